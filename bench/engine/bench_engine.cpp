@@ -29,7 +29,7 @@ BENCHMARK(CalculateSameSheet);
 
 void ReevaluateChosenArrangement(benchmark::State& state) {
     MemorySheet sheet;
-    sheet.setText(Field::ComboBox5, "d12@200");
+    sheet.setText(Field::MidSpanBars, "d12@200");
     for (auto _ : state) {
         quendral::engine::reevaluate(sheet, quendral::engine::Section::MidSpan, '.');
     }

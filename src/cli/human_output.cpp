@@ -21,25 +21,25 @@ bool hasNumber(std::string_view text) { return text.find_first_of("0123456789") 
 
 std::string humanReport(const SheetRun& run) {
     static constexpr std::array<Line, 10> kLines{{
-        {Field::Edit11, "梯板承受荷载"},
-        {Field::Edit12, "梯板传给梯梁线荷载"},
-        {Field::Edit13, "跨中弯矩"},
-        {Field::Edit14, "跨中配筋"},
-        {Field::ComboBox5, "跨中选筋"},
-        {Field::KZJ, "跨中实配钢筋面积"},
-        {Field::Edit16, "支座弯矩"},
-        {Field::Edit17, "支座配筋"},
-        {Field::ComboBox6, "支座选筋"},
-        {Field::ZZJ, "支座实配钢筋面积"},
+        {Field::DesignLoad, "梯板承受荷载"},
+        {Field::LandingBeamLoad, "梯板传给梯梁线荷载"},
+        {Field::MidSpanMoment, "跨中弯矩"},
+        {Field::MidSpanArea, "跨中配筋"},
+        {Field::MidSpanBars, "跨中选筋"},
+        {Field::MidSpanProvided, "跨中实配钢筋面积"},
+        {Field::SupportMoment, "支座弯矩"},
+        {Field::SupportArea, "支座配筋"},
+        {Field::SupportBars, "支座选筋"},
+        {Field::SupportProvided, "支座实配钢筋面积"},
     }};
     const sheet::MemorySheet& sheet = run.sheet;
-    std::string out = "梯板 " + sheet.text(Field::TBBH) + "\n";
+    std::string out = "梯板 " + sheet.text(Field::SlabMark) + "\n";
     for (const Line& line : kLines) {
         const std::string text = sheet.text(line.field);
         out += std::string(line.label) + " (" + std::string(sheet::name(line.field)) + "): " + text;
         const std::string_view unit = sheet::info(line.field).unit;
         if (!unit.empty() && hasNumber(text)) out += " " + std::string(unit);
-        if (line.field == Field::ComboBox5 || line.field == Field::ComboBox6) {
+        if (line.field == Field::MidSpanBars || line.field == Field::SupportBars) {
             const auto& items = sheet.items(line.field);
             if (!items.empty()) {
                 out += "   可选: ";

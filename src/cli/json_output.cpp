@@ -150,20 +150,20 @@ void appendJson(std::string& out, const SheetRun& run) {
     }
     out += "},\"items\":{";
     appendKey(out, "ComboBox5");
-    appendStrings(out, sheet.items(Field::ComboBox5));
+    appendStrings(out, sheet.items(Field::MidSpanBars));
     out += ',';
     appendKey(out, "ComboBox6");
-    appendStrings(out, sheet.items(Field::ComboBox6));
+    appendStrings(out, sheet.items(Field::SupportBars));
     out += "},\"hints\":{";
     appendKey(out, "ComboBox5");
-    appendOptionalString(out, sheet.hint(Field::ComboBox5));
+    appendOptionalString(out, sheet.hint(Field::MidSpanBars));
     out += ',';
     appendKey(out, "ComboBox6");
-    appendOptionalString(out, sheet.hint(Field::ComboBox6));
+    appendOptionalString(out, sheet.hint(Field::SupportBars));
 
     out += "},\"colours\":{";
-    constexpr std::array kColoured{Field::Edit14, Field::ComboBox5, Field::Edit17,
-                                   Field::ComboBox6};
+    constexpr std::array kColoured{Field::MidSpanArea, Field::MidSpanBars, Field::SupportArea,
+                                   Field::SupportBars};
     first = true;
     for (const Field field : kColoured) {
         if (!first) out += ',';
@@ -173,7 +173,7 @@ void appendJson(std::string& out, const SheetRun& run) {
         out += colour ? std::to_string(*colour) : "null";
     }
     out += "},\"buttons\":{";
-    constexpr std::array kCommands{Command::computer, Command::Save, Command::Ptlpj};
+    constexpr std::array kCommands{Command::Calculate, Command::Save, Command::LandingBeam};
     first = true;
     for (const Command command : kCommands) {
         if (!first) out += ',';

@@ -77,7 +77,7 @@ private:
     std::size_t lineNumber_;
     int depth_ = 0;
     std::string name_;
-    sheet::Field field_ = sheet::Field::Edit1;
+    sheet::Field field_ = sheet::Field::TreadWidth;
     GivenSheet sheet_;
 };
 

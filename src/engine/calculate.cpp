@@ -42,30 +42,31 @@ bool designAndArrange(sheet::Sheet& sheet, Section section, Ext moment,
 Outcome calculate(sheet::Sheet& sheet, char decimalSeparator) {
     const Inputs in = readInputs(sheet);
     const DesignLoads loads = designLoads(in);
-    sheet.setText(Field::Edit11, numeric::fixedTwo(loads.designLoad.value(), decimalSeparator));
-    sheet.setText(Field::Edit12, numeric::fixedTwo(loads.landingLoad.value(), decimalSeparator));
+    sheet.setText(Field::DesignLoad, numeric::fixedTwo(loads.designLoad.value(), decimalSeparator));
+    sheet.setText(Field::LandingBeamLoad,
+                  numeric::fixedTwo(loads.landingLoad.value(), decimalSeparator));
 
     // Materials. A grade without a table row gets no strength: the calculation stops there.
     const std::optional<Ext> fcm =
-        concreteStrength(concreteGradeNumber(sheet.text(Field::ComboBox1)));
-    if (!fcm) return stopWith(sheet, "混凝土强度等级有错", Field::ComboBox1);
+        concreteStrength(concreteGradeNumber(sheet.text(Field::ConcreteGrade)));
+    if (!fcm) return stopWith(sheet, "混凝土强度等级有错", Field::ConcreteGrade);
     const std::optional<SteelGrade> steel =
-        steelGrade(numeric::strictInteger(sheet.text(Field::ComboBox2)));
-    if (!steel) return stopWith(sheet, "钢筋级别有错", Field::ComboBox2);
+        steelGrade(numeric::strictInteger(sheet.text(Field::SteelGrade)));
+    if (!steel) return stopWith(sheet, "钢筋级别有错", Field::SteelGrade);
     const Ext effectiveDepth = stored((in.thickness - in.cover) - steel->barCentreOffset);
 
     // Both coefficients are read before either moment is computed.
-    const Ext midSpanCoefficient =
-        momentCoefficient(sheet.text(Field::ComboBox3), Section::MidSpan, decimalSeparator);
-    const Ext supportCoefficient =
-        momentCoefficient(sheet.text(Field::ComboBox4), Section::Support, decimalSeparator);
+    const Ext midSpanCoefficient = momentCoefficient(sheet.text(Field::MidSpanCoefficient),
+                                                     Section::MidSpan, decimalSeparator);
+    const Ext supportCoefficient = momentCoefficient(sheet.text(Field::SupportCoefficient),
+                                                     Section::Support, decimalSeparator);
     const Ext midSpanMoment = designMoment(midSpanCoefficient, loads.designLoad, in.span);
     const Ext supportMoment = designMoment(supportCoefficient, loads.designLoad, in.span);
-    sheet.setText(Field::Edit13, numeric::fixedTwo(midSpanMoment.value(), decimalSeparator));
-    sheet.setText(Field::Edit16, numeric::fixedTwo(supportMoment.value(), decimalSeparator));
+    sheet.setText(Field::MidSpanMoment, numeric::fixedTwo(midSpanMoment.value(), decimalSeparator));
+    sheet.setText(Field::SupportMoment, numeric::fixedTwo(supportMoment.value(), decimalSeparator));
 
     // Cover and bar offset deeper than the slab: no section to design.
-    if (effectiveDepth < 0.0L) return stopWith(sheet, "梯板有效高度不足", Field::Edit3);
+    if (effectiveDepth < 0.0L) return stopWith(sheet, "梯板有效高度不足", Field::SlabThickness);
     const SectionMaterials materials{*fcm, steel->strength, steel->compressionLimit, effectiveDepth,
                                      stored(effectiveDepth * 1.5L)};
 
@@ -78,9 +79,9 @@ Outcome calculate(sheet::Sheet& sheet, char decimalSeparator) {
         return Outcome::Stopped;
     }
 
-    sheet.setEnabled(Command::computer, false);
+    sheet.setEnabled(Command::Calculate, false);
     sheet.setEnabled(Command::Save, true);
-    sheet.setEnabled(Command::Ptlpj, true);
+    sheet.setEnabled(Command::LandingBeam, true);
     return Outcome::Completed;
 }
 

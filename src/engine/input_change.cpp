@@ -16,17 +16,18 @@ using sheet::Field;
 
 namespace {
 
-constexpr std::array kAllResults{Field::Edit11,    Field::Edit12, Field::Edit13, Field::Edit14,
-                                 Field::ComboBox5, Field::Edit16, Field::Edit17, Field::ComboBox6};
-constexpr std::array kSectionResults{Field::Edit14, Field::ComboBox5, Field::Edit17,
-                                     Field::ComboBox6};
-constexpr std::array kMidSpanResults{Field::Edit13, Field::Edit14, Field::ComboBox5};
-constexpr std::array kSupportResults{Field::Edit16, Field::Edit17, Field::ComboBox6};
+constexpr std::array kAllResults{Field::DesignLoad,  Field::LandingBeamLoad, Field::MidSpanMoment,
+                                 Field::MidSpanArea, Field::MidSpanBars,     Field::SupportMoment,
+                                 Field::SupportArea, Field::SupportBars};
+constexpr std::array kSectionResults{Field::MidSpanArea, Field::MidSpanBars, Field::SupportArea,
+                                     Field::SupportBars};
+constexpr std::array kMidSpanResults{Field::MidSpanMoment, Field::MidSpanArea, Field::MidSpanBars};
+constexpr std::array kSupportResults{Field::SupportMoment, Field::SupportArea, Field::SupportBars};
 
 // A cleared arrangement list also loses its hint, so the status panel stops showing the
 // provided area of an arrangement that is gone.
 void clear(sheet::Sheet& sheet, Field field) {
-    if (field == Field::ComboBox5 || field == Field::ComboBox6) {
+    if (field == Field::MidSpanBars || field == Field::SupportBars) {
         sheet.clearItems(field);
         sheet.setText(field, "");
         sheet.setHint(field, " ");
@@ -36,7 +37,7 @@ void clear(sheet::Sheet& sheet, Field field) {
 }
 
 void accept(sheet::Sheet& sheet, std::span<const Field> results) {
-    sheet.setEnabled(Command::computer, true);
+    sheet.setEnabled(Command::Calculate, true);
     for (const Field field : results) clear(sheet, field);
 }
 
@@ -49,21 +50,21 @@ void reject(sheet::Sheet& sheet, std::string_view warning, Field box) {
 
 void inputChanged(sheet::Sheet& sheet, Field field) {
     switch (field) {
-        case Field::Edit1:
-        case Field::Edit2:
-        case Field::Edit3:
-        case Field::Edit4:
-        case Field::Edit5:
-        case Field::Edit6:
-        case Field::Edit7:
-        case Field::Edit8:
-        case Field::Edit9:
+        case Field::TreadWidth:
+        case Field::RiserHeight:
+        case Field::SlabThickness:
+        case Field::SlabWidth:
+        case Field::Span:
+        case Field::RailingWeight:
+        case Field::FinishWeight:
+        case Field::PlasterWeight:
+        case Field::LiveLoad:
             accept(sheet, kAllResults);
             return;
-        case Field::Edit10:
+        case Field::Cover:
             accept(sheet, kSectionResults);
             return;
-        case Field::ComboBox1: {
+        case Field::ConcreteGrade: {
             // The list offers C10 .. C60; any grade number from 10 to 64 passes the check.
             const std::int32_t quotient = concreteGradeNumber(sheet.text(field)) / 5;
             if (quotient >= 2 && quotient <= 12) {
@@ -73,7 +74,7 @@ void inputChanged(sheet::Sheet& sheet, Field field) {
             }
             return;
         }
-        case Field::ComboBox2: {
+        case Field::SteelGrade: {
             const std::int32_t grade = numeric::strictInteger(sheet.text(field));
             if (grade >= 1 && grade <= 3) {
                 accept(sheet, kSectionResults);
@@ -82,10 +83,10 @@ void inputChanged(sheet::Sheet& sheet, Field field) {
             }
             return;
         }
-        case Field::ComboBox3:
+        case Field::MidSpanCoefficient:
             accept(sheet, kMidSpanResults);
             return;
-        case Field::ComboBox4:
+        case Field::SupportCoefficient:
             accept(sheet, kSupportResults);
             return;
         default:
@@ -94,12 +95,12 @@ void inputChanged(sheet::Sheet& sheet, Field field) {
 }
 
 void guardZeroGeometry(sheet::Sheet& sheet) {
-    constexpr std::array kGeometry{Field::Edit1, Field::Edit2, Field::Edit3, Field::Edit4,
-                                   Field::Edit5};
+    constexpr std::array kGeometry{Field::TreadWidth, Field::RiserHeight, Field::SlabThickness,
+                                   Field::SlabWidth, Field::Span};
     for (const Field field : kGeometry) {
         try {
             if (numeric::stored(numeric::lenientScan(sheet.text(field))) == 0.0L) {
-                sheet.setEnabled(Command::computer, false);
+                sheet.setEnabled(Command::Calculate, false);
                 return;
             }
         } catch (const UserError&) {

@@ -22,16 +22,16 @@ Ext readInput(const sheet::Sheet& sheet, Field field) {
 
 Inputs readInputs(const sheet::Sheet& sheet) {
     Inputs in;
-    in.treadWidth = readInput(sheet, Field::Edit1);
-    in.riserHeight = readInput(sheet, Field::Edit2);
-    in.thickness = readInput(sheet, Field::Edit3);
-    in.slabWidth = readInput(sheet, Field::Edit4);
-    in.span = readInput(sheet, Field::Edit5);
-    in.railing = readInput(sheet, Field::Edit6);
-    in.finish = readInput(sheet, Field::Edit7);
-    in.plaster = readInput(sheet, Field::Edit8);
-    in.liveLoad = readInput(sheet, Field::Edit9);
-    in.cover = readInput(sheet, Field::Edit10);
+    in.treadWidth = readInput(sheet, Field::TreadWidth);
+    in.riserHeight = readInput(sheet, Field::RiserHeight);
+    in.thickness = readInput(sheet, Field::SlabThickness);
+    in.slabWidth = readInput(sheet, Field::SlabWidth);
+    in.span = readInput(sheet, Field::Span);
+    in.railing = readInput(sheet, Field::RailingWeight);
+    in.finish = readInput(sheet, Field::FinishWeight);
+    in.plaster = readInput(sheet, Field::PlasterWeight);
+    in.liveLoad = readInput(sheet, Field::LiveLoad);
+    in.cover = readInput(sheet, Field::Cover);
     return in;
 }
 

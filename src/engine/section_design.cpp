@@ -22,7 +22,7 @@ std::optional<Ext> designSection(sheet::Sheet& sheet, Section section, Ext momen
     const Ext remainder = stored(1.0L - 2.0L * momentFactor);
     if (remainder < 0.0L) {
         sheet.warn("超筋");
-        sheet.setFocus(sheet::Field::Edit3);
+        sheet.setFocus(sheet::Field::SlabThickness);
         return std::nullopt;
     }
     const Ext depthRatio = stored(1.0L - numeric::sqrt(1.0L - 2.0L * momentFactor));

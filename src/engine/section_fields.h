@@ -8,7 +8,7 @@
 namespace quendral::engine {
 
 // The fields and texts that belong to one design section of the flight.
-//   sectionFields(Section::MidSpan).list == Field::ComboBox5, .hidden == Field::KZJ
+//   sectionFields(Section::MidSpan).list == Field::MidSpanBars, .hidden == Field::MidSpanProvided
 struct SectionFields {
     sheet::Field moment;             // Edit13 / Edit16
     sheet::Field area;               // Edit14 / Edit17, the required area
@@ -19,12 +19,12 @@ struct SectionFields {
 };
 
 inline const SectionFields& sectionFields(Section section) {
-    static const SectionFields kMidSpan{sheet::Field::Edit13,          sheet::Field::Edit14,
-                                        sheet::Field::ComboBox5,       sheet::Field::KZJ,
-                                        "   梯板跨中实配钢筋面积As= ", "跨中超筋"};
-    static const SectionFields kSupport{sheet::Field::Edit16,          sheet::Field::Edit17,
-                                        sheet::Field::ComboBox6,       sheet::Field::ZZJ,
-                                        "   梯板支座实配钢筋面积As= ", "支座超筋"};
+    static const SectionFields kMidSpan{
+        sheet::Field::MidSpanMoment,   sheet::Field::MidSpanArea,     sheet::Field::MidSpanBars,
+        sheet::Field::MidSpanProvided, "   梯板跨中实配钢筋面积As= ", "跨中超筋"};
+    static const SectionFields kSupport{
+        sheet::Field::SupportMoment,   sheet::Field::SupportArea,     sheet::Field::SupportBars,
+        sheet::Field::SupportProvided, "   梯板支座实配钢筋面积As= ", "支座超筋"};
     return section == Section::MidSpan ? kMidSpan : kSupport;
 }
 

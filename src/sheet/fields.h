@@ -6,21 +6,40 @@
 
 namespace quendral::sheet {
 
-// Every field of the main window's design sheet, by component name. There is no Edit15.
+// Every field of the main window's design sheet, by its role. The component name of each
+// (Edit1, ComboBox5, KZJ, ...), which the controls, the command line and the reports use,
+// is in the field table: name(Field::Span) -> "Edit5".
 enum class Field {
-    Edit1, Edit2, Edit3, Edit4, Edit5, TBBH,        // flight geometry and slab mark
-    Edit6, Edit7, Edit8, Edit9,                     // applied loads
-    ComboBox1, Edit10, ComboBox2,                   // concrete grade, cover, steel grade
-    ComboBox3, ComboBox4,                           // moment coefficients
-    Edit11, Edit12,                                 // design load, landing-beam line load
-    Edit13, Edit14, ComboBox5,                      // mid-span moment, area, arrangement
-    Edit16, Edit17, ComboBox6,                      // support moment, area, arrangement
-    KZJ, ZZJ,                                       // hidden provided areas
+    TreadWidth,
+    RiserHeight,
+    SlabThickness,
+    SlabWidth,
+    Span,
+    SlabMark,  // Edit1 .. Edit5, TBBH
+    RailingWeight,
+    FinishWeight,
+    PlasterWeight,
+    LiveLoad,  // Edit6 .. Edit9
+    ConcreteGrade,
+    Cover,
+    SteelGrade,  // ComboBox1, Edit10, ComboBox2
+    MidSpanCoefficient,
+    SupportCoefficient,  // ComboBox3, ComboBox4
+    DesignLoad,
+    LandingBeamLoad,  // Edit11, Edit12
+    MidSpanMoment,
+    MidSpanArea,
+    MidSpanBars,  // Edit13, Edit14, ComboBox5
+    SupportMoment,
+    SupportArea,
+    SupportBars,  // Edit16, Edit17, ComboBox6
+    MidSpanProvided,
+    SupportProvided,  // KZJ, ZZJ: hidden provided areas
 };
 inline constexpr int kFieldCount = 25;
 
-// The commands whose enabled state the sheet carries.
-enum class Command { computer, Save, Ptlpj };
+// The commands whose enabled state the sheet carries: the buttons computer, Save and Ptlpj.
+enum class Command { Calculate, Save, LandingBeam };
 
 // The four framed groups of the main window, top to bottom.
 enum class Group { Label2, hzcs, qt, jsjg };
@@ -46,14 +65,14 @@ std::span<const FieldInfo> fields();
 const FieldInfo& info(Field field);
 inline std::string_view name(Field field) { return info(field).name; }
 
-// fieldByName("Edit5") -> Field::Edit5; fieldByName("Edit15") -> nullopt.
+// fieldByName("Edit5") -> Field::Span; fieldByName("Edit15") -> nullopt.
 std::optional<Field> fieldByName(std::string_view name);
 
 // The fixed items of the four input combo boxes; empty for every other field.
-//   items(Field::ComboBox2) -> {"1", "2", "3"}
+//   items(Field::SteelGrade) -> {"1", "2", "3"}
 std::span<const std::string_view> items(Field field);
 
-// The command's component name: commandName(Command::computer) -> "computer".
+// The command's component name: commandName(Command::Calculate) -> "computer".
 std::string_view commandName(Command command);
 
 // Text colours the calculation sets on the area fields and arrangement lists.

@@ -45,7 +45,7 @@ private:
     std::array<std::optional<std::string>, kFieldCount> hints_;
     std::array<std::optional<int>, kFieldCount> colours_;
     std::array<bool, 3> enabled_{true, false, false};
-    Field focus_ = Field::Edit1;
+    Field focus_ = Field::TreadWidth;
     std::vector<Field> focusMoves_;
     std::vector<std::string> warnings_;
 };

@@ -65,19 +65,19 @@ TMainForm::TMainForm()
 
     // A report and the landing-beam window each wait for a completed calculation.
     sheet_->setEnabled(Command::Save, false);
-    sheet_->setEnabled(Command::Ptlpj, false);
+    sheet_->setEnabled(Command::LandingBeam, false);
 
     // Enter and F1 are seen before the focused control sees them.
     qApp->installEventFilter(this);
-    sheet_->widget(Field::Edit1)->installEventFilter(this);
-    sheet_->widget(Field::Edit1)->setFocus();
+    sheet_->widget(Field::TreadWidth)->installEventFilter(this);
+    sheet_->widget(Field::TreadWidth)->setFocus();
     timer1_->start();
 }
 
 TMainForm::~TMainForm() {
     // No key, focus or activation reaches a window whose sheet is going.
     if (qApp) qApp->removeEventFilter(this);
-    sheet_->widget(Field::Edit1)->removeEventFilter(this);
+    sheet_->widget(Field::TreadWidth)->removeEventFilter(this);
 }
 
 void TMainForm::attachWindows(TAboutBox& about, TTBHS& geometry, Tptljs& landingBeam) {
@@ -102,7 +102,7 @@ void TMainForm::guarded(Handler&& handler) {
 void TMainForm::connectFields() {
     for (const sheet::FieldInfo& info : sheet::fields()) {
         const Field field = info.field;
-        if (info.kind == sheet::Kind::Input && field != Field::TBBH) {
+        if (info.kind == sheet::Kind::Input && field != Field::SlabMark) {
             auto changed = [this, field] {
                 guarded([&] { engine::inputChanged(*sheet_, field); });
             };
@@ -113,7 +113,7 @@ void TMainForm::connectFields() {
             }
         } else if (info.kind == sheet::Kind::Arrangement) {
             const auto section =
-                field == Field::ComboBox5 ? engine::Section::MidSpan : engine::Section::Support;
+                field == Field::MidSpanBars ? engine::Section::MidSpan : engine::Section::Support;
             connect(sheet_->combo(field), &QComboBox::editTextChanged, this, [this, section] {
                 guarded([&] { engine::reevaluate(*sheet_, section, decimalSeparator_); });
             });
@@ -159,7 +159,7 @@ void TMainForm::OptionClick() { showModal(geometry_); }
 void TMainForm::PtlpjClick() {
     prompts_->warning(QStringLiteral("安民告示"), QStringLiteral("本模块正在开发,暂时不能使用"));
     showModal(landingBeam_);
-    sheet_->setEnabled(Command::Ptlpj, false);
+    sheet_->setEnabled(Command::LandingBeam, false);
 }
 
 void TMainForm::Timer1Timer() {
@@ -181,10 +181,10 @@ void TMainForm::FormActivate() {
     const bool fromGeometryDialog = returningFrom_ == nullptr || returningFrom_ == geometry_;
     guarded([&] {
         if (geometry_ && fromGeometryDialog) {
-            sheet_->setText(Field::Edit1, geometry_->treadWidthText().toStdString());
-            sheet_->setText(Field::Edit2, geometry_->riserHeightText().toStdString());
-            sheet_->setText(Field::Edit3, geometry_->slabThicknessText().toStdString());
-            sheet_->setText(Field::Edit5, geometry_->spanText().toStdString());
+            sheet_->setText(Field::TreadWidth, geometry_->treadWidthText().toStdString());
+            sheet_->setText(Field::RiserHeight, geometry_->riserHeightText().toStdString());
+            sheet_->setText(Field::SlabThickness, geometry_->slabThicknessText().toStdString());
+            sheet_->setText(Field::Span, geometry_->spanText().toStdString());
         }
     });
     timer2_->stop();
@@ -227,7 +227,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
             }
             break;
         case QEvent::FocusIn:
-            if (watched == sheet_->widget(Field::Edit1)) showHint();
+            if (watched == sheet_->widget(Field::TreadWidth)) showHint();
             break;
         case QEvent::KeyPress:
             if (watched->isWidgetType()) {

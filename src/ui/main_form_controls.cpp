@@ -73,7 +73,7 @@ QWidget* makeField(const FieldInfo& info, QWidget& parent, const QFont& bold) {
         QComboBox* box =
             makeEditableList(parent, info.kind == sheet::Kind::Input ? &bold : nullptr);
         for (std::string_view item : sheet::items(info.field)) box->addItem(qs(item));
-        box->setMaxVisibleItems(info.field == Field::ComboBox1 ? 5 : 8);
+        box->setMaxVisibleItems(info.field == Field::ConcreteGrade ? 5 : 8);
         box->setEditText(qs(info.startText));
         // Input lists line up with the edit boxes; an arrangement needs room for d10@140.
         box->setFixedWidth(info.kind == sheet::Kind::Arrangement
@@ -116,7 +116,7 @@ public:
         controls_.sheet.fields[static_cast<std::size_t>(field)] = widget;
         auto* caption = new QLabel(qs(info.caption), &group);
         caption->setBuddy(widget);
-        if (field == Field::TBBH) makeBold(*caption);
+        if (field == Field::SlabMark) makeBold(*caption);
         grid.addWidget(caption, row, column, Qt::AlignRight | Qt::AlignVCenter);
         if (column == 0) {
             firstColumnWidth_ = std::max(firstColumnWidth_, caption->sizeHint().width());
@@ -185,12 +185,12 @@ MainFormControls buildMainFormControls(QWidget& form) {
     // Flight geometry, slab mark and the two dialog buttons.
     QGroupBox* geometry = build.group("Label2", "楼梯参数");
     QGridLayout* geometryGrid = gridOf(*geometry);
-    build.field(Field::Edit1, *geometry, *geometryGrid, 0, 0);
-    build.field(Field::Edit2, *geometry, *geometryGrid, 0, 3);
-    build.field(Field::Edit3, *geometry, *geometryGrid, 0, 6);
-    build.field(Field::Edit4, *geometry, *geometryGrid, 1, 0);
-    build.field(Field::Edit5, *geometry, *geometryGrid, 1, 3);
-    build.field(Field::TBBH, *geometry, *geometryGrid, 1, 6);
+    build.field(Field::TreadWidth, *geometry, *geometryGrid, 0, 0);
+    build.field(Field::RiserHeight, *geometry, *geometryGrid, 0, 3);
+    build.field(Field::SlabThickness, *geometry, *geometryGrid, 0, 6);
+    build.field(Field::SlabWidth, *geometry, *geometryGrid, 1, 0);
+    build.field(Field::Span, *geometry, *geometryGrid, 1, 3);
+    build.field(Field::SlabMark, *geometry, *geometryGrid, 1, 6);
     controls.option = build.button("Option", "梯段...", *geometry);
     build.setHint(*controls.option, "   换算梯板尺寸");
     controls.sheet.landingBeam = build.button("Ptlpj", "平台梁...", *geometry);
@@ -203,12 +203,12 @@ MainFormControls buildMainFormControls(QWidget& form) {
     // Applied loads; the two hidden provided areas ride along outside the layout.
     QGroupBox* loads = build.group("hzcs", "外加荷载(均为标准值)");
     QGridLayout* loadGrid = gridOf(*loads);
-    build.field(Field::Edit6, *loads, *loadGrid, 0, 0);
-    build.field(Field::Edit7, *loads, *loadGrid, 0, 3);
-    build.field(Field::Edit8, *loads, *loadGrid, 1, 0);
-    build.field(Field::Edit9, *loads, *loadGrid, 1, 3);
+    build.field(Field::RailingWeight, *loads, *loadGrid, 0, 0);
+    build.field(Field::FinishWeight, *loads, *loadGrid, 0, 3);
+    build.field(Field::PlasterWeight, *loads, *loadGrid, 1, 0);
+    build.field(Field::LiveLoad, *loads, *loadGrid, 1, 3);
     loadGrid->setColumnStretch(5, 1);
-    for (Field hidden : {Field::KZJ, Field::ZZJ}) {
+    for (Field hidden : {Field::MidSpanProvided, Field::SupportProvided}) {
         QWidget* widget = makeField(sheet::info(hidden), *loads, build.boldFont());
         widget->hide();
         controls.sheet.fields[static_cast<std::size_t>(hidden)] = widget;
@@ -218,9 +218,9 @@ MainFormControls buildMainFormControls(QWidget& form) {
     // Materials and cover.
     QGroupBox* others = build.group("qt", "其它");
     QGridLayout* otherGrid = gridOf(*others);
-    build.field(Field::ComboBox1, *others, *otherGrid, 0, 0);
-    build.field(Field::Edit10, *others, *otherGrid, 0, 3);
-    build.field(Field::ComboBox2, *others, *otherGrid, 0, 6);
+    build.field(Field::ConcreteGrade, *others, *otherGrid, 0, 0);
+    build.field(Field::Cover, *others, *otherGrid, 0, 3);
+    build.field(Field::SteelGrade, *others, *otherGrid, 0, 6);
     otherGrid->setColumnStretch(8, 1);
     layout->addWidget(others);
 
@@ -229,19 +229,19 @@ MainFormControls buildMainFormControls(QWidget& form) {
     auto* resultLayout = new QVBoxLayout(results);
     auto* sectionGrid = new QGridLayout;
     sectionGrid->setHorizontalSpacing(6);
-    build.field(Field::ComboBox3, *results, *sectionGrid, 0, 0);
-    build.field(Field::Edit13, *results, *sectionGrid, 0, 3);
-    build.field(Field::Edit14, *results, *sectionGrid, 0, 6);
-    build.field(Field::ComboBox5, *results, *sectionGrid, 0, 9);
-    build.field(Field::ComboBox4, *results, *sectionGrid, 1, 0);
-    build.field(Field::Edit16, *results, *sectionGrid, 1, 3);
-    build.field(Field::Edit17, *results, *sectionGrid, 1, 6);
-    build.field(Field::ComboBox6, *results, *sectionGrid, 1, 9);
+    build.field(Field::MidSpanCoefficient, *results, *sectionGrid, 0, 0);
+    build.field(Field::MidSpanMoment, *results, *sectionGrid, 0, 3);
+    build.field(Field::MidSpanArea, *results, *sectionGrid, 0, 6);
+    build.field(Field::MidSpanBars, *results, *sectionGrid, 0, 9);
+    build.field(Field::SupportCoefficient, *results, *sectionGrid, 1, 0);
+    build.field(Field::SupportMoment, *results, *sectionGrid, 1, 3);
+    build.field(Field::SupportArea, *results, *sectionGrid, 1, 6);
+    build.field(Field::SupportBars, *results, *sectionGrid, 1, 9);
     resultLayout->addLayout(sectionGrid);
     auto* loadRow = new QGridLayout;
     loadRow->setHorizontalSpacing(6);
-    build.field(Field::Edit11, *results, *loadRow, 0, 0);
-    build.field(Field::Edit12, *results, *loadRow, 0, 3);
+    build.field(Field::DesignLoad, *results, *loadRow, 0, 0);
+    build.field(Field::LandingBeamLoad, *results, *loadRow, 0, 3);
     loadRow->setColumnMinimumWidth(2, 24);
     loadRow->setColumnStretch(5, 1);
     resultLayout->addLayout(loadRow);
@@ -276,25 +276,25 @@ MainFormControls buildMainFormControls(QWidget& form) {
     layout->addWidget(controls.zdl);
 
     controls.tabOrder = {
-        build.fieldWidget(Field::Edit1),
-        build.fieldWidget(Field::Edit2),
-        build.fieldWidget(Field::Edit3),
-        build.fieldWidget(Field::Edit4),
-        build.fieldWidget(Field::Edit5),
+        build.fieldWidget(Field::TreadWidth),
+        build.fieldWidget(Field::RiserHeight),
+        build.fieldWidget(Field::SlabThickness),
+        build.fieldWidget(Field::SlabWidth),
+        build.fieldWidget(Field::Span),
         controls.option,
-        build.fieldWidget(Field::TBBH),
+        build.fieldWidget(Field::SlabMark),
         controls.sheet.landingBeam,
-        build.fieldWidget(Field::Edit6),
-        build.fieldWidget(Field::Edit7),
-        build.fieldWidget(Field::Edit8),
-        build.fieldWidget(Field::Edit9),
-        build.fieldWidget(Field::ComboBox1),
-        build.fieldWidget(Field::Edit10),
-        build.fieldWidget(Field::ComboBox2),
-        build.fieldWidget(Field::ComboBox3),
-        build.fieldWidget(Field::ComboBox4),
-        build.fieldWidget(Field::ComboBox5),
-        build.fieldWidget(Field::ComboBox6),
+        build.fieldWidget(Field::RailingWeight),
+        build.fieldWidget(Field::FinishWeight),
+        build.fieldWidget(Field::PlasterWeight),
+        build.fieldWidget(Field::LiveLoad),
+        build.fieldWidget(Field::ConcreteGrade),
+        build.fieldWidget(Field::Cover),
+        build.fieldWidget(Field::SteelGrade),
+        build.fieldWidget(Field::MidSpanCoefficient),
+        build.fieldWidget(Field::SupportCoefficient),
+        build.fieldWidget(Field::MidSpanBars),
+        build.fieldWidget(Field::SupportBars),
         controls.sheet.computer,
         controls.sheet.save,
         controls.help,

@@ -51,11 +51,11 @@ QComboBox* WidgetSheet::combo(Field field) const { return qobject_cast<QComboBox
 
 QPushButton* WidgetSheet::button(sheet::Command command) const {
     switch (command) {
-        case sheet::Command::computer:
+        case sheet::Command::Calculate:
             return controls_.computer;
         case sheet::Command::Save:
             return controls_.save;
-        case sheet::Command::Ptlpj:
+        case sheet::Command::LandingBeam:
             return controls_.landingBeam;
     }
     return nullptr;

@@ -51,11 +51,11 @@ TEST(ArrangementSearch, RequiredAreasGiveTheirArrangements) {
 
         MemorySheet sheet;
         fillArrangements(sheet, Section::MidSpan, area, "d", '.');
-        EXPECT_EQ(sheet.text(Field::ComboBox5), c.text);
-        EXPECT_EQ(sheet.text(Field::KZJ), c.provided);
-        EXPECT_EQ(sheet.hint(Field::ComboBox5),
+        EXPECT_EQ(sheet.text(Field::MidSpanBars), c.text);
+        EXPECT_EQ(sheet.text(Field::MidSpanProvided), c.provided);
+        EXPECT_EQ(sheet.hint(Field::MidSpanBars),
                   "   梯板跨中实配钢筋面积As= " + c.provided + "(mm^2/m)");
-        EXPECT_EQ(sheet.items(Field::ComboBox5), c.items);
+        EXPECT_EQ(sheet.items(Field::MidSpanBars), c.items);
     }
 }
 
@@ -66,9 +66,9 @@ TEST(ArrangementSearch, SpacingFactorIsHeldBelow3141point6) {
     EXPECT_EQ(rawSpacing(10, area).value(), 186.0L);
     MemorySheet sheet;
     fillArrangements(sheet, Section::MidSpan, area, "d", '.');
-    EXPECT_EQ(sheet.text(Field::ComboBox5), "d8@120");
-    EXPECT_EQ(sheet.text(Field::KZJ), "418.88");
-    EXPECT_EQ(sheet.items(Field::ComboBox5), (std::vector<std::string>{"d8@120", "d10@180"}));
+    EXPECT_EQ(sheet.text(Field::MidSpanBars), "d8@120");
+    EXPECT_EQ(sheet.text(Field::MidSpanProvided), "418.88");
+    EXPECT_EQ(sheet.items(Field::MidSpanBars), (std::vector<std::string>{"d8@120", "d10@180"}));
 }
 
 TEST(ArrangementSearch, SpacingRoundsToTensWith125Band) {
@@ -84,10 +84,10 @@ TEST(ArrangementSearch, SpacingRoundsToTensWith125Band) {
 TEST(ArrangementSearch, SupportWritesItsOwnListAndHiddenField) {
     MemorySheet sheet;
     fillArrangements(sheet, Section::Support, numeric::stored(150.0L), "s", '.');
-    EXPECT_EQ(sheet.text(Field::ComboBox6), "s6@190");
-    EXPECT_EQ(sheet.hint(Field::ComboBox6), "   梯板支座实配钢筋面积As= 148.81(mm^2/m)");
-    EXPECT_EQ(sheet.text(Field::ZZJ), "148.81");
-    EXPECT_EQ(sheet.text(Field::KZJ), "KZJ");
+    EXPECT_EQ(sheet.text(Field::SupportBars), "s6@190");
+    EXPECT_EQ(sheet.hint(Field::SupportBars), "   梯板支座实配钢筋面积As= 148.81(mm^2/m)");
+    EXPECT_EQ(sheet.text(Field::SupportProvided), "148.81");
+    EXPECT_EQ(sheet.text(Field::MidSpanProvided), "KZJ");
 }
 
 // The halving search must land on the diameter that stepping by 2 mm would reach.
@@ -104,15 +104,15 @@ TEST(ArrangementSearch, FirstDiameterMatchesStepping) {
 TEST(ArrangementSearch, AlwaysEnds) {
     // A required area so large that no 32-bit diameter reaches 100 mm.
     MemorySheet huge;
-    huge.setText(Field::ComboBox5, "d10@140");
+    huge.setText(Field::MidSpanBars, "d10@140");
     try {
         fillArrangements(huge, Section::MidSpan, numeric::stored(1e30L), "d", '.');
         FAIL() << "no error";
     } catch (const UserError& error) {
         EXPECT_STREQ(error.what(), "Integer overflow");
     }
-    EXPECT_EQ(huge.text(Field::ComboBox5), "");
-    EXPECT_EQ(huge.hint(Field::ComboBox5), " ");
+    EXPECT_EQ(huge.text(Field::MidSpanBars), "");
+    EXPECT_EQ(huge.hint(Field::MidSpanBars), " ");
 
     // The first diameter just below the 32-bit limit: the list runs into the limit.
     MemorySheet edge;
@@ -120,19 +120,19 @@ TEST(ArrangementSearch, AlwaysEnds) {
         fillArrangements(edge, Section::MidSpan,
                          numeric::stored(7.854L * 2147483600.0L * 2147483600.0L), "d", '.'),
         UserError);
-    ASSERT_FALSE(edge.items(Field::ComboBox5).empty());
-    EXPECT_TRUE(edge.items(Field::ComboBox5).back().starts_with("d2147483646@"));
+    ASSERT_FALSE(edge.items(Field::MidSpanBars).empty());
+    EXPECT_TRUE(edge.items(Field::MidSpanBars).back().starts_with("d2147483646@"));
 
     // Diameters of metres: the list is long but bounded.
     MemorySheet large;
     fillArrangements(large, Section::MidSpan, numeric::stored(1e12L), "d", '.');
-    EXPECT_EQ(large.items(Field::ComboBox5).size(),
+    EXPECT_EQ(large.items(Field::MidSpanBars).size(),
               static_cast<std::size_t>(kMaxListedArrangements));
 
     // A zero area divides by zero in the first spacing; the list stays emptied.
     MemorySheet zero;
     EXPECT_THROW(fillArrangements(zero, Section::MidSpan, Ext(0.0L), "d", '.'), UserError);
-    EXPECT_EQ(zero.hint(Field::ComboBox5), " ");
+    EXPECT_EQ(zero.hint(Field::MidSpanBars), " ");
 }
 
 }  // namespace

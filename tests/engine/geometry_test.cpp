@@ -253,10 +253,10 @@ TEST(ConvertGeometry, SecondPressChangesNothing) {
 // The first hand-back, at start-up, must leave the design sheet as it is.
 TEST(GeometryFieldTable, StartResultsAreTheSheetDefaults) {
     const GeometryFields start = initialGeometryFields();
-    EXPECT_EQ(start[G::TreadWidth], sheet::info(sheet::Field::Edit1).startText);
-    EXPECT_EQ(start[G::RiserHeight], sheet::info(sheet::Field::Edit2).startText);
-    EXPECT_EQ(start[G::SlabThickness], sheet::info(sheet::Field::Edit3).startText);
-    EXPECT_EQ(start[G::Span], sheet::info(sheet::Field::Edit5).startText);
+    EXPECT_EQ(start[G::TreadWidth], sheet::info(sheet::Field::TreadWidth).startText);
+    EXPECT_EQ(start[G::RiserHeight], sheet::info(sheet::Field::RiserHeight).startText);
+    EXPECT_EQ(start[G::SlabThickness], sheet::info(sheet::Field::SlabThickness).startText);
+    EXPECT_EQ(start[G::Span], sheet::info(sheet::Field::Span).startText);
 }
 
 }  // namespace

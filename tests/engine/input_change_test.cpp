@@ -42,23 +42,31 @@ struct ChangeCase {
 };
 
 TEST(InputChanged, ClearsExactlyTheDependentResults) {
-    const std::set<Field> all{Field::Edit11,    Field::Edit12, Field::Edit13, Field::Edit14,
-                              Field::ComboBox5, Field::Edit16, Field::Edit17, Field::ComboBox6};
-    const std::set<Field> areas{Field::Edit14, Field::ComboBox5, Field::Edit17, Field::ComboBox6};
+    const std::set<Field> all{Field::DesignLoad,  Field::LandingBeamLoad, Field::MidSpanMoment,
+                              Field::MidSpanArea, Field::MidSpanBars,     Field::SupportMoment,
+                              Field::SupportArea, Field::SupportBars};
+    const std::set<Field> areas{Field::MidSpanArea, Field::MidSpanBars, Field::SupportArea,
+                                Field::SupportBars};
     const std::vector<ChangeCase> cases{
-        {Field::Edit1, "280", all, {}},
-        {Field::Edit5, "", all, {}},
-        {Field::Edit9, "2.0", all, {}},
-        {Field::Edit10, "20", areas, {}},
-        {Field::ComboBox1, "C64", areas, {}},
-        {Field::ComboBox1, "C100", areas, {}},  // characters 2 and 3 read 10
-        {Field::ComboBox1, "C65", {}, "混凝土强度等级有错"},
-        {Field::ComboBox1, "C9", {}, "混凝土强度等级有错"},
-        {Field::ComboBox2, "3", areas, {}},
-        {Field::ComboBox2, "0", {}, "钢筋级别有错"},
-        {Field::ComboBox2, "4", {}, "钢筋级别有错"},
-        {Field::ComboBox3, "1/8", {Field::Edit13, Field::Edit14, Field::ComboBox5}, {}},
-        {Field::ComboBox4, "1/24", {Field::Edit16, Field::Edit17, Field::ComboBox6}, {}},
+        {Field::TreadWidth, "280", all, {}},
+        {Field::Span, "", all, {}},
+        {Field::LiveLoad, "2.0", all, {}},
+        {Field::Cover, "20", areas, {}},
+        {Field::ConcreteGrade, "C64", areas, {}},
+        {Field::ConcreteGrade, "C100", areas, {}},  // characters 2 and 3 read 10
+        {Field::ConcreteGrade, "C65", {}, "混凝土强度等级有错"},
+        {Field::ConcreteGrade, "C9", {}, "混凝土强度等级有错"},
+        {Field::SteelGrade, "3", areas, {}},
+        {Field::SteelGrade, "0", {}, "钢筋级别有错"},
+        {Field::SteelGrade, "4", {}, "钢筋级别有错"},
+        {Field::MidSpanCoefficient,
+         "1/8",
+         {Field::MidSpanMoment, Field::MidSpanArea, Field::MidSpanBars},
+         {}},
+        {Field::SupportCoefficient,
+         "1/24",
+         {Field::SupportMoment, Field::SupportArea, Field::SupportBars},
+         {}},
     };
     for (const ChangeCase& c : cases) {
         SCOPED_TRACE(std::string(sheet::name(c.field)) + "=" + c.text);
@@ -66,15 +74,15 @@ TEST(InputChanged, ClearsExactlyTheDependentResults) {
         sheet.setText(c.field, c.text);
         inputChanged(sheet, c.field);
         EXPECT_EQ(emptiedResults(sheet), c.cleared);
-        EXPECT_EQ(sheet.enabled(Command::computer), !c.cleared.empty());
+        EXPECT_EQ(sheet.enabled(Command::Calculate), !c.cleared.empty());
         EXPECT_TRUE(sheet.enabled(Command::Save));
-        EXPECT_TRUE(sheet.enabled(Command::Ptlpj));
-        if (c.cleared.contains(Field::ComboBox5)) {
-            EXPECT_TRUE(sheet.items(Field::ComboBox5).empty());
-            EXPECT_EQ(sheet.hint(Field::ComboBox5), " ");
+        EXPECT_TRUE(sheet.enabled(Command::LandingBeam));
+        if (c.cleared.contains(Field::MidSpanBars)) {
+            EXPECT_TRUE(sheet.items(Field::MidSpanBars).empty());
+            EXPECT_EQ(sheet.hint(Field::MidSpanBars), " ");
         }
-        EXPECT_EQ(sheet.text(Field::KZJ), "561.00");
-        EXPECT_EQ(sheet.text(Field::ZZJ), "148.81");
+        EXPECT_EQ(sheet.text(Field::MidSpanProvided), "561.00");
+        EXPECT_EQ(sheet.text(Field::SupportProvided), "148.81");
         if (c.warning) {
             EXPECT_EQ(sheet.warnings(), std::vector<std::string>{*c.warning});
             EXPECT_EQ(sheet.focusMoves(), std::vector<Field>{c.field});
@@ -87,11 +95,11 @@ TEST(InputChanged, ClearsExactlyTheDependentResults) {
 TEST(InputChanged, GradeTextThatIsNoIntegerOnlyRaises) {
     for (const auto& [field, text, message] :
          std::vector<std::tuple<Field, std::string, std::string>>{
-             {Field::ComboBox1, "C", "'' is not a valid integer value"},
-             {Field::ComboBox1, "C2x", "'2x' is not a valid integer value"},
+             {Field::ConcreteGrade, "C", "'' is not a valid integer value"},
+             {Field::ConcreteGrade, "C2x", "'2x' is not a valid integer value"},
              // Positions count GBK bytes: 中 takes the first two, so "2" is the third.
-             {Field::ComboBox1, "中20", "'中2' is not a valid integer value"},
-             {Field::ComboBox2, "", "'' is not a valid integer value"}}) {
+             {Field::ConcreteGrade, "中20", "'中2' is not a valid integer value"},
+             {Field::SteelGrade, "", "'' is not a valid integer value"}}) {
         MemorySheet sheet = calculated();
         sheet.setText(field, text);
         try {
@@ -101,16 +109,17 @@ TEST(InputChanged, GradeTextThatIsNoIntegerOnlyRaises) {
             EXPECT_EQ(e.what(), message);
         }
         EXPECT_TRUE(emptiedResults(sheet).empty()) << text;
-        EXPECT_FALSE(sheet.enabled(Command::computer)) << text;
+        EXPECT_FALSE(sheet.enabled(Command::Calculate)) << text;
         EXPECT_TRUE(sheet.warnings().empty()) << text;
     }
 }
 
 TEST(InputChanged, SlabMarkAndResultsHaveNoHandler) {
     MemorySheet sheet = calculated();
-    for (Field f : {Field::TBBH, Field::Edit14, Field::KZJ}) inputChanged(sheet, f);
+    for (Field f : {Field::SlabMark, Field::MidSpanArea, Field::MidSpanProvided})
+        inputChanged(sheet, f);
     EXPECT_TRUE(emptiedResults(sheet).empty());
-    EXPECT_FALSE(sheet.enabled(Command::computer));
+    EXPECT_FALSE(sheet.enabled(Command::Calculate));
 }
 
 TEST(GuardZeroGeometry, DisablesOnlyForAZeroGeometryValue) {
@@ -122,16 +131,16 @@ TEST(GuardZeroGeometry, DisablesOnlyForAZeroGeometryValue) {
     };
     for (const auto& [text, stillEnabled] : spanTexts) {
         MemorySheet sheet;
-        sheet.setText(Field::Edit5, text);
+        sheet.setText(Field::Span, text);
         guardZeroGeometry(sheet);
-        EXPECT_EQ(sheet.enabled(Command::computer), stillEnabled) << text;
+        EXPECT_EQ(sheet.enabled(Command::Calculate), stillEnabled) << text;
     }
     // A huge value in one field does not hide a zero in a later one.
     MemorySheet sheet;
-    sheet.setText(Field::Edit1, "1e39");
-    sheet.setText(Field::Edit5, "0");
+    sheet.setText(Field::TreadWidth, "1e39");
+    sheet.setText(Field::Span, "0");
     guardZeroGeometry(sheet);
-    EXPECT_FALSE(sheet.enabled(Command::computer));
+    EXPECT_FALSE(sheet.enabled(Command::Calculate));
 }
 
 }  // namespace

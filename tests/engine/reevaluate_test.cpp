@@ -54,7 +54,7 @@ TEST(Reevaluate, ChosenArrangementsGiveTheirProvidedArea) {
         SCOPED_TRACE(c.text);
         MemorySheet sheet;
         ASSERT_EQ(calculate(sheet, '.'), Outcome::Completed);
-        sheet.setText(Field::ComboBox5, c.text);
+        sheet.setText(Field::MidSpanBars, c.text);
         std::optional<std::string> error;
         try {
             reevaluate(sheet, Section::MidSpan, '.');
@@ -63,22 +63,23 @@ TEST(Reevaluate, ChosenArrangementsGiveTheirProvidedArea) {
         }
         EXPECT_EQ(error, c.error);
         const std::string kzj = c.provided.value_or("561.00");
-        EXPECT_EQ(sheet.text(Field::KZJ), kzj);
-        EXPECT_EQ(sheet.hint(Field::ComboBox5),
+        EXPECT_EQ(sheet.text(Field::MidSpanProvided), kzj);
+        EXPECT_EQ(sheet.hint(Field::MidSpanBars),
                   kzj.empty() ? " " : kMidSpanPrefix + kzj + "(mm^2/m)");
-        EXPECT_EQ(sheet.text(Field::ComboBox5), c.text);
-        EXPECT_EQ(sheet.items(Field::ComboBox5), (std::vector<std::string>{"d10@140", "d12@200"}));
-        EXPECT_EQ(sheet.text(Field::ZZJ), "148.81");
+        EXPECT_EQ(sheet.text(Field::MidSpanBars), c.text);
+        EXPECT_EQ(sheet.items(Field::MidSpanBars),
+                  (std::vector<std::string>{"d10@140", "d12@200"}));
+        EXPECT_EQ(sheet.text(Field::SupportProvided), "148.81");
     }
 }
 
 TEST(Reevaluate, SupportWritesZzjWithTheLocaleSeparator) {
     MemorySheet sheet;
-    sheet.setText(Field::ComboBox6, "d8@1?5");
+    sheet.setText(Field::SupportBars, "d8@1?5");
     reevaluate(sheet, Section::Support, '?');
-    EXPECT_EQ(sheet.text(Field::ZZJ), "33510?40");
-    EXPECT_EQ(sheet.hint(Field::ComboBox6), "   梯板支座实配钢筋面积As= 33510?40(mm^2/m)");
-    EXPECT_EQ(sheet.text(Field::KZJ), "KZJ");
+    EXPECT_EQ(sheet.text(Field::SupportProvided), "33510?40");
+    EXPECT_EQ(sheet.hint(Field::SupportBars), "   梯板支座实配钢筋面积As= 33510?40(mm^2/m)");
+    EXPECT_EQ(sheet.text(Field::MidSpanProvided), "KZJ");
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ TEST(EncodeReport, GbkWhereItHoldsTheCharacterElseGb18030) {
 // A slab mark with characters outside GBK keeps them; the rest of the report stays GBK.
 TEST(EncodeReport, SlabMarkOutsideGbkIsKept) {
     testing::TextSheet sheet = testing::calculatedSheet();
-    sheet.setText(sheet::Field::TBBH, "TB-\xF0\xA0\x80\x80한1");
+    sheet.setText(sheet::Field::SlabMark, "TB-\xF0\xA0\x80\x80한1");
 
     const std::string report = encodeReport(reportText(sheet, "2001-5-8 14:05:30"));
 

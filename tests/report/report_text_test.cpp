@@ -39,12 +39,15 @@ TEST(ReportText, FieldTextsGoInAsTheyStand) {
         std::string expected;
     };
     const Case cases[] = {
-        {Field::Edit3, "120.0", 4, "     踏步宽度 :300mm   踏步高度 :150mm    梯板厚度 :120.0mm  "},
-        {Field::TBBH, "", 2, "一、 输入数据() :"},
-        {Field::Edit11, " ", 16, "  3. 单位板宽(1m)梯板承受的水平荷载设计值(含梯板自重) : kN/m  "},
-        {Field::ComboBox1, "c 20", 10,
+        {Field::SlabThickness, "120.0", 4,
+         "     踏步宽度 :300mm   踏步高度 :150mm    梯板厚度 :120.0mm  "},
+        {Field::SlabMark, "", 2, "一、 输入数据() :"},
+        {Field::DesignLoad, " ", 16,
+         "  3. 单位板宽(1m)梯板承受的水平荷载设计值(含梯板自重) : kN/m  "},
+        {Field::ConcreteGrade, "c 20", 10,
          "     混凝土强度等级 :c 20   梯板保护层厚度 :15mm    钢筋级别 :1"},
-        {Field::KZJ, "KZJ", 13, "     跨中配筋面积 :555.42mm^2   跨中选配钢筋 :d10@140(As=KZJ)"},
+        {Field::MidSpanProvided, "KZJ", 13,
+         "     跨中配筋面积 :555.42mm^2   跨中选配钢筋 :d10@140(As=KZJ)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("field text \"" + c.text + "\"");
@@ -60,9 +63,10 @@ TEST(ReportText, FieldTextsGoInAsTheyStand) {
 // calculation's texts, and the report shows exactly that.
 TEST(ReportText, AfterInputsWereEdited) {
     testing::TextSheet sheet = calculatedSheet();
-    sheet.setText(Field::Edit5, "3600");
-    for (Field result : {Field::Edit11, Field::Edit12, Field::Edit13, Field::Edit14,
-                         Field::ComboBox5, Field::Edit16, Field::Edit17, Field::ComboBox6}) {
+    sheet.setText(Field::Span, "3600");
+    for (Field result :
+         {Field::DesignLoad, Field::LandingBeamLoad, Field::MidSpanMoment, Field::MidSpanArea,
+          Field::MidSpanBars, Field::SupportMoment, Field::SupportArea, Field::SupportBars}) {
         sheet.setText(result, "");
     }
 
@@ -86,7 +90,7 @@ TEST(ReportText, ProposedFileNameIsSlabMarkPlusTxt) {
         {"梯板 2.a", "梯板 2.a.txt"},
     };
     for (const auto& [mark, expected] : cases) {
-        testing::TextSheet sheet({{Field::TBBH, mark}});
+        testing::TextSheet sheet({{Field::SlabMark, mark}});
         EXPECT_EQ(proposedFileName(sheet), expected) << mark;
     }
 }

@@ -38,16 +38,31 @@ private:
 // The sheet at its start texts after one completed calculation.
 inline TextSheet calculatedSheet() {
     using sheet::Field;
-    return TextSheet(
-        {{Field::Edit1, "300"},      {Field::Edit2, "150"},         {Field::Edit3, "120"},
-         {Field::Edit4, "1600"},     {Field::Edit5, "3200"},        {Field::TBBH, "TB-1"},
-         {Field::Edit6, "0.1"},      {Field::Edit7, "1.0"},         {Field::Edit8, "0.4"},
-         {Field::Edit9, "1.5"},      {Field::ComboBox1, "C20"},     {Field::Edit10, "15"},
-         {Field::ComboBox2, "1"},    {Field::ComboBox3, "1/10"},    {Field::ComboBox4, "0"},
-         {Field::Edit11, "10.79"},   {Field::Edit12, "17.26"},      {Field::Edit13, "11.05"},
-         {Field::Edit14, "555.42"},  {Field::ComboBox5, "d10@140"}, {Field::Edit16, "0.00"},
-         {Field::Edit17, "#150.00"}, {Field::ComboBox6, "d6@190"},  {Field::KZJ, "561.00"},
-         {Field::ZZJ, "148.81"}});
+    return TextSheet({{Field::TreadWidth, "300"},
+                      {Field::RiserHeight, "150"},
+                      {Field::SlabThickness, "120"},
+                      {Field::SlabWidth, "1600"},
+                      {Field::Span, "3200"},
+                      {Field::SlabMark, "TB-1"},
+                      {Field::RailingWeight, "0.1"},
+                      {Field::FinishWeight, "1.0"},
+                      {Field::PlasterWeight, "0.4"},
+                      {Field::LiveLoad, "1.5"},
+                      {Field::ConcreteGrade, "C20"},
+                      {Field::Cover, "15"},
+                      {Field::SteelGrade, "1"},
+                      {Field::MidSpanCoefficient, "1/10"},
+                      {Field::SupportCoefficient, "0"},
+                      {Field::DesignLoad, "10.79"},
+                      {Field::LandingBeamLoad, "17.26"},
+                      {Field::MidSpanMoment, "11.05"},
+                      {Field::MidSpanArea, "555.42"},
+                      {Field::MidSpanBars, "d10@140"},
+                      {Field::SupportMoment, "0.00"},
+                      {Field::SupportArea, "#150.00"},
+                      {Field::SupportBars, "d6@190"},
+                      {Field::MidSpanProvided, "561.00"},
+                      {Field::SupportProvided, "148.81"}});
 }
 
 inline std::string readBytes(const std::string& path) {

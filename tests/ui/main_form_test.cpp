@@ -494,7 +494,7 @@ private slots:
         QCOMPARE(text("Edit10"), QString("1234567"));
         // A text the program writes is shown whole and runs the change handler.
         calculate();
-        form().designSheet().setText(quendral::sheet::Field::Edit5, "3200.00");
+        form().designSheet().setText(quendral::sheet::Field::Span, "3200.00");
         QCOMPARE(text("Edit5"), QString("3200.00"));
         QCOMPARE(text("Edit11"), QString());
     }
@@ -572,7 +572,7 @@ private slots:
                 quendral::sheet::info(*quendral::sheet::fieldByName(field.toStdString()));
             form().designSheet().setText(info.field, info.startText);
         }
-        form().designSheet().setText(quendral::sheet::Field::Edit17, "");
+        form().designSheet().setText(quendral::sheet::Field::SupportArea, "");
         calculate();
         QCOMPARE(text("Edit17"), QString("#150.00"));
     }

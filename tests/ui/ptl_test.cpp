@@ -103,7 +103,7 @@ void LandingBeamWindowTest::buttonState() {
     for (const QString& step : steps) {
         if (step == "calculate") program.form().computerClick();
         if (step == "window") openLandingBeamWindow(program, "exit");
-        if (step == "edit span") program.form().designSheet().setText(Field::Edit5, "3300");
+        if (step == "edit span") program.form().designSheet().setText(Field::Span, "3300");
     }
     QCOMPARE(landingBeamButton(program.form()).isEnabled(), enabled);
 }

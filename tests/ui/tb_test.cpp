@@ -154,8 +154,8 @@ void GeometryDialogTest::mainWindowTakesOverTheResults() {
     quendral::ui::TMainForm& form = program.form();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     form.computerClick();
-    QVERIFY(!program.text(Field::Edit11).isEmpty());
-    const QString slabWidth = program.text(Field::Edit4);
+    QVERIFY(!program.text(Field::DesignLoad).isEmpty());
+    const QString slabWidth = program.text(Field::SlabWidth);
 
     bool worked = false;
     whenModalOpens([&](QWidget& dialog) {
@@ -169,12 +169,12 @@ void GeometryDialogTest::mainWindowTakesOverTheResults() {
     QVERIFY(program.returnToMainWindow());
 
     // The span "3500.00" is shown whole although the span field takes six typed characters.
-    QCOMPARE(program.text(Field::Edit1), geometry[0]);
-    QCOMPARE(program.text(Field::Edit2), geometry[1]);
-    QCOMPARE(program.text(Field::Edit3), geometry[2]);
-    QCOMPARE(program.text(Field::Edit5), geometry[3]);
-    QCOMPARE(program.text(Field::Edit4), slabWidth);
-    QCOMPARE(program.text(Field::Edit11).isEmpty(), resultsCleared);
+    QCOMPARE(program.text(Field::TreadWidth), geometry[0]);
+    QCOMPARE(program.text(Field::RiserHeight), geometry[1]);
+    QCOMPARE(program.text(Field::SlabThickness), geometry[2]);
+    QCOMPARE(program.text(Field::Span), geometry[3]);
+    QCOMPARE(program.text(Field::SlabWidth), slabWidth);
+    QCOMPARE(program.text(Field::DesignLoad).isEmpty(), resultsCleared);
     QVERIFY(program.prompts->errors.isEmpty());
 }
 
@@ -192,7 +192,7 @@ void GeometryDialogTest::returnFromOtherWindowsKeepsTypedGeometry() {
     quendral::ui::TMainForm& form = program.form();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     form.computerClick();
-    program.form().designSheet().setText(Field::Edit1, "280");
+    program.form().designSheet().setText(Field::TreadWidth, "280");
 
     whenModalOpens([](QWidget& shown) { shown.close(); });
     if (window == "about") {
@@ -202,8 +202,8 @@ void GeometryDialogTest::returnFromOtherWindowsKeepsTypedGeometry() {
     }
     QVERIFY(program.returnToMainWindow());
     QVERIFY(!form.timer2().isActive());
-    QCOMPARE(program.text(Field::Edit1), QStringLiteral("280"));
-    QCOMPARE(program.text(Field::Edit5), QStringLiteral("3200"));
+    QCOMPARE(program.text(Field::TreadWidth), QStringLiteral("280"));
+    QCOMPARE(program.text(Field::Span), QStringLiteral("3200"));
 }
 
 QTEST_MAIN(GeometryDialogTest)

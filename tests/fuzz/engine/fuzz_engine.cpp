@@ -57,8 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     allowUserError([&] { quendral::engine::calculate(sheet, separator); });
 
-    if (parts.size() > 15) sheet.setText(Field::ComboBox5, parts[15]);
-    if (parts.size() > 16) sheet.setText(Field::ComboBox6, parts[16]);
+    if (parts.size() > 15) sheet.setText(Field::MidSpanBars, parts[15]);
+    if (parts.size() > 16) sheet.setText(Field::SupportBars, parts[16]);
     allowUserError([&] {
         quendral::engine::reevaluate(sheet, quendral::engine::Section::MidSpan, separator);
     });
@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const auto changed = control.size() > 1
                              ? table[static_cast<unsigned char>(control[1]) % table.size()].field
-                             : Field::Edit1;
+                             : Field::TreadWidth;
     allowUserError([&] { quendral::engine::inputChanged(sheet, changed); });
     quendral::engine::guardZeroGeometry(sheet);
     return 0;
