@@ -4,6 +4,8 @@
 
 #include "engine/arrangement_search.h"
 #include "engine/arrangement_text.h"
+#include "engine/design_basis.h"
+#include "engine/gb2010_calculate.h"
 #include "engine/gbk_text.h"
 #include "engine/section_fields.h"
 #include "numeric/error.h"
@@ -45,6 +47,10 @@ void reevaluateLoose(sheet::Sheet& sheet, Section section, const std::string& te
 }  // namespace
 
 void reevaluate(sheet::Sheet& sheet, Section section, char decimalSeparator) {
+    if (designBasis(sheet) == sheet::DesignBasis::Gb50010_2010) {
+        gb2010::reevaluate(sheet, section, decimalSeparator);
+        return;
+    }
     const std::string text = sheet.text(sectionFields(section).list);
     const std::size_t length = gbkLength(text);
     if (length != 6 && length != 7) {

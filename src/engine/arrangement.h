@@ -18,6 +18,8 @@ enum class Section { MidSpan, Support };
 //   "Φ10@150" -> KZJ "523.60"
 // Without that form, or with a zero piece or an area out of range, the hint becomes " " and
 // the hidden field empty, without an error: no area stands beside an arrangement not its own.
+// On a GB 50010-2010 sheet gb2010::reevaluate answers instead (see there).
+// Throws UserError for a DesignCode that names no basis.
 void reevaluate(sheet::Sheet& sheet, Section section, char decimalSeparator);
 
 }  // namespace quendral::engine

@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "engine/arrangement_search.h"
+#include "engine/design_basis.h"
+#include "engine/gb2010_calculate.h"
 #include "engine/loads.h"
 #include "engine/materials.h"
 #include "engine/section_design.h"
@@ -37,9 +39,7 @@ bool designAndArrange(sheet::Sheet& sheet, Section section, Ext moment,
     return true;
 }
 
-}  // namespace
-
-Outcome calculate(sheet::Sheet& sheet, char decimalSeparator) {
+Outcome calculateOriginal(sheet::Sheet& sheet, char decimalSeparator) {
     const Inputs in = readInputs(sheet);
     const DesignLoads loads = designLoads(in);
     sheet.setText(Field::DesignLoad, numeric::fixedTwo(loads.designLoad.value(), decimalSeparator));
@@ -83,6 +83,21 @@ Outcome calculate(sheet::Sheet& sheet, char decimalSeparator) {
     sheet.setEnabled(Command::Save, true);
     sheet.setEnabled(Command::LandingBeam, true);
     return Outcome::Completed;
+}
+
+}  // namespace
+
+Outcome calculate(sheet::Sheet& sheet, char decimalSeparator) {
+    DesignValues values;
+    return calculate(sheet, decimalSeparator, values);
+}
+
+Outcome calculate(sheet::Sheet& sheet, char decimalSeparator, DesignValues& values) {
+    if (designBasis(sheet) == sheet::DesignBasis::Gb50010_2010) {
+        return gb2010::calculate(sheet, decimalSeparator, values);
+    }
+    values = DesignValues{};
+    return calculateOriginal(sheet, decimalSeparator);
 }
 
 }  // namespace quendral::engine

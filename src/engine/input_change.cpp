@@ -23,6 +23,10 @@ constexpr std::array kSectionResults{Field::MidSpanArea, Field::MidSpanBars, Fie
                                      Field::SupportBars};
 constexpr std::array kMidSpanResults{Field::MidSpanMoment, Field::MidSpanArea, Field::MidSpanBars};
 constexpr std::array kSupportResults{Field::SupportMoment, Field::SupportArea, Field::SupportBars};
+// The results that follow the chosen mid-span bars on a GB 50010-2010 sheet; they go with
+// the mid-span results.
+constexpr std::array kServiceResults{Field::DistributionBars, Field::CrackWidth,
+                                     Field::Deflection, Field::DeflectionLimit};
 
 // A cleared arrangement list also loses its hint, so the status panel stops showing the
 // provided area of an arrangement that is gone.
@@ -41,6 +45,35 @@ void accept(sheet::Sheet& sheet, std::span<const Field> results) {
     for (const Field field : results) clear(sheet, field);
 }
 
+// The change handlers of a GB 50010-2010 sheet: the grades are checked by Calculate, not
+// while they are typed, and the serviceability results go with the mid-span results.
+void currentCodeInputChanged(sheet::Sheet& sheet, Field field) {
+    const auto clearWithService = [&](std::span<const Field> results) {
+        accept(sheet, results);
+        for (const Field result : kServiceResults) clear(sheet, result);
+    };
+    switch (field) {
+        case Field::Cover:
+        case Field::ConcreteGrade:
+        case Field::SteelGrade:
+            clearWithService(kSectionResults);
+            return;
+        case Field::MidSpanCoefficient:
+            clearWithService(kMidSpanResults);
+            return;
+        case Field::SupportCoefficient:
+            accept(sheet, kSupportResults);
+            return;
+        case Field::QuasiPermanent:
+        case Field::CrackLimit:
+            clearWithService(std::array{Field::MidSpanBars});
+            return;
+        default:
+            clearWithService(kAllResults);
+            return;
+    }
+}
+
 void reject(sheet::Sheet& sheet, std::string_view warning, Field box) {
     sheet.warn(warning);
     sheet.setFocus(box);
@@ -49,6 +82,18 @@ void reject(sheet::Sheet& sheet, std::string_view warning, Field box) {
 }  // namespace
 
 void inputChanged(sheet::Sheet& sheet, Field field) {
+    if (field == Field::DesignCode) {
+        // Another basis: nothing calculated on the one before still holds.
+        accept(sheet, kAllResults);
+        for (const Field result : kServiceResults) clear(sheet, result);
+        return;
+    }
+    const auto basis = sheet::designBasisOf(sheet.text(Field::DesignCode));
+    if (basis == sheet::DesignBasis::Gb50010_2010) {
+        if (sheet::info(field).kind == sheet::Kind::Input && field != Field::SlabMark)
+            currentCodeInputChanged(sheet, field);
+        return;
+    }
     switch (field) {
         case Field::TreadWidth:
         case Field::RiserHeight:

@@ -10,6 +10,10 @@ namespace quendral::engine {
 // focus back to its box and changes nothing else. A grade text that is no integer throws the
 // strict integer parse's UserError before anything changes. KZJ and ZZJ are never cleared.
 // Any other field (TBBH, the results) is ignored.
+// On a GB 50010-2010 sheet the grades are not checked (Calculate reports a bad grade) and
+// the serviceability results (CrackWidth, Deflection, DeflectionLimit, DistributionBars)
+// are cleared with the mid-span results; QuasiPermanent and CrackLimit clear them and the
+// mid-span list. A change of DesignCode clears every result on either basis.
 void inputChanged(sheet::Sheet& sheet, sheet::Field field);
 
 // The zero-geometry guard, run every 100 ms: disables computer while any of Edit1 .. Edit5

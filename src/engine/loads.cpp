@@ -36,17 +36,10 @@ Inputs readInputs(const sheet::Sheet& sheet) {
 }
 
 DesignLoads designLoads(const Inputs& in) {
-    const Ext b = in.treadWidth;
-    const Ext h = in.riserHeight;
-    const Ext slope = stored(numeric::arctan(h / b));
-    const Ext cosSlope = numeric::cos(slope);
-    // Railing spread over the slab width; tread and riser both carry finish; the slab's
-    // vertical thickness plus half a riser at 25 kN/m³; plaster given per sloping area.
-    const Ext railing = stored(in.railing * 1000.0L / in.slabWidth);
-    const Ext finish = stored((h / b + 1.0L) * in.finish);
-    const Ext selfWeight = stored((in.thickness / cosSlope + h * 0.5L) * 0.025L);
-    const Ext plaster = stored(in.plaster / cosSlope);
-    const Ext dead = stored((((railing + finish) + selfWeight) + plaster) * 1.2L);
+    const DeadLoads<Ext> g =
+        deadLoads<StoredArithmetic>(in.treadWidth, in.riserHeight, in.thickness, in.slabWidth,
+                                    in.railing, in.finish, in.plaster);
+    const Ext dead = stored((((g.railing + g.finish) + g.selfWeight) + g.plaster) * 1.2L);
     const Ext live = stored(in.liveLoad * 1.4L);
     const Ext q = stored(dead + live);
     const Ext landing = stored((q * in.span) * 0.0005L);

@@ -193,6 +193,10 @@ std::string fixedTwo(long double x, char decimalSeparator) {
     return fixedText(x, 2, decimalSeparator);
 }
 
+std::string fixedThree(long double x, char decimalSeparator) {
+    return fixedText(x, 3, decimalSeparator);
+}
+
 std::string fixedWhole(long double x, char decimalSeparator) {
     return fixedText(x, 0, decimalSeparator);
 }

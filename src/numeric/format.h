@@ -20,6 +20,10 @@ namespace quendral::numeric {
 //   fixedTwo(9999999.996)  -> "1E7"       fixedTwo(12345678)    -> "1.234568E7"
 std::string fixedTwo(long double x, char decimalSeparator);
 
+// Fixed with three decimals, by the rules of fixedTwo: fixedThree(0.0853) -> "0.085"
+//   fixedThree(0.0625) -> "0.063"   fixedThree(-0.0004) -> "-0.000"   fixedThree(0) -> "0.000"
+std::string fixedThree(long double x, char decimalSeparator);
+
 // Fixed with no decimals (7 significant digits at most); the sign is dropped below 10^-1.
 //   fixedWhole(2.5) -> "3"   fixedWhole(-0.4) -> "-0"   fixedWhole(-0.04) -> "0"
 std::string fixedWhole(long double x, char decimalSeparator);

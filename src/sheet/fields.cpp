@@ -60,6 +60,20 @@ constexpr std::array<FieldInfo, kFieldCount> kFields{{
     {SupportBars, "ComboBox6", "support bar arrangement", "选筋", "", "", 0, "", jsjg, Arrangement},
     {MidSpanProvided, "KZJ", "mid-span provided area", "", "mm^2/m", "KZJ", 0, "", hzcs, Hidden},
     {SupportProvided, "ZZJ", "support provided area", "", "mm^2/m", "ZZJ", 0, "", hzcs, Hidden},
+    {DesignCode, "DesignCode", "design basis", "设计规范", "", "GBJ 10-89", 0,
+     "   选择设计依据:GBJ 10-89 或现行规范 GB 50010-2010", qt, Input},
+    {QuasiPermanent, "QuasiPermanent", "quasi-permanent factor", "准永久值系数ψq", "", "0.4", 0,
+     "   输入楼梯活荷载的准永久值系数ψq(0~1)", qt, Input},
+    {CrackLimit, "CrackLimit", "crack width limit", "裂缝宽度限值(mm)", "mm", "0.3", 0,
+     "   选择或输入最大裂缝宽度限值(mm)", qt, Input},
+    {DistributionBars, "DistributionBars", "distribution bars", "分布筋", "", "", 0,
+     "   垂直于受力钢筋的分布钢筋", jsjg, Result},
+    {CrackWidth, "CrackWidth", "crack width", "裂缝宽度 w", "mm", "", 0,
+     "   梯板跨中最大裂缝宽度(mm),按荷载准永久组合计算", jsjg, Result},
+    {Deflection, "Deflection", "deflection", "挠度 f", "mm", "", 0,
+     "   梯板跨中挠度(mm),按荷载准永久组合并考虑长期作用", jsjg, Result},
+    {DeflectionLimit, "DeflectionLimit", "deflection limit", "限值", "mm", "", 0,
+     "   挠度限值(mm):L/200(L<7m),L/250(7m≤L≤9m),L/300(L>9m)", jsjg, Result},
 }};
 
 constexpr bool rowsFollowEnum() {
@@ -75,6 +89,11 @@ constexpr std::array<std::string_view, 11> kConcreteGrades{"C10", "C15", "C20", 
 constexpr std::array<std::string_view, 3> kSteelGrades{"1", "2", "3"};
 constexpr std::array<std::string_view, 3> kMidSpanCoefficients{"1/12", "1/10", "1/8"};
 constexpr std::array<std::string_view, 5> kSupportCoefficients{"0", "1/24", "1/12", "1/10", "1/8"};
+constexpr std::array<std::string_view, 2> kDesignCodes{"GBJ 10-89", "GB 50010-2010"};
+constexpr std::array<std::string_view, 2> kCrackLimits{"0.3", "0.2"};
+constexpr std::array<std::string_view, 6> kCurrentConcreteGrades{"C25", "C30", "C35",
+                                                                  "C40", "C45", "C50"};
+constexpr std::array<std::string_view, 3> kCurrentSteelGrades{"HPB300", "HRB400", "HRB500"};
 
 }  // namespace
 
@@ -99,9 +118,39 @@ std::span<const std::string_view> items(Field field) {
             return kMidSpanCoefficients;
         case SupportCoefficient:
             return kSupportCoefficients;
+        case DesignCode:
+            return kDesignCodes;
+        case CrackLimit:
+            return kCrackLimits;
         default:
             return {};
     }
+}
+
+std::span<const std::string_view> items(Field field, DesignBasis basis) {
+    if (basis == DesignBasis::Gb50010_2010) {
+        if (field == ConcreteGrade) return kCurrentConcreteGrades;
+        if (field == SteelGrade) return kCurrentSteelGrades;
+    }
+    return items(field);
+}
+
+std::string_view startText(Field field, DesignBasis basis) {
+    if (basis == DesignBasis::Gb50010_2010) {
+        if (field == ConcreteGrade) return "C30";
+        if (field == SteelGrade) return "HRB400";
+    }
+    return info(field).startText;
+}
+
+std::optional<DesignBasis> designBasisOf(std::string_view text) {
+    if (text == kDesignCodes[0]) return DesignBasis::Gbj10_89;
+    if (text == kDesignCodes[1]) return DesignBasis::Gb50010_2010;
+    return std::nullopt;
+}
+
+std::string_view designBasisText(DesignBasis basis) {
+    return kDesignCodes[basis == DesignBasis::Gbj10_89 ? 0 : 1];
 }
 
 std::string_view commandName(Command command) {

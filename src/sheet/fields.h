@@ -35,8 +35,34 @@ enum class Field {
     SupportBars,  // Edit16, Edit17, ComboBox6
     MidSpanProvided,
     SupportProvided,  // KZJ, ZZJ: hidden provided areas
+    // The fields of the GB 50010-2010 design basis, last so that the original fields keep
+    // their places. The component names are the role names.
+    DesignCode,
+    QuasiPermanent,
+    CrackLimit,  // inputs
+    DistributionBars,
+    CrackWidth,
+    Deflection,
+    DeflectionLimit,  // results of the serviceability checks
 };
-inline constexpr int kFieldCount = 25;
+inline constexpr int kFieldCount = 32;
+
+// The design basis a sheet is designed on, chosen by the text of DesignCode.
+enum class DesignBasis {
+    Gbj10_89,     // "GBJ 10-89": the original tables, 48-bit arithmetic; the start basis
+    Gb50010_2010  // "GB 50010-2010": GB 55001-2021 loads, GB 50010-2010 sections and checks
+};
+
+// designBasisOf("GBJ 10-89") -> Gbj10_89   designBasisOf("GB 50010-2010") -> Gb50010_2010
+// designBasisOf("gb 50010-2010") -> nullopt: the text must match exactly.
+std::optional<DesignBasis> designBasisOf(std::string_view text);
+// designBasisText(DesignBasis::Gb50010_2010) -> "GB 50010-2010"
+std::string_view designBasisText(DesignBasis basis);
+
+// Whether only the GB 50010-2010 basis reads or writes the field: DesignCode and the six
+// fields after it. A sheet on the original basis shows, reads and writes none of them.
+//   belongsToCurrentCode(Field::CrackWidth) -> true   (Field::Span) -> false
+constexpr bool belongsToCurrentCode(Field field) { return field >= Field::DesignCode; }
 
 // The commands whose enabled state the sheet carries: the buttons computer, Save and Ptlpj.
 enum class Command { Calculate, Save, LandingBeam };
@@ -59,7 +85,7 @@ struct FieldInfo {
     Kind kind;
 };
 
-// All 25 fields, in the order of the enum above.
+// All 32 fields, in the order of the enum above.
 std::span<const FieldInfo> fields();
 
 const FieldInfo& info(Field field);
@@ -68,9 +94,18 @@ inline std::string_view name(Field field) { return info(field).name; }
 // fieldByName("Edit5") -> Field::Span; fieldByName("Edit15") -> nullopt.
 std::optional<Field> fieldByName(std::string_view name);
 
-// The fixed items of the four input combo boxes; empty for every other field.
-//   items(Field::SteelGrade) -> {"1", "2", "3"}
+// The fixed items of the input combo boxes on the original basis; empty for every other field.
+//   items(Field::SteelGrade) -> {"1", "2", "3"}   items(Field::DesignCode) -> both bases
 std::span<const std::string_view> items(Field field);
+
+// The items on the given basis: the grade lists differ, the other lists are the same.
+//   items(Field::ConcreteGrade, Gb50010_2010) -> {"C25", "C30", "C35", "C40", "C45", "C50"}
+//   items(Field::SteelGrade, Gb50010_2010)    -> {"HPB300", "HRB400", "HRB500"}
+std::span<const std::string_view> items(Field field, DesignBasis basis);
+
+// The text a field starts with on the given basis: the start text of the table, except for
+// the grades of a GB 50010-2010 sheet, which start as "C30" and "HRB400".
+std::string_view startText(Field field, DesignBasis basis);
 
 // The command's component name: commandName(Command::Calculate) -> "computer".
 std::string_view commandName(Command command);

@@ -28,7 +28,8 @@ MemorySheet calculated() {
 std::set<Field> emptiedResults(const MemorySheet& sheet) {
     std::set<Field> emptied;
     for (const sheet::FieldInfo& row : sheet::fields()) {
-        if (row.kind != sheet::Kind::Input && sheet.text(row.field).empty())
+        if (row.kind != sheet::Kind::Input && !sheet::belongsToCurrentCode(row.field) &&
+            sheet.text(row.field).empty())
             emptied.insert(row.field);
     }
     return emptied;
