@@ -32,7 +32,8 @@ std::string barText(std::string_view letter, int diameter, int spacing) {
 }
 
 std::optional<BarPieces> parseBarText(std::string_view text) {
-    if (text.empty()) return std::nullopt;
+    // The letter stands for the steel; a digit there would make "12@200" read as 2 mm bars.
+    if (text.empty() || (text.front() >= '0' && text.front() <= '9')) return std::nullopt;
     const std::string_view rest = text.substr(characterSize(text, 0));
     const std::size_t at = rest.find('@');
     if (at == std::string_view::npos) return std::nullopt;

@@ -18,8 +18,9 @@ inline double barArea(int diameter, int spacing) {
 // An arrangement's text: steel letter, diameter, "@", spacing.  barText("C", 12, 200) -> "C12@200"
 std::string barText(std::string_view letter, int diameter, int spacing);
 
-// The diameter and spacing of a text of the form one character, digits, "@", digits, with
-// both numbers above zero; nullopt for anything else.
+// The diameter and spacing of a text of the form one character other than a digit (the
+// steel's letter), digits, "@", digits, with both numbers above zero; nullopt for anything
+// else.
 //   parseBarText("C12@200") -> {12, 200}   parseBarText("Φ8@150") -> {8, 150}
 //   parseBarText("C12@") -> nullopt   parseBarText("C0@200") -> nullopt   "12@200" -> nullopt
 struct BarPieces {
