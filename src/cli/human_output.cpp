@@ -17,6 +17,25 @@ struct Line {
 // Only a number gets a unit: not the blank start texts of the loads, nor "KZJ" and "ZZJ".
 bool hasNumber(std::string_view text) { return text.find_first_of("0123456789") != text.npos; }
 
+// A check's line: the value, its limit and the verdict that the field's colour carries.
+std::string checkLine(const sheet::MemorySheet& sheet, std::string_view label, Field value,
+                      std::string_view limit) {
+    const std::string text = sheet.text(value);
+    std::string line = std::string(label) + " (" + std::string(sheet::name(value)) + "): ";
+    if (!hasNumber(text)) return line + text + "\n";
+    line += text + " mm (限值 " + std::string(limit) + " mm) ";
+    line += sheet.colour(value) == sheet::kRed ? "不满足" : "满足";
+    return line + "\n";
+}
+
+// The serviceability results of a GB 50010-2010 design.
+std::string serviceLines(const sheet::MemorySheet& sheet) {
+    std::string out = "分布筋 (DistributionBars): " + sheet.text(Field::DistributionBars) + "\n";
+    out += checkLine(sheet, "裂缝宽度", Field::CrackWidth, sheet.text(Field::CrackLimit));
+    out += checkLine(sheet, "挠度", Field::Deflection, sheet.text(Field::DeflectionLimit));
+    return out;
+}
+
 }  // namespace
 
 std::string humanReport(const SheetRun& run) {
@@ -50,6 +69,9 @@ std::string humanReport(const SheetRun& run) {
             }
         }
         out += '\n';
+    }
+    if (sheet::designBasisOf(sheet.text(Field::DesignCode)) == sheet::DesignBasis::Gb50010_2010) {
+        out += serviceLines(sheet);
     }
     for (const std::string& warning : sheet.warnings()) out += "警告: " + warning + "\n";
     if (run.error) out += "错误: " + *run.error + "\n";

@@ -6,6 +6,7 @@
 
 #include "cli/options.h"
 #include "cli/sheet_input.h"
+#include "engine/design_values.h"
 #include "sheet/memory_sheet.h"
 
 namespace quendral::cli {
@@ -17,13 +18,17 @@ struct SheetRun {
     bool completed = false;
     // The text of the last error box (Calculate or a pick), full stop rule applied.
     std::optional<std::string> error;
+    // The quantities of a GB 50010-2010 design, as far as it went (empty on the original
+    // basis); after a pick of mid-span bars, their checks.
+    engine::DesignValues values;
 
     // Calculate completed and nothing raised an error.
     bool succeeded() const { return completed && !error; }
 };
 
-// A fresh sheet with the given texts in place of the start texts (no change handlers run),
-// then Calculate, then each pick in order: the list's text is set and its change handler
+// A fresh sheet with the given texts in place of the start texts (no change handlers run;
+// a GB 50010-2010 sheet without grades takes that basis's C30 and HRB400), then Calculate,
+// then each pick in order: the list's text is set and its change handler
 // runs. An error ends the step it happens in, as in the window; the picks still follow.
 //   {} -> completed, Edit14 "555.42", ComboBox5 "d10@140"
 //   {} with pick ComboBox5=d12@200 -> KZJ "565.49"

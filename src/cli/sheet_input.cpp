@@ -17,10 +17,20 @@ sheet::Field inputField(std::string_view name, std::size_t lineNumber) {
     return *field;
 }
 
+void checkGivenText(sheet::Field field, std::string_view text, std::size_t lineNumber) {
+    if (field == sheet::Field::DesignCode && !sheet::designBasisOf(text)) {
+        throw InputError(onLine(lineNumber, "'" + std::string(text) +
+                                                "' is not a design code (GBJ 10-89 or "
+                                                "GB 50010-2010)"));
+    }
+}
+
 GivenSheet readSheetFile(std::istream& in) {
     GivenSheet sheet;
     for (FieldLine& line : readFieldLines(in)) {
-        sheet.push_back({inputField(line.name, line.lineNumber), std::move(line.text)});
+        const sheet::Field field = inputField(line.name, line.lineNumber);
+        checkGivenText(field, line.text, line.lineNumber);
+        sheet.push_back({field, std::move(line.text)});
     }
     return sheet;
 }
@@ -46,6 +56,7 @@ public:
 
     bool string(string_t& text) override {
         if (depth_ != 1) return notText();
+        checkGivenText(field_, text, lineNumber_);
         sheet_.push_back({field_, std::move(text)});
         return true;
     }

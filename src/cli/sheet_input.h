@@ -21,11 +21,16 @@ using GivenSheet = std::vector<GivenText>;
 // Throws InputError "line <n>: ..." for a result field or an unknown name.
 sheet::Field inputField(std::string_view name, std::size_t lineNumber);
 
+// Throws InputError naming the line for a text the field never takes: a DesignCode other
+// than "GBJ 10-89" and "GB 50010-2010".
+void checkGivenText(sheet::Field field, std::string_view text, std::size_t lineNumber);
+
 // A sheet file: one NAME=TEXT a line, TEXT everything after the first "=" (a trailing CR
 // dropped, blanks kept); empty lines and lines starting with "#" ignored; a UTF-8 byte-order
 // mark before the first line is skipped.
 //   "Edit5=3600\n# note\nComboBox3= 1/10\r\n" -> {{Edit5, "3600"}, {ComboBox3, " 1/10"}}
-// Throws InputError naming the line for a line without "=" and for a name inputField rejects.
+// Throws InputError naming the line for a line without "=", for a name inputField rejects
+// and for a text checkGivenText rejects.
 GivenSheet readSheetFile(std::istream& in);
 
 // One line of a batch: a JSON object whose members are input fields with string values.

@@ -47,8 +47,13 @@ void reevaluateLoose(sheet::Sheet& sheet, Section section, const std::string& te
 }  // namespace
 
 void reevaluate(sheet::Sheet& sheet, Section section, char decimalSeparator) {
+    reevaluate(sheet, section, decimalSeparator, nullptr);
+}
+
+void reevaluate(sheet::Sheet& sheet, Section section, char decimalSeparator,
+                DesignValues* values) {
     if (designBasis(sheet) == sheet::DesignBasis::Gb50010_2010) {
-        gb2010::reevaluate(sheet, section, decimalSeparator);
+        gb2010::reevaluate(sheet, section, decimalSeparator, values);
         return;
     }
     const std::string text = sheet.text(sectionFields(section).list);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/design_values.h"
 #include "sheet/sheet.h"
 
 namespace quendral::engine {
@@ -21,5 +22,8 @@ enum class Section { MidSpan, Support };
 // On a GB 50010-2010 sheet gb2010::reevaluate answers instead (see there).
 // Throws UserError for a DesignCode that names no basis.
 void reevaluate(sheet::Sheet& sheet, Section section, char decimalSeparator);
+// The same, putting the checks of chosen GB 50010-2010 bars into `values`.
+void reevaluate(sheet::Sheet& sheet, Section section, char decimalSeparator,
+                DesignValues* values);
 
 }  // namespace quendral::engine
