@@ -27,6 +27,19 @@ void CalculateSameSheet(benchmark::State& state) {
 }
 BENCHMARK(CalculateSameSheet);
 
+// The same on the GB 50010-2010 basis: loads, sections, bar lists filtered by crack width and
+// deflection, the checks of the chosen bars and the distribution bars.
+void CalculateCurrentCodeSheet(benchmark::State& state) {
+    for (auto _ : state) {
+        MemorySheet sheet;
+        sheet.setText(Field::DesignCode, "GB 50010-2010");
+        sheet.setText(Field::ConcreteGrade, "C30");
+        sheet.setText(Field::SteelGrade, "HRB400");
+        benchmark::DoNotOptimize(quendral::engine::calculate(sheet, '.'));
+    }
+}
+BENCHMARK(CalculateCurrentCodeSheet);
+
 void ReevaluateChosenArrangement(benchmark::State& state) {
     MemorySheet sheet;
     sheet.setText(Field::MidSpanBars, "d12@200");
