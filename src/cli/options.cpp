@@ -118,6 +118,19 @@ TEXT is everything after the first "=" to the end of the line (a trailing CR is 
 blanks kept. Empty lines and lines starting with "#" are ignored. Fields not given keep their
 start texts (300, 150, 120, 1600, 3200, TB-1, 0.1, 1.0, 0.4, 1.5, C20, 15, 1, 1/10, 0).
 
+The design basis is a field too:
+  DesignCode      "GBJ 10-89" (the start text: the original tables) or "GB 50010-2010"
+                  (loads to GB 55001-2021, sections, crack width and deflection to
+                  GB 50010-2010, least steel to GB 55008-2021); any other text is an input
+                  error
+  QuasiPermanent  quasi-permanent factor of the live load, 0 to 1 [0.4]
+  CrackLimit      crack width limit, mm [0.3]
+The last two are read on a GB 50010-2010 sheet only. There the concrete grade is one of
+C25, C30, C35, C40, C45, C50 and the steel grade one of HPB300, HRB400, HRB500; a sheet that
+gives neither takes C30 and HRB400. Its results add DistributionBars, CrackWidth (mm, three
+decimals), Deflection and DeflectionLimit (mm), and the mid-span bars are the lightest that
+meet strength, crack width and deflection.
+
 The decimal separator of the results, of typed coefficients and arrangements and of the
 geometry dialog's numbers is that of the locale (LC_ALL, LC_NUMERIC, LANG), "." when it is
 not a single byte.
@@ -134,11 +147,22 @@ Options:
                         "buttons": {"computer": bool, "Save": bool, "Ptlpj": bool}}
                      "completed" says whether Calculate ran to its end; "error" is the text
                      of the last error box (Calculate or a pick), full stop included.
+                     A GB 50010-2010 sheet also lists its own fields in "fields", the colours
+                     of CrackWidth and Deflection in "colours", and adds
+                       "values": {"gk": n, "q": n, "R": n, "M1": n, "M2": n, "Mq": n,
+                                  "xi_b": n, "h0": n, "rho_min": n, "As_min": n,
+                                  "alpha_s1": n, "xi1": n, "As1": n, "As2": n,
+                                  "As_dist": n, "As1_provided": n, "sigma_sq": n, "psi": n,
+                                  "rho_te": n, "w": n, "Bs": n, "B": n, "f": n,
+                                  "f_limit": n}
+                     every quantity at full precision (kN, m, mm, N/mm^2), each present once
+                     the calculation reached it; after a pick of mid-span bars, their checks.
   --jsonl            batch: every input line is one sheet as a JSON object
                      {"NAME": "TEXT", ...}; every output line is its JSON result, in order.
   --pick NAME=TEXT   after Calculate, set ComboBox5 (mid-span) or ComboBox6 (support) to
-                     TEXT as the user's choice and recompute its provided area; repeatable,
-                     applied in order.
+                     TEXT as the user's choice and recompute its provided area (on a
+                     GB 50010-2010 sheet, at mid-span also its crack width, deflection and
+                     distribution bars); repeatable, applied in order.
   --report FILE      after Calculate and the picks, write the 18-line calculation report to
                      FILE (GBK, CR LF line ends), replacing it only once the whole report is
                      written. The report holds the sheet's texts as they stand: it is written
