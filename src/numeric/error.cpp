@@ -11,4 +11,11 @@ std::string errorBoxText(std::string_view message)
     return text;
 }
 
+std::string errorBoxText(const std::exception& error) {
+    if (const auto* userError = dynamic_cast<const UserError*>(&error)) {
+        return errorBoxText(userError->message());
+    }
+    return errorBoxText(error.what());
+}
+
 }  // namespace quendral

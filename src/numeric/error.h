@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -39,5 +40,13 @@ inline constexpr std::string_view kFloatOverflow = "Floating point overflow";
 //   errorBoxText("I/O error 28)")           -> "I/O error 28)"
 //   errorBoxText("")                        -> ""
 std::string errorBoxText(std::string_view message);
+
+// The text of the error box for a caught exception, the same in the window and on the
+// command line: the whole message of a UserError, NUL bytes included, otherwise what(); then
+// the full-stop rule above.
+//   UserError("'1\0' is not a valid floating point value")
+//                          -> "'1\0' is not a valid floating point value." (the NUL kept)
+//   std::bad_alloc()       -> "std::bad_alloc."
+std::string errorBoxText(const std::exception& error);
 
 }  // namespace quendral

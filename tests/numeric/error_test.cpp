@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -32,6 +34,20 @@ TEST(ErrorBoxText, FullStopRule)
     for (const BoxCase& c : cases) {
         EXPECT_EQ(errorBoxText(c.message), c.box) << c.message;
     }
+}
+
+// The window and the command line both show this text, so a message with a NUL byte (a parse
+// quotes the whole rejected text) is shown whole, also when caught as a std::exception.
+TEST(ErrorBoxText, OfACaughtException) {
+    using namespace std::string_literals;
+    const quendral::UserError nul("'1\0' is not a valid floating point value"s);
+    const std::exception& caught = nul;
+    EXPECT_EQ(errorBoxText(caught), "'1\0' is not a valid floating point value."s);
+    EXPECT_EQ(errorBoxText(quendral::UserError("ends in NUL\0"s)), "ends in NUL\0"s);
+    EXPECT_EQ(errorBoxText(quendral::UserError(std::string(quendral::kDivisionByZero))),
+              "Floating point division by zero.");
+    EXPECT_EQ(errorBoxText(std::runtime_error("Integer overflow")), "Integer overflow.");
+    EXPECT_EQ(errorBoxText(std::bad_alloc()), "std::bad_alloc.");
 }
 
 TEST(UserError, CarriesItsMessage)
