@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "numeric/digits.h"
+
 namespace quendral::cli {
 
 using sheet::Field;
@@ -13,9 +15,6 @@ struct Line {
     Field field;
     std::string_view label;
 };
-
-// Only a number gets a unit: not the blank start texts of the loads, nor "KZJ" and "ZZJ".
-bool hasNumber(std::string_view text) { return text.find_first_of("0123456789") != text.npos; }
 
 }  // namespace
 
@@ -38,7 +37,8 @@ std::string humanReport(const SheetRun& run) {
         const std::string text = sheet.text(line.field);
         out += std::string(line.label) + " (" + std::string(sheet::name(line.field)) + "): " + text;
         const std::string_view unit = sheet::info(line.field).unit;
-        if (!unit.empty() && hasNumber(text)) out += " " + std::string(unit);
+        // Only a number gets a unit: not the blank start texts of the loads, nor "KZJ" and "ZZJ".
+        if (!unit.empty() && numeric::hasDigit(text)) out += " " + std::string(unit);
         if (line.field == Field::MidSpanBars || line.field == Field::SupportBars) {
             const auto& items = sheet.items(line.field);
             if (!items.empty()) {

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "numeric/internal/u128.h"
+
 namespace quendral::numeric::detail {
 
 class BigUInt {
@@ -21,9 +23,7 @@ public:
 
     bool isZero() const { return limbs_.empty(); }
 
-    void mulSmall(std::uint64_t f)
-    {
-        __extension__ typedef unsigned __int128 u128;
+    void mulSmall(std::uint64_t f) {
         std::uint64_t carry = 0;
         for (std::uint64_t& limb : limbs_) {
             const u128 t = static_cast<u128>(limb) * f + carry;

@@ -4,13 +4,12 @@
 #include <cmath>
 
 #include "numeric/internal/bignum.h"
+#include "numeric/internal/u128.h"
 #include "numeric/internal/x87.h"
 
 namespace quendral::numeric::detail {
 
 namespace {
-
-__extension__ typedef unsigned __int128 u128;
 
 // What lies below the floor of a scaled value, compared with one half.
 enum class Rest { Below, Half, Above };
