@@ -5,6 +5,7 @@
 #include <span>
 
 #include "engine/materials.h"
+#include "engine/warnings.h"
 #include "numeric/error.h"
 #include "numeric/parse.h"
 #include "numeric/real48.h"
@@ -41,11 +42,6 @@ void accept(sheet::Sheet& sheet, std::span<const Field> results) {
     for (const Field field : results) clear(sheet, field);
 }
 
-void reject(sheet::Sheet& sheet, std::string_view warning, Field box) {
-    sheet.warn(warning);
-    sheet.setFocus(box);
-}
-
 }  // namespace
 
 void inputChanged(sheet::Sheet& sheet, Field field) {
@@ -70,7 +66,7 @@ void inputChanged(sheet::Sheet& sheet, Field field) {
             if (quotient >= 2 && quotient <= 12) {
                 accept(sheet, kSectionResults);
             } else {
-                reject(sheet, "混凝土强度等级有错", field);
+                stopWith(sheet, kBadConcreteGrade);
             }
             return;
         }
@@ -79,7 +75,7 @@ void inputChanged(sheet::Sheet& sheet, Field field) {
             if (grade >= 1 && grade <= 3) {
                 accept(sheet, kSectionResults);
             } else {
-                reject(sheet, "钢筋级别有错", field);
+                stopWith(sheet, kBadSteelGrade);
             }
             return;
         }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/section_fields.h"
+#include "engine/warnings.h"
 #include "numeric/format.h"
 #include "numeric/real48.h"
 
@@ -21,8 +22,7 @@ std::optional<Ext> designSection(sheet::Sheet& sheet, Section section, Ext momen
     // Past αs = 0.5 the compression zone would need more than the whole depth: no real ξ.
     const Ext remainder = stored(1.0L - 2.0L * momentFactor);
     if (remainder < 0.0L) {
-        sheet.warn("超筋");
-        sheet.setFocus(sheet::Field::SlabThickness);
+        stopWith(sheet, kOverReinforced);
         return std::nullopt;
     }
     const Ext depthRatio = stored(1.0L - numeric::sqrt(1.0L - 2.0L * momentFactor));

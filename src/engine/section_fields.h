@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/arrangement.h"
+#include "engine/warnings.h"
 #include "sheet/fields.h"
 
 namespace quendral::engine {
@@ -21,10 +22,10 @@ struct SectionFields {
 inline const SectionFields& sectionFields(Section section) {
     static const SectionFields kMidSpan{
         sheet::Field::MidSpanMoment,   sheet::Field::MidSpanArea,     sheet::Field::MidSpanBars,
-        sheet::Field::MidSpanProvided, "   梯板跨中实配钢筋面积As= ", "跨中超筋"};
+        sheet::Field::MidSpanProvided, "   梯板跨中实配钢筋面积As= ", kMidSpanOverLimit};
     static const SectionFields kSupport{
         sheet::Field::SupportMoment,   sheet::Field::SupportArea,     sheet::Field::SupportBars,
-        sheet::Field::SupportProvided, "   梯板支座实配钢筋面积As= ", "支座超筋"};
+        sheet::Field::SupportProvided, "   梯板支座实配钢筋面积As= ", kSupportOverLimit};
     return section == Section::MidSpan ? kMidSpan : kSupport;
 }
 
