@@ -29,11 +29,11 @@ std::optional<Ext> designSection(sheet::Sheet& sheet, Section section, Ext momen
 
     if (depthRatio > materials.compressionLimit) {
         sheet.warn(fields.overLimitText);
-        sheet.setColour(fields.area, sheet::kRed);
-        sheet.setColour(fields.list, sheet::kRed);
+        sheet.setColour(fields.area, sheet::Colour::Red);
+        sheet.setColour(fields.list, sheet::Colour::Red);
     } else {
-        sheet.setColour(fields.area, sheet::kBlack);
-        sheet.setColour(fields.list, sheet::kBlack);
+        sheet.setColour(fields.area, sheet::Colour::Black);
+        sheet.setColour(fields.list, sheet::Colour::Black);
     }
 
     Ext area = stored((((depthRatio * fcm) * 1000.0L) * h0) / materials.steelStrength);

@@ -75,8 +75,8 @@ std::span<const std::string_view> items(Field field);
 // The command's component name: commandName(Command::Calculate) -> "computer".
 std::string_view commandName(Command command);
 
-// Text colours the calculation sets on the area fields and arrangement lists.
-inline constexpr int kBlack = 0;
-inline constexpr int kRed = 255;
+// Text colours the calculation sets on the area fields and arrangement lists: red marks a
+// section whose compression depth passes its limit.
+enum class Colour { Black, Red };
 
 }  // namespace quendral::sheet

@@ -23,8 +23,8 @@ public:
     virtual void addItem(Field list, std::string_view item) = 0;
     virtual void setHint(Field list, std::string_view hint) = 0;
 
-    // Edit14, Edit17, ComboBox5, ComboBox6: kRed or kBlack.
-    virtual void setColour(Field field, int colour) = 0;
+    // The text colour of a required area or an arrangement list.
+    virtual void setColour(Field field, Colour colour) = 0;
 
     virtual void setFocus(Field field) = 0;
     virtual void setEnabled(Command command, bool enabled) = 0;

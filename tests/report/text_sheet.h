@@ -26,7 +26,7 @@ public:
     void clearItems(sheet::Field) override {}
     void addItem(sheet::Field, std::string_view) override {}
     void setHint(sheet::Field, std::string_view) override {}
-    void setColour(sheet::Field, int) override {}
+    void setColour(sheet::Field, sheet::Colour) override {}
     void setFocus(sheet::Field) override {}
     void setEnabled(sheet::Command, bool) override {}
     void warn(std::string_view) override {}
