@@ -4,16 +4,14 @@
 #include <string_view>
 
 #include "sheet/fields.h"
+#include "sheet/sheet_texts.h"
 
 namespace quendral::sheet {
 
 // What the engine may do to the design sheet, and nothing more. The main window implements
 // it over its controls; MemorySheet implements it for the command line and the tests.
-class Sheet {
+class Sheet : public SheetTexts {
 public:
-    virtual ~Sheet() = default;
-
-    virtual std::string text(Field field) const = 0;
     // Replaces the whole text, beyond any typing limit. For ComboBox5/ComboBox6 this sets the
     // displayed text without re-evaluating the arrangement.
     virtual void setText(Field field, std::string_view text) = 0;
