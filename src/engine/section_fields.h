@@ -11,10 +11,10 @@ namespace quendral::engine {
 // The fields and texts that belong to one design section of the flight.
 //   sectionFields(Section::MidSpan).list == Field::MidSpanBars, .hidden == Field::MidSpanProvided
 struct SectionFields {
-    sheet::Field moment;             // Edit13 / Edit16
-    sheet::Field area;               // Edit14 / Edit17, the required area
-    sheet::Field list;               // ComboBox5 / ComboBox6, the bar arrangements
-    sheet::Field hidden;             // KZJ / ZZJ, the provided area for the report
+    sheet::Field moment;             // the design moment
+    sheet::Field area;               // the required area
+    sheet::Field list;               // the bar arrangements
+    sheet::Field hidden;             // the provided area for the report
     std::string_view hintPrefix;     // put before the provided area in the list's hint
     std::string_view overLimitText;  // warning when the compression depth passes its limit
 };

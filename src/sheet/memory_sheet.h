@@ -31,9 +31,9 @@ public:
     // nullopt while nothing has set the colour (the window's own default then shows).
     std::optional<Colour> colour(Field field) const;
     bool enabled(Command command) const;
-    // The field that last received the focus; Edit1 at start.
+    // The field that last received the focus; the tread width at start.
     Field focus() const { return focus_; }
-    // Every focus move made through setFocus, in order (the start focus on Edit1 is none).
+    // Every focus move made through setFocus, in order (the start focus is none).
     const std::vector<Field>& focusMoves() const { return focusMoves_; }
     const std::vector<std::string>& warnings() const { return warnings_; }
 

@@ -12,11 +12,11 @@ namespace quendral::sheet {
 // it over its controls; MemorySheet implements it for the command line and the tests.
 class Sheet : public SheetTexts {
 public:
-    // Replaces the whole text, beyond any typing limit. For ComboBox5/ComboBox6 this sets the
+    // Replaces the whole text, beyond any typing limit. For an arrangement list this sets the
     // displayed text without re-evaluating the arrangement.
     virtual void setText(Field field, std::string_view text) = 0;
 
-    // The two arrangement lists, ComboBox5 and ComboBox6.
+    // The two arrangement lists, mid-span and support.
     virtual void clearItems(Field list) = 0;
     virtual void addItem(Field list, std::string_view item) = 0;
     virtual void setHint(Field list, std::string_view hint) = 0;
