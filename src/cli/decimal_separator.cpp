@@ -3,8 +3,9 @@
 #include <langinfo.h>
 
 #include <clocale>
-#include <cstring>
 #include <string>
+
+#include "numeric/decimal_separator.h"
 
 namespace quendral::cli {
 
@@ -16,7 +17,7 @@ char localeDecimalSeparator() {
     char separator = '.';
     if (std::setlocale(LC_NUMERIC, "") != nullptr) {
         const char* radix = nl_langinfo(RADIXCHAR);
-        if (radix != nullptr && std::strlen(radix) == 1) separator = radix[0];
+        if (radix != nullptr) separator = numeric::decimalSeparatorFor(radix);
     }
     std::setlocale(LC_NUMERIC, restore.c_str());
     return separator;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "cli/json_output.h"
+#include "numeric/digits.h"
 
 namespace quendral::cli {
 
@@ -31,9 +32,6 @@ constexpr std::array<Role, engine::kGeometryFieldCount> kRoles{{
     {"相关系数", ""},
 }};
 
-// Only a number gets a unit, not an empty text or one the user typed in words.
-bool hasNumber(std::string_view text) { return text.find_first_of("0123456789") != text.npos; }
-
 }  // namespace
 
 std::string geometryHumanReport(const GeometryRun& run) {
@@ -42,7 +40,8 @@ std::string geometryHumanReport(const GeometryRun& run) {
         const Role& role = kRoles[static_cast<std::size_t>(info.field)];
         const std::string& text = run.fields[info.field];
         out += std::string(role.label) + " (" + info.name + "): " + text;
-        if (!role.unit.empty() && hasNumber(text)) out += " " + std::string(role.unit);
+        // Only a number gets a unit, not an empty text or one the user typed in words.
+        if (!role.unit.empty() && numeric::hasDigit(text)) out += " " + std::string(role.unit);
         out += '\n';
     }
     if (run.error) out += "错误: " + *run.error + "\n";

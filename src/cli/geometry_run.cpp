@@ -37,7 +37,7 @@ GeometryRun runGeometry(engine::GeometryFields fields, char decimalSeparator) {
     try {
         engine::convertGeometry(run.fields, decimalSeparator);
     } catch (const UserError& error) {
-        run.error = errorBoxText(error.message());
+        run.error = errorBoxText(error);
     }
     return run;
 }

@@ -24,8 +24,9 @@ struct GeometryRun {
 };
 
 // Runs the conversion on `fields`; a failing step leaves the texts earlier steps wrote.
-//   start texts   -> Edit3 "10", Edit1 "300.00", ..., Edit10 "110", no error
-//   step count "1" -> Edit3 "0", error "Floating point division by zero."
+//   start texts    -> tread count "10", tread width "300.00", ..., slab thickness "110",
+//                     no error
+//   step count "1" -> tread count "0", error "Floating point division by zero."
 GeometryRun runGeometry(engine::GeometryFields fields, char decimalSeparator);
 
 }  // namespace quendral::cli

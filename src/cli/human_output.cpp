@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "numeric/digits.h"
+
 namespace quendral::cli {
 
 using sheet::Field;
@@ -14,17 +16,14 @@ struct Line {
     std::string_view label;
 };
 
-// Only a number gets a unit: not the blank start texts of the loads, nor "KZJ" and "ZZJ".
-bool hasNumber(std::string_view text) { return text.find_first_of("0123456789") != text.npos; }
-
 // A check's line: the value, its limit and the verdict that the field's colour carries.
 std::string checkLine(const sheet::MemorySheet& sheet, std::string_view label, Field value,
                       std::string_view limit) {
     const std::string text = sheet.text(value);
     std::string line = std::string(label) + " (" + std::string(sheet::name(value)) + "): ";
-    if (!hasNumber(text)) return line + text + "\n";
+    if (!numeric::hasDigit(text)) return line + text + "\n";
     line += text + " mm (限值 " + std::string(limit) + " mm) ";
-    line += sheet.colour(value) == sheet::kRed ? "不满足" : "满足";
+    line += sheet.colour(value) == sheet::Colour::Red ? "不满足" : "满足";
     return line + "\n";
 }
 
@@ -57,7 +56,8 @@ std::string humanReport(const SheetRun& run) {
         const std::string text = sheet.text(line.field);
         out += std::string(line.label) + " (" + std::string(sheet::name(line.field)) + "): " + text;
         const std::string_view unit = sheet::info(line.field).unit;
-        if (!unit.empty() && hasNumber(text)) out += " " + std::string(unit);
+        // Only a number gets a unit: not the blank start texts of the loads, nor "KZJ" and "ZZJ".
+        if (!unit.empty() && numeric::hasDigit(text)) out += " " + std::string(unit);
         if (line.field == Field::MidSpanBars || line.field == Field::SupportBars) {
             const auto& items = sheet.items(line.field);
             if (!items.empty()) {

@@ -67,6 +67,10 @@ void appendStrings(std::string& out, const std::vector<std::string>& texts) {
 
 void appendBool(std::string& out, bool value) { out += value ? "true" : "false"; }
 
+// A text colour as the JSON gives it: the colour value with red in its low byte.
+//   Black -> 0   Red -> 255
+int colourNumber(sheet::Colour colour) { return colour == sheet::Colour::Red ? 255 : 0; }
+
 }  // namespace
 
 void appendJsonString(std::string& out, std::string_view text) {
@@ -169,8 +173,8 @@ void appendJson(std::string& out, const SheetRun& run) {
         if (!first) out += ',';
         first = false;
         appendKey(out, sheet::name(field));
-        const std::optional<int> colour = sheet.colour(field);
-        out += colour ? std::to_string(*colour) : "null";
+        const std::optional<sheet::Colour> colour = sheet.colour(field);
+        out += colour ? std::to_string(colourNumber(*colour)) : "null";
     }
     out += "},\"buttons\":{";
     constexpr std::array kCommands{Command::Calculate, Command::Save, Command::LandingBeam};

@@ -63,7 +63,7 @@ int runOne(const Options& options, std::istream& in, char separator) {
         try {
             writeReport(run.sheet, *options.report, options.at);
         } catch (const quendral::UserError& error) {
-            complain(quendral::errorBoxText(error.message()));
+            complain(quendral::errorBoxText(error));
             status = kStopped;
         }
     }

@@ -30,8 +30,8 @@ struct SheetRun {
 // a GB 50010-2010 sheet without grades takes that basis's C30 and HRB400), then Calculate,
 // then each pick in order: the list's text is set and its change handler
 // runs. An error ends the step it happens in, as in the window; the picks still follow.
-//   {} -> completed, Edit14 "555.42", ComboBox5 "d10@140"
-//   {} with pick ComboBox5=d12@200 -> KZJ "565.49"
+//   {} -> completed, mid-span required area "555.42", mid-span bars "d10@140"
+//   {} with pick ComboBox5=d12@200 -> mid-span provided area "565.49"
 SheetRun runSheet(const GivenSheet& given, std::span<const Pick> picks, char decimalSeparator);
 
 }  // namespace quendral::cli

@@ -28,13 +28,13 @@ void checkGivenText(sheet::Field field, std::string_view text, std::size_t lineN
 // A sheet file: one NAME=TEXT a line, TEXT everything after the first "=" (a trailing CR
 // dropped, blanks kept); empty lines and lines starting with "#" ignored; a UTF-8 byte-order
 // mark before the first line is skipped.
-//   "Edit5=3600\n# note\nComboBox3= 1/10\r\n" -> {{Edit5, "3600"}, {ComboBox3, " 1/10"}}
+//   "Edit5=3600\n# note\nComboBox3= 1/10\r\n" -> {{Span, "3600"}, {MidSpanCoefficient, " 1/10"}}
 // Throws InputError naming the line for a line without "=", for a name inputField rejects
 // and for a text checkGivenText rejects.
 GivenSheet readSheetFile(std::istream& in);
 
 // One line of a batch: a JSON object whose members are input fields with string values.
-//   R"({"Edit3": "64", "ComboBox1": "C25"})" -> {{Edit3, "64"}, {ComboBox1, "C25"}}
+//   R"({"Edit3": "64", "ComboBox1": "C25"})" -> {{SlabThickness, "64"}, {ConcreteGrade, "C25"}}
 // Throws InputError naming the line for malformed JSON, anything but an object of strings,
 // and a name inputField rejects.
 GivenSheet parseJsonSheet(std::string_view line, std::size_t lineNumber);

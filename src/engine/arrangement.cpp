@@ -50,8 +50,7 @@ void reevaluate(sheet::Sheet& sheet, Section section, char decimalSeparator) {
     reevaluate(sheet, section, decimalSeparator, nullptr);
 }
 
-void reevaluate(sheet::Sheet& sheet, Section section, char decimalSeparator,
-                DesignValues* values) {
+void reevaluate(sheet::Sheet& sheet, Section section, char decimalSeparator, DesignValues* values) {
     if (designBasis(sheet) == sheet::DesignBasis::Gb50010_2010) {
         gb2010::reevaluate(sheet, section, decimalSeparator, values);
         return;

@@ -57,9 +57,9 @@ inline constexpr int kMaxListedArrangements = 1000;
 
 // Fills the section's arrangement list for the required area As: empties it (text, items,
 // hint " "), then sets the first arrangement as the list's text, its provided area into the
-// hint and into KZJ / ZZJ, and lists every arrangement whose rounded spacing is 200 mm or
-// less, in increasing diameter.
-//   As = 555.42…, "d" -> text "d10@140", items {"d10@140", "d12@200"}, KZJ "561.00"
+// hint and into the hidden provided-area field, and lists every arrangement whose rounded
+// spacing is 200 mm or less, in increasing diameter.
+//   As = 555.42…, "d" -> text "d10@140", items {"d10@140", "d12@200"}, provided area "561.00"
 // Throws UserError as rawSpacing and firstDiameter do, and "Integer overflow" when the listed
 // diameters would pass the largest 32-bit integer; what was written before stays.
 void fillArrangements(sheet::Sheet& sheet, Section section, numeric::Ext requiredArea,

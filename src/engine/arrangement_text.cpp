@@ -3,16 +3,15 @@
 #include <cstddef>
 
 #include "engine/gbk_text.h"
+#include "numeric/digits.h"
 
 namespace quendral::engine {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 std::size_t digitsFrom(std::string_view text, std::size_t at) {
     std::size_t end = at;
-    while (end < text.size() && isDigit(text[end])) ++end;
+    while (end < text.size() && numeric::isDigit(text[end])) ++end;
     return end;
 }
 

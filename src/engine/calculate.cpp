@@ -9,6 +9,7 @@
 #include "engine/loads.h"
 #include "engine/materials.h"
 #include "engine/section_design.h"
+#include "engine/warnings.h"
 #include "numeric/format.h"
 #include "numeric/parse.h"
 #include "numeric/real48.h"
@@ -22,9 +23,9 @@ using sheet::Field;
 
 namespace {
 
-Outcome stopWith(sheet::Sheet& sheet, std::string_view warning, Field focus) {
-    sheet.warn(warning);
-    sheet.setFocus(focus);
+// Calculate ends on a warning that sends the user back to a field.
+Outcome stopped(sheet::Sheet& sheet, const StopWarning& warning) {
+    stopWith(sheet, warning);
     return Outcome::Stopped;
 }
 
@@ -49,10 +50,10 @@ Outcome calculateOriginal(sheet::Sheet& sheet, char decimalSeparator) {
     // Materials. A grade without a table row gets no strength: the calculation stops there.
     const std::optional<Ext> fcm =
         concreteStrength(concreteGradeNumber(sheet.text(Field::ConcreteGrade)));
-    if (!fcm) return stopWith(sheet, "混凝土强度等级有错", Field::ConcreteGrade);
+    if (!fcm) return stopped(sheet, kBadConcreteGrade);
     const std::optional<SteelGrade> steel =
         steelGrade(numeric::strictInteger(sheet.text(Field::SteelGrade)));
-    if (!steel) return stopWith(sheet, "钢筋级别有错", Field::SteelGrade);
+    if (!steel) return stopped(sheet, kBadSteelGrade);
     const Ext effectiveDepth = stored((in.thickness - in.cover) - steel->barCentreOffset);
 
     // Both coefficients are read before either moment is computed.
@@ -65,8 +66,7 @@ Outcome calculateOriginal(sheet::Sheet& sheet, char decimalSeparator) {
     sheet.setText(Field::MidSpanMoment, numeric::fixedTwo(midSpanMoment.value(), decimalSeparator));
     sheet.setText(Field::SupportMoment, numeric::fixedTwo(supportMoment.value(), decimalSeparator));
 
-    // Cover and bar offset deeper than the slab: no section to design.
-    if (effectiveDepth < 0.0L) return stopWith(sheet, "梯板有效高度不足", Field::SlabThickness);
+    if (effectiveDepth < 0.0L) return stopped(sheet, kNoEffectiveDepth);
     const SectionMaterials materials{*fcm, steel->strength, steel->compressionLimit, effectiveDepth,
                                      stored(effectiveDepth * 1.5L)};
 

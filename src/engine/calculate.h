@@ -6,7 +6,7 @@
 namespace quendral::engine {
 
 enum class Outcome {
-    Completed,  // ran to its end: computer disabled, Save and Ptlpj enabled
+    Completed,  // ran to its end: Calculate disabled, Save and the landing beam enabled
     Stopped,    // ended after a warning (over-reinforcement, bad grade, no effective depth)
 };
 
@@ -17,8 +17,9 @@ enum class Outcome {
 // the fields of the other basis are neither read nor written.
 // Throws UserError (a strict parse, an arithmetic fault, "Integer overflow"); whatever was
 // written before the failing step stays written.
-//   default sheet -> Edit11 "10.79", Edit12 "17.26", Edit13 "11.05", Edit14 "555.42",
-//                    ComboBox5 "d10@140", Edit16 "0.00", Edit17 "#150.00", ComboBox6 "d6@190"
+//   default sheet -> design load "10.79", landing-beam load "17.26",
+//                    mid-span: moment "11.05", area "555.42", bars "d10@140",
+//                    support: moment "0.00", area "#150.00", bars "d6@190"
 Outcome calculate(sheet::Sheet& sheet, char decimalSeparator);
 
 // The same, handing out the quantities of a GB 50010-2010 design at full precision

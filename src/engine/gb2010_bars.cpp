@@ -66,7 +66,8 @@ namespace detail {
 
 void sortSlabBars(std::vector<SlabBars>& list) {
     std::sort(list.begin(), list.end(), [](const SlabBars& a, const SlabBars& b) {
-        return std::tuple(!a.passes, a.area, a.diameter) < std::tuple(!b.passes, b.area, b.diameter);
+        return std::tuple(!a.passes, a.area, a.diameter) <
+               std::tuple(!b.passes, b.area, b.diameter);
     });
 }
 

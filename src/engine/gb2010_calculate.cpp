@@ -15,7 +15,7 @@
 
 namespace quendral::engine::gb2010 {
 
-
+using sheet::Colour;
 using sheet::Command;
 using sheet::Field;
 
@@ -24,16 +24,15 @@ namespace {
 constexpr std::array kServiceFields{Field::CrackWidth, Field::Deflection, Field::DeflectionLimit,
                                     Field::DistributionBars};
 
-Outcome stop(sheet::Sheet& sheet, const Stop& stop) {
-    sheet.warn(stop.warning);
-    sheet.setFocus(stop.focus);
+Outcome stop(sheet::Sheet& sheet, const StopWarning& warning) {
+    stopWith(sheet, warning);
     return Outcome::Stopped;
 }
 
 std::string two(double x, char sep) { return numeric::fixedTwo(x, sep); }
 
 void setColours(sheet::Sheet& sheet, const SectionFields& fields, bool overLimit) {
-    const int colour = overLimit ? sheet::kRed : sheet::kBlack;
+    const Colour colour = overLimit ? Colour::Red : Colour::Black;
     sheet.setColour(fields.area, colour);
     sheet.setColour(fields.list, colour);
 }
@@ -77,16 +76,17 @@ bool showService(sheet::Sheet& sheet, const MidSpanSetting& setting, int diamete
     sheet.setText(Field::CrackWidth, numeric::fixedThree(s.w, sep));
     sheet.setText(Field::Deflection, two(s.f, sep));
     sheet.setText(Field::DeflectionLimit, two(setting.deflectionLimit, sep));
-    sheet.setColour(Field::CrackWidth, s.w <= setting.crackLimit ? sheet::kBlack : sheet::kRed);
-    sheet.setColour(Field::Deflection, s.f <= setting.deflectionLimit ? sheet::kBlack : sheet::kRed);
+    sheet.setColour(Field::CrackWidth, s.w <= setting.crackLimit ? Colour::Black : Colour::Red);
+    sheet.setColour(Field::Deflection,
+                    s.f <= setting.deflectionLimit ? Colour::Black : Colour::Red);
 
     // Across the span: 15 % of the main bars, and 0.15 % of the slab.
     const double distributionArea = std::max(0.15 * area, 0.0015 * 1000.0 * setting.thickness);
     const auto distribution = distributionBars(distributionArea);
     sheet.setText(Field::DistributionBars,
-                  distribution ? barText(setting.steel.letter, distribution->diameter,
-                                         distribution->spacing)
-                               : std::string());
+                  distribution
+                      ? barText(setting.steel.letter, distribution->diameter, distribution->spacing)
+                      : std::string());
     if (values) {
         values->As1_provided = area;
         values->sigma_sq = s.sigmaSq;
@@ -112,7 +112,7 @@ Outcome calculate(sheet::Sheet& sheet, char sep, DesignValues& v) {
 
     // 1. Inputs.
     const auto read = readFlightInputs(sheet, sep);
-    if (const Stop* stopped = std::get_if<Stop>(&read)) return stop(sheet, *stopped);
+    if (const StopWarning* stopped = std::get_if<StopWarning>(&read)) return stop(sheet, *stopped);
     const FlightInputs& in = std::get<FlightInputs>(read);
 
     // 2, 3. Loads; the line load on each landing beam.
@@ -128,13 +128,13 @@ Outcome calculate(sheet::Sheet& sheet, char sep, DesignValues& v) {
     sheet.setText(Field::LandingBeamLoad, two(loads.R, sep));
     // The least live load on a stair in force is 2.0 kN/m²; a smaller one is the engineer's
     // call, so it is pointed out but the design goes on.
-    if (in.qk < 2.0) sheet.warn("活荷载小于2.0kN/m^2");
+    if (in.qk < 2.0) sheet.warn(kLowLiveLoad);
 
     // 4. Materials.
     const auto concrete = concreteOf(sheet.text(Field::ConcreteGrade));
-    if (!concrete) return stop(sheet, {"混凝土强度等级有错", Field::ConcreteGrade});
+    if (!concrete) return stop(sheet, kBadConcreteGrade);
     const auto steel = steelOf(sheet.text(Field::SteelGrade));
-    if (!steel) return stop(sheet, {"钢筋级别有错", Field::SteelGrade});
+    if (!steel) return stop(sheet, kBadSteelGrade);
     const double xiB = compressionLimit(*steel);
     const double h0 = in.t - in.c - 5.0;  // a 10 mm bar under the cover
     v.xi_b = xiB;
@@ -143,8 +143,8 @@ Outcome calculate(sheet::Sheet& sheet, char sep, DesignValues& v) {
     // 5. Moments.
     const double k1 = coefficientOf(sheet.text(Field::MidSpanCoefficient), Section::MidSpan, sep);
     const double k2 = coefficientOf(sheet.text(Field::SupportCoefficient), Section::Support, sep);
-    if (!(k1 > 0.0)) return stop(sheet, {"弯矩系数有错", Field::MidSpanCoefficient});
-    if (!(k2 >= 0.0)) return stop(sheet, {"弯矩系数有错", Field::SupportCoefficient});
+    if (!(k1 > 0.0)) return stop(sheet, {kBadCoefficient, Field::MidSpanCoefficient});
+    if (!(k2 >= 0.0)) return stop(sheet, {kBadCoefficient, Field::SupportCoefficient});
     const double metres = in.L / 1000.0;
     const double M1 = finite(k1 * loads.q * metres * metres);
     const double M2 = finite(k2 * loads.q * metres * metres);
@@ -156,7 +156,7 @@ Outcome calculate(sheet::Sheet& sheet, char sep, DesignValues& v) {
     sheet.setText(Field::SupportMoment, two(M2, sep));
 
     // 6, 7. Effective depth and the least steel of the whole section.
-    if (!(h0 > 0.0)) return stop(sheet, {"梯板有效高度不足", Field::SlabThickness});
+    if (!(h0 > 0.0)) return stop(sheet, kNoEffectiveDepth);
     const double rhoMin = minimumRatio(*concrete, *steel);
     const double minimumArea = finite(rhoMin * 1000.0 * in.t);
     v.rho_min = rhoMin;
@@ -165,7 +165,7 @@ Outcome calculate(sheet::Sheet& sheet, char sep, DesignValues& v) {
     // 8. Mid-span section.
     const SectionFields& mid = sectionFields(Section::MidSpan);
     const auto midDesign = designRectangle(M1, 1000.0, h0, concrete->fc, steel->fy);
-    if (!midDesign) return stop(sheet, {"超筋", Field::SlabThickness});
+    if (!midDesign) return stop(sheet, kOverReinforced);
     v.alpha_s1 = midDesign->alphaS;
     v.xi1 = midDesign->xi;
     v.As1_strength = midDesign->area;
@@ -177,30 +177,27 @@ Outcome calculate(sheet::Sheet& sheet, char sep, DesignValues& v) {
     showRequiredArea(sheet, mid.area, As1, midDesign->area < minimumArea, sep);
 
     // 9. Mid-span bars: the lightest that meet strength, crack width and deflection.
-    const MidSpanSetting setting{
-        ServiceContext{Mq, in.t, h0, in.c, in.L, concrete->ftk, concrete->Ec, steel->Es,
-                       steel->bond},
-        in.crackLimit, deflectionLimit(in.L), in.t, *steel};
-    const auto midList =
-        slabBars(As1, midSpanSpacingLimit(in.t), [&](int diameter, double area) {
-            return passes(serviceability(setting.service, diameter, area), setting.crackLimit,
-                          setting.deflectionLimit);
-        });
+    const MidSpanSetting setting{ServiceContext{Mq, in.t, h0, in.c, in.L, concrete->ftk,
+                                                concrete->Ec, steel->Es, steel->bond},
+                                 in.crackLimit, deflectionLimit(in.L), in.t, *steel};
+    const auto midList = slabBars(As1, midSpanSpacingLimit(in.t), [&](int diameter, double area) {
+        return passes(serviceability(setting.service, diameter, area), setting.crackLimit,
+                      setting.deflectionLimit);
+    });
     fillList(sheet, Section::MidSpan, midList, steel->letter, sep);
     if (midList.empty()) {
         clearServiceFields(sheet);
-        sheet.warn("配筋面积过大,请加大板厚");
+        sheet.warn(kTooMuchSteel);
     } else {
-        if (!midList.front().passes) sheet.warn("挠度或裂缝宽度不满足,请加大板厚");
-        const auto lightest = slabBars(As1, midSpanSpacingLimit(in.t), [](int, double) {
-            return true;
-        });
+        if (!midList.front().passes) sheet.warn(kServiceabilityFails);
+        const auto lightest =
+            slabBars(As1, midSpanSpacingLimit(in.t), [](int, double) { return true; });
         if (lightest.front().diameter != midList.front().diameter ||
             lightest.front().spacing != midList.front().spacing) {
             v.governing = Governing::Serviceability;
         } else {
-            v.governing = midDesign->area < minimumArea ? Governing::MinimumSteel
-                                                         : Governing::Strength;
+            v.governing =
+                midDesign->area < minimumArea ? Governing::MinimumSteel : Governing::Strength;
         }
     }
 
@@ -211,7 +208,7 @@ Outcome calculate(sheet::Sheet& sheet, char sep, DesignValues& v) {
     bool supportDesigned = false;
     if (M2 > 0.0) {
         const auto design = designRectangle(M2, 1000.0, h0, concrete->fc, steel->fy);
-        if (!design) return stop(sheet, {"超筋", Field::SlabThickness});
+        if (!design) return stop(sheet, kOverReinforced);
         v.alpha_s2 = design->alphaS;
         v.xi2 = design->xi;
         v.As2_strength = design->area;
@@ -227,7 +224,7 @@ Outcome calculate(sheet::Sheet& sheet, char sep, DesignValues& v) {
     const auto supportList = slabBars(As2, 200.0, [](int, double) { return true; });
     fillList(sheet, Section::Support, supportList, steel->letter, sep);
     if (supportList.empty()) {
-        sheet.warn("配筋面积过大,请加大板厚");
+        sheet.warn(kTooMuchSteel);
     } else {
         v.As2_provided = supportList.front().area;
     }
@@ -236,7 +233,7 @@ Outcome calculate(sheet::Sheet& sheet, char sep, DesignValues& v) {
     if (!midList.empty()) {
         const SlabBars& chosen = midList.front();
         if (!showService(sheet, setting, chosen.diameter, chosen.area, sep, &v)) {
-            sheet.warn("分布筋面积过大");
+            sheet.warn(kTooMuchDistributionSteel);
         }
     }
 

@@ -32,30 +32,30 @@ double finite(double x) {
     return x;
 }
 
-std::variant<FlightInputs, Stop> readFlightInputs(const sheet::Sheet& sheet, char sep) {
+std::variant<FlightInputs, StopWarning> readFlightInputs(const sheet::Sheet& sheet, char sep) {
     FlightInputs in{};
     const std::array<std::pair<Field, double*>, 5> geometry{{{Field::TreadWidth, &in.b},
-                                                              {Field::RiserHeight, &in.h},
-                                                              {Field::SlabThickness, &in.t},
-                                                              {Field::SlabWidth, &in.B},
-                                                              {Field::Span, &in.L}}};
+                                                             {Field::RiserHeight, &in.h},
+                                                             {Field::SlabThickness, &in.t},
+                                                             {Field::SlabWidth, &in.B},
+                                                             {Field::Span, &in.L}}};
     const std::array<std::pair<Field, double*>, 5> loads{{{Field::RailingWeight, &in.gr},
-                                                           {Field::FinishWeight, &in.gf},
-                                                           {Field::PlasterWeight, &in.gp},
-                                                           {Field::LiveLoad, &in.qk},
-                                                           {Field::Cover, &in.c}}};
+                                                          {Field::FinishWeight, &in.gf},
+                                                          {Field::PlasterWeight, &in.gp},
+                                                          {Field::LiveLoad, &in.qk},
+                                                          {Field::Cover, &in.c}}};
     for (const auto& [field, value] : geometry) *value = lenient(sheet, field);
     for (const auto& [field, value] : loads) *value = lenient(sheet, field);
     for (const auto& [field, value] : geometry) {
-        if (!(*value > 0.0)) return Stop{"梯段几何尺寸有错", field};
+        if (!(*value > 0.0)) return StopWarning{kBadFlightGeometry, field};
     }
     for (const auto& [field, value] : loads) {
-        if (*value < 0.0) return Stop{"荷载或保护层不能为负", field};
+        if (*value < 0.0) return StopWarning{kNegativeLoad, field};
     }
     in.psiQ = strict(sheet, Field::QuasiPermanent, sep);
-    if (in.psiQ < 0.0 || in.psiQ > 1.0) return Stop{"准永久值系数有错", Field::QuasiPermanent};
+    if (in.psiQ < 0.0 || in.psiQ > 1.0) return kBadQuasiPermanent;
     in.crackLimit = strict(sheet, Field::CrackLimit, sep);
-    if (!(in.crackLimit > 0.0)) return Stop{"裂缝宽度限值有错", Field::CrackLimit};
+    if (!(in.crackLimit > 0.0)) return kBadCrackLimit;
     return in;
 }
 
@@ -90,26 +90,25 @@ double coefficientOf(std::string_view text, Section section, char sep) {
 std::optional<MidSpanSetting> midSpanSetting(const sheet::Sheet& sheet, char sep) {
     try {
         const auto read = readFlightInputs(sheet, sep);
-        if (std::holds_alternative<Stop>(read)) return std::nullopt;
+        if (std::holds_alternative<StopWarning>(read)) return std::nullopt;
         const FlightInputs& in = std::get<FlightInputs>(read);
         const FlightLoads loads = flightLoads(in);
         const auto concrete = concreteOf(sheet.text(Field::ConcreteGrade));
         const auto steel = steelOf(sheet.text(Field::SteelGrade));
         if (!concrete || !steel) return std::nullopt;
-        const double k1 = coefficientOf(sheet.text(Field::MidSpanCoefficient),
-                                            Section::MidSpan, sep);
-        const double k2 = coefficientOf(sheet.text(Field::SupportCoefficient),
-                                            Section::Support, sep);
+        const double k1 =
+            coefficientOf(sheet.text(Field::MidSpanCoefficient), Section::MidSpan, sep);
+        const double k2 =
+            coefficientOf(sheet.text(Field::SupportCoefficient), Section::Support, sep);
         const double h0 = in.t - in.c - 5.0;
         if (!(k1 > 0.0) || !(k2 >= 0.0) || !(h0 > 0.0)) return std::nullopt;
         const double metres = in.L / 1000.0;
         const double M1 = finite(k1 * loads.q * metres * metres);
         if (!designRectangle(M1, 1000.0, h0, concrete->fc, steel->fy)) return std::nullopt;
         const double Mq = finite(k1 * (loads.gk + in.psiQ * in.qk) * metres * metres);
-        return MidSpanSetting{
-            ServiceContext{Mq, in.t, h0, in.c, in.L, concrete->ftk, concrete->Ec, steel->Es,
-                           steel->bond},
-            in.crackLimit, deflectionLimit(in.L), in.t, *steel};
+        return MidSpanSetting{ServiceContext{Mq, in.t, h0, in.c, in.L, concrete->ftk, concrete->Ec,
+                                             steel->Es, steel->bond},
+                              in.crackLimit, deflectionLimit(in.L), in.t, *steel};
     } catch (const UserError&) {
         return std::nullopt;
     }

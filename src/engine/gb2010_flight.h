@@ -8,33 +8,29 @@
 #include "engine/gb2010_materials.h"
 #include "engine/gb2010_serviceability.h"
 #include "engine/loads.h"
+#include "engine/warnings.h"
 #include "sheet/sheet.h"
 
 namespace quendral::engine::gb2010 {
 
-// A calculation that cannot go on: the warning to show and the field to correct.
-struct Stop {
-    std::string_view warning;
-    sheet::Field focus;
-};
-
 // The inputs of a GB 50010-2010 sheet as numbers (mm, kN/m, kN/m²).
 struct FlightInputs {
-    double b, h, t, B, L;        // tread width, riser height, thickness, slab width, span
-    double gr, gf, gp, qk, c;    // railing, finish, plaster, live load, cover
-    double psiQ;                 // quasi-permanent factor of the live load
-    double crackLimit;           // w_lim, mm
+    double b, h, t, B, L;      // tread width, riser height, thickness, slab width, span
+    double gr, gf, gp, qk, c;  // railing, finish, plaster, live load, cover
+    double psiQ;               // quasi-permanent factor of the live load
+    double crackLimit;         // w_lim, mm
 };
 
 // Reads Edit1 .. Edit10 with the lenient scan and QuasiPermanent, CrackLimit with the strict
 // number parse, and checks them in this order:
-//   b, h, t, B, L not above zero        -> Stop{"梯段几何尺寸有错", that field}
-//   gr, gf, gp, qk, c below zero         -> Stop{"荷载或保护层不能为负", that field}
-//   ψq outside 0 .. 1                    -> Stop{"准永久值系数有错", QuasiPermanent}
-//   w_lim not above zero                 -> Stop{"裂缝宽度限值有错", CrackLimit}
+//   b, h, t, B, L not above zero        -> {"梯段几何尺寸有错", that field}
+//   gr, gf, gp, qk, c below zero         -> {"荷载或保护层不能为负", that field}
+//   ψq outside 0 .. 1                    -> {"准永久值系数有错", QuasiPermanent}
+//   w_lim not above zero                 -> {"裂缝宽度限值有错", CrackLimit}
 // Throws UserError for a text the strict parse rejects and "Floating point overflow" for a
 // number beyond the range of a double.
-std::variant<FlightInputs, Stop> readFlightInputs(const sheet::Sheet& sheet, char decimalSeparator);
+std::variant<FlightInputs, StopWarning> readFlightInputs(const sheet::Sheet& sheet,
+                                                         char decimalSeparator);
 
 // The characteristic dead load in parts and in sum, the design load q = 1.3·gk + 1.5·qk and
 // the line load on each landing beam R = q·L/2000.

@@ -18,11 +18,11 @@ struct Concrete {
 // Reinforcing steel of the GB 50010-2010 basis.
 struct Steel {
     std::string_view grade;
-    double fy;                   // design tensile strength, N/mm²
-    double Es;                   // modulus of elasticity, N/mm²
-    double bond;                 // ν, relative bond of the bar surface (plain bars 0.7)
-    std::string_view letter;     // written before the diameter: "A", "C", "E"
-    double minimumRatioFloor;    // the least ratio of steel to the whole section
+    double fy;                 // design tensile strength, N/mm²
+    double Es;                 // modulus of elasticity, N/mm²
+    double bond;               // ν, relative bond of the bar surface (plain bars 0.7)
+    std::string_view letter;   // written before the diameter: "A", "C", "E"
+    double minimumRatioFloor;  // the least ratio of steel to the whole section
 };
 
 // The grade by its exact text, C25 .. C50 in steps of 5; anything else has no row.

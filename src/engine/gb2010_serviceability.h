@@ -20,11 +20,11 @@ struct Service {
     double rhoTe;    // ρte = max(As ÷ (0.5·1000·t), 0.01)
     double sigmaSq;  // σsq = Mq·10⁶ ÷ (0.87·h0·As), N/mm²
     double psi;      // ψ = 1.1 − 0.65·ftk ÷ (ρte·σsq), held to 0.2 .. 1.0
-    double w;        // crack width, mm: 1.9·ψ·σsq/Es·(1.9·cs + 0.08·deq/ρte), cs = c held to
-                     // 20 .. 65, deq = d/ν
-    double Bs;       // short-term stiffness Es·As·h0² ÷ (1.15ψ + 0.2 + 6·αE·ρ), N·mm²
-    double B;        // long-term stiffness Bs ÷ 2 (no compression steel)
-    double f;        // deflection 5/48·Mq·10⁶·L² ÷ B, mm
+    double w;   // crack width, mm: 1.9·ψ·σsq/Es·(1.9·cs + 0.08·deq/ρte), cs = c held to
+                // 20 .. 65, deq = d/ν
+    double Bs;  // short-term stiffness Es·As·h0² ÷ (1.15ψ + 0.2 + 6·αE·ρ), N·mm²
+    double B;   // long-term stiffness Bs ÷ 2 (no compression steel)
+    double f;   // deflection 5/48·Mq·10⁶·L² ÷ B, mm
 };
 
 // The checks for bars of diameter d (mm) providing As (mm² per metre). A moment Mq ≤ 0

@@ -13,18 +13,18 @@ namespace quendral::engine {
 //   span           = total run (repeated) + landing-beam width
 //   slab thickness = span (repeated)     / span-to-thickness ratio
 enum class GeometryField {
-    TreadWidth,        // Edit1, result, mm
-    TotalRun,          // Edit2, input, mm
-    TreadCount,        // Edit3, result
-    RiserHeight,       // Edit4, result, mm
-    TotalRise,         // Edit5, input, mm
-    StepCount,         // Edit6, input
-    Span,              // Edit7, result, mm
-    TotalRunRepeated,  // Edit8, result, mm
-    LandingBeamWidth,  // Edit9, input, mm
-    SlabThickness,     // Edit10, result, mm
-    SpanRepeated,      // Edit11, result, mm
-    SpanRatio,         // Edit12, input: span-to-thickness ratio
+    TreadWidth,        // result, mm
+    TotalRun,          // input, mm
+    TreadCount,        // result
+    RiserHeight,       // result, mm
+    TotalRise,         // input, mm
+    StepCount,         // input
+    Span,              // result, mm
+    TotalRunRepeated,  // result, mm
+    LandingBeamWidth,  // input, mm
+    SlabThickness,     // result, mm
+    SpanRepeated,      // result, mm
+    SpanRatio,         // input: span-to-thickness ratio
 };
 inline constexpr std::size_t kGeometryFieldCount = 12;
 

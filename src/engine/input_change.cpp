@@ -5,6 +5,7 @@
 #include <span>
 
 #include "engine/materials.h"
+#include "engine/warnings.h"
 #include "numeric/error.h"
 #include "numeric/parse.h"
 #include "numeric/real48.h"
@@ -25,8 +26,8 @@ constexpr std::array kMidSpanResults{Field::MidSpanMoment, Field::MidSpanArea, F
 constexpr std::array kSupportResults{Field::SupportMoment, Field::SupportArea, Field::SupportBars};
 // The results that follow the chosen mid-span bars on a GB 50010-2010 sheet; they go with
 // the mid-span results.
-constexpr std::array kServiceResults{Field::DistributionBars, Field::CrackWidth,
-                                     Field::Deflection, Field::DeflectionLimit};
+constexpr std::array kServiceResults{Field::DistributionBars, Field::CrackWidth, Field::Deflection,
+                                     Field::DeflectionLimit};
 
 // A cleared arrangement list also loses its hint, so the status panel stops showing the
 // provided area of an arrangement that is gone.
@@ -74,11 +75,6 @@ void currentCodeInputChanged(sheet::Sheet& sheet, Field field) {
     }
 }
 
-void reject(sheet::Sheet& sheet, std::string_view warning, Field box) {
-    sheet.warn(warning);
-    sheet.setFocus(box);
-}
-
 }  // namespace
 
 void inputChanged(sheet::Sheet& sheet, Field field) {
@@ -115,7 +111,7 @@ void inputChanged(sheet::Sheet& sheet, Field field) {
             if (quotient >= 2 && quotient <= 12) {
                 accept(sheet, kSectionResults);
             } else {
-                reject(sheet, "混凝土强度等级有错", field);
+                stopWith(sheet, kBadConcreteGrade);
             }
             return;
         }
@@ -124,7 +120,7 @@ void inputChanged(sheet::Sheet& sheet, Field field) {
             if (grade >= 1 && grade <= 3) {
                 accept(sheet, kSectionResults);
             } else {
-                reject(sheet, "钢筋级别有错", field);
+                stopWith(sheet, kBadSteelGrade);
             }
             return;
         }

@@ -11,7 +11,7 @@
 namespace quendral::engine {
 
 // The ten numeric inputs of the sheet, each read with the lenient scan (never fails) and
-// stored as a 48-bit real, in the order Edit1 .. Edit10.
+// stored as a 48-bit real, in the sheet's order from tread width to cover.
 struct Inputs {
     numeric::Ext treadWidth;   // b, mm
     numeric::Ext riserHeight;  // h, mm

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/section_fields.h"
+#include "engine/warnings.h"
 #include "numeric/format.h"
 #include "numeric/real48.h"
 
@@ -21,19 +22,18 @@ std::optional<Ext> designSection(sheet::Sheet& sheet, Section section, Ext momen
     // Past αs = 0.5 the compression zone would need more than the whole depth: no real ξ.
     const Ext remainder = stored(1.0L - 2.0L * momentFactor);
     if (remainder < 0.0L) {
-        sheet.warn("超筋");
-        sheet.setFocus(sheet::Field::SlabThickness);
+        stopWith(sheet, kOverReinforced);
         return std::nullopt;
     }
     const Ext depthRatio = stored(1.0L - numeric::sqrt(1.0L - 2.0L * momentFactor));
 
     if (depthRatio > materials.compressionLimit) {
         sheet.warn(fields.overLimitText);
-        sheet.setColour(fields.area, sheet::kRed);
-        sheet.setColour(fields.list, sheet::kRed);
+        sheet.setColour(fields.area, sheet::Colour::Red);
+        sheet.setColour(fields.list, sheet::Colour::Red);
     } else {
-        sheet.setColour(fields.area, sheet::kBlack);
-        sheet.setColour(fields.list, sheet::kBlack);
+        sheet.setColour(fields.area, sheet::Colour::Black);
+        sheet.setColour(fields.list, sheet::Colour::Black);
     }
 
     Ext area = stored((((depthRatio * fcm) * 1000.0L) * h0) / materials.steelStrength);

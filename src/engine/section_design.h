@@ -19,13 +19,13 @@ struct SectionMaterials {
 };
 
 // Designs one section, one metre wide and singly reinforced, for the moment M (kN·m):
-//   αs = (M·1000) ÷ (fcm·h0·h0); 1 − 2αs < 0 warns "超筋", moves the focus to Edit3 and
-//   gives nullopt with nothing else written. Otherwise ξ = 1 − √(1 − 2αs); ξ > ξb warns
+//   αs = (M·1000) ÷ (fcm·h0·h0); 1 − 2αs < 0 warns "超筋", moves the focus to the slab thickness
+//   and gives nullopt with nothing else written. Otherwise ξ = 1 − √(1 − 2αs); ξ > ξb warns
 //   "跨中超筋" / "支座超筋" and colours the area field and the arrangement list red, else
 //   black; As = ((ξ·fcm)·1000·h0) ÷ fy. Below As,min the area becomes As,min and the area
 //   field shows it behind the marker "#". Returns As as stored.
-//   default sheet, mid-span M ≈ 11.045457 -> Edit14 "555.42" black, As ≈ 555.42115
-//   default sheet, support M = 0          -> Edit17 "#150.00" black, As = 150
+//   default sheet, mid-span M ≈ 11.045457 -> required area "555.42" black, As ≈ 555.42115
+//   default sheet, support M = 0          -> required area "#150.00" black, As = 150
 // Throws UserError for h0 = 0 (division by zero, or invalid operation when M is 0 too).
 std::optional<numeric::Ext> designSection(sheet::Sheet& sheet, Section section, numeric::Ext moment,
                                           const SectionMaterials& materials, char decimalSeparator);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -16,9 +17,7 @@ namespace quendral {
 class UserError : public std::runtime_error {
 public:
     explicit UserError(const std::string& message)
-        : std::runtime_error(message), message_(std::make_shared<const std::string>(message))
-    {
-    }
+        : std::runtime_error(message), message_(std::make_shared<const std::string>(message)) {}
     explicit UserError(const char* message) : UserError(std::string(message)) {}
 
     const std::string& message() const noexcept { return *message_; }
@@ -39,5 +38,13 @@ inline constexpr std::string_view kFloatOverflow = "Floating point overflow";
 //   errorBoxText("I/O error 28)")           -> "I/O error 28)"
 //   errorBoxText("")                        -> ""
 std::string errorBoxText(std::string_view message);
+
+// The text of the error box for a caught exception, the same in the window and on the
+// command line: the whole message of a UserError, NUL bytes included, otherwise what(); then
+// the full-stop rule above.
+//   UserError("'1\0' is not a valid floating point value")
+//                          -> "'1\0' is not a valid floating point value." (the NUL kept)
+//   std::bad_alloc()       -> "std::bad_alloc."
+std::string errorBoxText(const std::exception& error);
 
 }  // namespace quendral

@@ -3,14 +3,13 @@
 #include <cmath>
 #include <string>
 
+#include "numeric/digits.h"
 #include "numeric/error.h"
 #include "numeric/internal/pow10.h"
 
 namespace quendral::numeric {
 
 namespace {
-
-constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // value * 10 + digit in extended precision, for every digit. While the value stays below
 // 2^64 each step is exact, so a 64-bit integer gives the same value faster.

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "sheet/sheet.h"
+#include "sheet/sheet_texts.h"
 
 namespace quendral::report {
 
@@ -14,11 +14,11 @@ namespace quendral::report {
 // followed by CR LF, in UTF-8. writtenAt is the date and time piece of the last line.
 // Field texts go in unchanged: an empty field contributes nothing, a blank stays a blank.
 //   line 2 with slab mark "TB-1" -> "一、 输入数据(TB-1) :\r\n"
-std::string reportText(const sheet::Sheet& sheet, std::string_view writtenAt);
+std::string reportText(const sheet::SheetTexts& sheet, std::string_view writtenAt);
 
 // The name the Save dialog proposes: the slab mark as it stands followed by ".txt".
 //   "TB-1" -> "TB-1.txt";  "" -> ".txt"
-QString proposedFileName(const sheet::Sheet& sheet);
+QString proposedFileName(const sheet::SheetTexts& sheet);
 
 // The date and time of writing: the locale's short date, then (unless it is exactly
 // midnight) a blank and the locale's long time.
@@ -62,7 +62,7 @@ std::string fileErrorText(int errorNumber);
 void writeReportFile(const QString& path, std::string_view bytes);
 
 // The whole Save: text, encoding and file. The window passes the current local time.
-void saveReport(const sheet::Sheet& sheet, const QString& path, const QLocale& locale,
+void saveReport(const sheet::SheetTexts& sheet, const QString& path, const QLocale& locale,
                 const QDateTime& when);
 
 }  // namespace quendral::report

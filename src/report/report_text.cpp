@@ -13,7 +13,7 @@ using sheet::Field;
 using Piece = std::variant<std::string_view, Field>;
 using Line = std::initializer_list<Piece>;
 
-void appendLine(std::string& out, const sheet::Sheet& sheet, Line pieces) {
+void appendLine(std::string& out, const sheet::SheetTexts& sheet, Line pieces) {
     for (const Piece& piece : pieces) {
         if (const auto* fixed = std::get_if<std::string_view>(&piece)) {
             out += *fixed;
@@ -26,7 +26,7 @@ void appendLine(std::string& out, const sheet::Sheet& sheet, Line pieces) {
 
 }  // namespace
 
-std::string reportText(const sheet::Sheet& sheet, std::string_view writtenAt) {
+std::string reportText(const sheet::SheetTexts& sheet, std::string_view writtenAt) {
     using namespace std::string_view_literals;
     std::string out;
     auto line = [&](Line pieces) { appendLine(out, sheet, pieces); };

@@ -2,7 +2,7 @@
 
 namespace quendral::report {
 
-void saveReport(const sheet::Sheet& sheet, const QString& path, const QLocale& locale,
+void saveReport(const sheet::SheetTexts& sheet, const QString& path, const QLocale& locale,
                 const QDateTime& when) {
     writeReportFile(path, encodeReport(reportText(sheet, writtenAt(when, locale))));
 }

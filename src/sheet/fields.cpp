@@ -92,7 +92,7 @@ constexpr std::array<std::string_view, 5> kSupportCoefficients{"0", "1/24", "1/1
 constexpr std::array<std::string_view, 2> kDesignCodes{"GBJ 10-89", "GB 50010-2010"};
 constexpr std::array<std::string_view, 2> kCrackLimits{"0.3", "0.2"};
 constexpr std::array<std::string_view, 6> kCurrentConcreteGrades{"C25", "C30", "C35",
-                                                                  "C40", "C45", "C50"};
+                                                                 "C40", "C45", "C50"};
 constexpr std::array<std::string_view, 3> kCurrentSteelGrades{"HPB300", "HRB400", "HRB500"};
 
 }  // namespace

@@ -10,29 +10,35 @@ namespace quendral::sheet {
 // (Edit1, ComboBox5, KZJ, ...), which the controls, the command line and the reports use,
 // is in the field table: name(Field::Span) -> "Edit5".
 enum class Field {
+    // The flight's geometry and its mark.
     TreadWidth,
     RiserHeight,
     SlabThickness,
     SlabWidth,
     Span,
-    SlabMark,  // Edit1 .. Edit5, TBBH
+    SlabMark,
+    // The applied loads.
     RailingWeight,
     FinishWeight,
     PlasterWeight,
-    LiveLoad,  // Edit6 .. Edit9
+    LiveLoad,
+    // Materials and cover.
     ConcreteGrade,
     Cover,
-    SteelGrade,  // ComboBox1, Edit10, ComboBox2
+    SteelGrade,
+    // The moment coefficients.
     MidSpanCoefficient,
-    SupportCoefficient,  // ComboBox3, ComboBox4
+    SupportCoefficient,
+    // Results: the loads, then each section's moment, required area and bar arrangements.
     DesignLoad,
-    LandingBeamLoad,  // Edit11, Edit12
+    LandingBeamLoad,
     MidSpanMoment,
     MidSpanArea,
-    MidSpanBars,  // Edit13, Edit14, ComboBox5
+    MidSpanBars,
     SupportMoment,
     SupportArea,
-    SupportBars,  // Edit16, Edit17, ComboBox6
+    SupportBars,
+    // The provided area of each section's chosen arrangement, hidden, for the report.
     MidSpanProvided,
     SupportProvided,  // KZJ, ZZJ: hidden provided areas
     // The fields of the GB 50010-2010 design basis, last so that the original fields keep
@@ -64,7 +70,8 @@ std::string_view designBasisText(DesignBasis basis);
 //   belongsToCurrentCode(Field::CrackWidth) -> true   (Field::Span) -> false
 constexpr bool belongsToCurrentCode(Field field) { return field >= Field::DesignCode; }
 
-// The commands whose enabled state the sheet carries: the buttons computer, Save and Ptlpj.
+// The commands whose enabled state the sheet carries: Calculate, Save and the landing-beam
+// window, each a button.
 enum class Command { Calculate, Save, LandingBeam };
 
 // The four framed groups of the main window, top to bottom.
@@ -76,9 +83,9 @@ struct FieldInfo {
     Field field;
     std::string_view name;       // component name, also the control's objectName: "Edit5"
     std::string_view role;       // role in words: "span"
-    std::string_view caption;    // the label beside it; empty for KZJ and ZZJ
+    std::string_view caption;    // the label beside it; empty for the hidden provided areas
     std::string_view unit;       // "mm", "kN/m", "kN/m^2", "kN-m", "mm^2/m", or "" for texts
-    std::string_view startText;  // the text at start-up: "3200", " " for Edit11, "KZJ" for KZJ
+    std::string_view startText;  // at start-up: "3200", " " (design load), "KZJ" (hidden)
     int typingLimit;             // characters the user may type; 0 for no limit
     std::string_view hint;       // status-panel hint; empty where the field has none at start
     Group group;
@@ -110,8 +117,8 @@ std::string_view startText(Field field, DesignBasis basis);
 // The command's component name: commandName(Command::Calculate) -> "computer".
 std::string_view commandName(Command command);
 
-// Text colours the calculation sets on the area fields and arrangement lists.
-inline constexpr int kBlack = 0;
-inline constexpr int kRed = 255;
+// Text colours the calculation sets on the area fields and arrangement lists: red marks a
+// section whose compression depth passes its limit.
+enum class Colour { Black, Red };
 
 }  // namespace quendral::sheet

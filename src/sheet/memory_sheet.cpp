@@ -40,7 +40,7 @@ void MemorySheet::setHint(Field list, std::string_view hint) {
     }
 }
 
-void MemorySheet::setColour(Field field, int colour) { colours_[at(field)] = colour; }
+void MemorySheet::setColour(Field field, Colour colour) { colours_[at(field)] = colour; }
 
 void MemorySheet::setFocus(Field field) {
     focus_ = field;
@@ -55,7 +55,7 @@ const std::vector<std::string>& MemorySheet::items(Field list) const { return it
 
 std::optional<std::string> MemorySheet::hint(Field list) const { return hints_[at(list)]; }
 
-std::optional<int> MemorySheet::colour(Field field) const { return colours_[at(field)]; }
+std::optional<Colour> MemorySheet::colour(Field field) const { return colours_[at(field)]; }
 
 bool MemorySheet::enabled(Command command) const { return enabled_[at(command)]; }
 

@@ -20,7 +20,7 @@ public:
     void clearItems(Field list) override;
     void addItem(Field list, std::string_view item) override;
     void setHint(Field list, std::string_view hint) override;
-    void setColour(Field field, int colour) override;
+    void setColour(Field field, Colour colour) override;
     void setFocus(Field field) override;
     void setEnabled(Command command, bool enabled) override;
     void warn(std::string_view text) override;
@@ -29,11 +29,11 @@ public:
     // nullopt while nothing has set the hint (the arrangement lists start without one).
     std::optional<std::string> hint(Field list) const;
     // nullopt while nothing has set the colour (the window's own default then shows).
-    std::optional<int> colour(Field field) const;
+    std::optional<Colour> colour(Field field) const;
     bool enabled(Command command) const;
-    // The field that last received the focus; Edit1 at start.
+    // The field that last received the focus; the tread width at start.
     Field focus() const { return focus_; }
-    // Every focus move made through setFocus, in order (the start focus on Edit1 is none).
+    // Every focus move made through setFocus, in order (the start focus is none).
     const std::vector<Field>& focusMoves() const { return focusMoves_; }
     const std::vector<std::string>& warnings() const { return warnings_; }
 
@@ -43,7 +43,7 @@ private:
     std::array<std::string, kFieldCount> texts_;
     std::array<std::vector<std::string>, kFieldCount> items_;
     std::array<std::optional<std::string>, kFieldCount> hints_;
-    std::array<std::optional<int>, kFieldCount> colours_;
+    std::array<std::optional<Colour>, kFieldCount> colours_;
     std::array<bool, 3> enabled_{true, false, false};
     Field focus_ = Field::TreadWidth;
     std::vector<Field> focusMoves_;

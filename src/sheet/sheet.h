@@ -4,27 +4,25 @@
 #include <string_view>
 
 #include "sheet/fields.h"
+#include "sheet/sheet_texts.h"
 
 namespace quendral::sheet {
 
 // What the engine may do to the design sheet, and nothing more. The main window implements
 // it over its controls; MemorySheet implements it for the command line and the tests.
-class Sheet {
+class Sheet : public SheetTexts {
 public:
-    virtual ~Sheet() = default;
-
-    virtual std::string text(Field field) const = 0;
-    // Replaces the whole text, beyond any typing limit. For ComboBox5/ComboBox6 this sets the
+    // Replaces the whole text, beyond any typing limit. For an arrangement list this sets the
     // displayed text without re-evaluating the arrangement.
     virtual void setText(Field field, std::string_view text) = 0;
 
-    // The two arrangement lists, ComboBox5 and ComboBox6.
+    // The two arrangement lists, mid-span and support.
     virtual void clearItems(Field list) = 0;
     virtual void addItem(Field list, std::string_view item) = 0;
     virtual void setHint(Field list, std::string_view hint) = 0;
 
-    // Edit14, Edit17, ComboBox5, ComboBox6: kRed or kBlack.
-    virtual void setColour(Field field, int colour) = 0;
+    // The text colour of a required area or an arrangement list.
+    virtual void setColour(Field field, Colour colour) = 0;
 
     virtual void setFocus(Field field) = 0;
     virtual void setEnabled(Command command, bool enabled) = 0;

@@ -2,12 +2,12 @@
 
 #include <QLocale>
 
+#include "numeric/decimal_separator.h"
+
 namespace quendral::ui {
 
 char decimalSeparatorOf(const QLocale& locale) {
-    const QString point = locale.decimalPoint();
-    if (point.size() != 1 || point.at(0).unicode() > 0x7F) return '.';
-    return static_cast<char>(point.at(0).unicode());
+    return numeric::decimalSeparatorFor(locale.decimalPoint().toStdString());
 }
 
 }  // namespace quendral::ui

@@ -4,8 +4,8 @@ class QLocale;
 
 namespace quendral::ui {
 
-// The decimal separator the numbers of the sheet are written and read with: the locale's
-// decimal point when it is one ASCII character, otherwise ".".
+// The decimal separator the numbers of the sheet are written and read with, by the rule of
+// numeric::decimalSeparatorFor applied to the locale's decimal point.
 //   German -> ',';  English -> '.';  a locale whose point is U+066B -> '.'
 char decimalSeparatorOf(const QLocale& locale);
 

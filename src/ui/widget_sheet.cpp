@@ -20,9 +20,8 @@ QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// A colour value of the sheet holds red in its low byte, then green, then blue: 255 is red.
-QColor toQColor(int colour) {
-    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+QColor toQColor(sheet::Colour colour) {
+    return colour == sheet::Colour::Red ? QColor(255, 0, 0) : QColor(0, 0, 0);
 }
 
 void setTextColour(QWidget& widget, const QColor& colour) {
@@ -106,7 +105,7 @@ void WidgetSheet::setHint(Field list, std::string_view hint) {
     if (hintChanged_) hintChanged_();
 }
 
-void WidgetSheet::setColour(Field field, int colour) {
+void WidgetSheet::setColour(Field field, sheet::Colour colour) {
     QWidget* target = widget(field);
     if (QComboBox* box = combo(field); box && box->lineEdit()) target = box->lineEdit();
     setTextColour(*target, toQColor(colour));

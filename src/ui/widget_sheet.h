@@ -39,7 +39,7 @@ public:
     void clearItems(sheet::Field list) override;
     void addItem(sheet::Field list, std::string_view item) override;
     void setHint(sheet::Field list, std::string_view hint) override;
-    void setColour(sheet::Field field, int colour) override;
+    void setColour(sheet::Field field, sheet::Colour colour) override;
     void setFocus(sheet::Field field) override;
     void setEnabled(sheet::Command command, bool enabled) override;
     void warn(std::string_view text) override;

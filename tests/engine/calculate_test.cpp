@@ -15,10 +15,10 @@ namespace {
 
 using sheet::Command;
 using sheet::Field;
-using sheet::kBlack;
-using sheet::kRed;
 using sheet::MemorySheet;
 using testing::sheetWith;
+constexpr sheet::Colour kBlack = sheet::Colour::Black;
+constexpr sheet::Colour kRed = sheet::Colour::Red;
 
 TEST(Calculate, DefaultSheetGivesTheWholeDesign) {
     MemorySheet sheet;
@@ -73,7 +73,7 @@ struct DesignCase {
     const char* supportArea;
     const char* supportList;
     std::vector<std::string> warnings;
-    int midColour;
+    sheet::Colour midColour;
 };
 
 TEST(Calculate, CompletedDesigns) {

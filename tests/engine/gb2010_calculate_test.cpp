@@ -18,8 +18,8 @@ namespace {
 
 using sheet::Command;
 using sheet::Field;
-using sheet::kBlack;
-using sheet::kRed;
+constexpr sheet::Colour kBlack = sheet::Colour::Black;
+constexpr sheet::Colour kRed = sheet::Colour::Red;
 using sheet::MemorySheet;
 using testing::FieldTexts;
 
@@ -68,15 +68,16 @@ TEST(CurrentCode, WorkedExampleOfTheStartSheet) {
     ASSERT_EQ(calculate(sheet, '.', v), Outcome::Completed);
 
     const std::vector<std::pair<Field, std::string>> shown{
-        {Field::DesignLoad, "11.66"},         {Field::LandingBeamLoad, "18.66"},
-        {Field::MidSpanMoment, "11.94"},      {Field::SupportMoment, "0.00"},
-        {Field::MidSpanArea, "346.82"},       {Field::MidSpanBars, "C10@160"},
-        {Field::MidSpanProvided, "490.87"},   {Field::SupportArea, "#115.61"},
-        {Field::SupportBars, "C8@200"},       {Field::SupportProvided, "251.33"},
-        {Field::CrackWidth, "0.085"},         {Field::Deflection, "15.04"},
-        {Field::DeflectionLimit, "16.00"},    {Field::DistributionBars, "C6@150"},
+        {Field::DesignLoad, "11.66"},       {Field::LandingBeamLoad, "18.66"},
+        {Field::MidSpanMoment, "11.94"},    {Field::SupportMoment, "0.00"},
+        {Field::MidSpanArea, "346.82"},     {Field::MidSpanBars, "C10@160"},
+        {Field::MidSpanProvided, "490.87"}, {Field::SupportArea, "#115.61"},
+        {Field::SupportBars, "C8@200"},     {Field::SupportProvided, "251.33"},
+        {Field::CrackWidth, "0.085"},       {Field::Deflection, "15.04"},
+        {Field::DeflectionLimit, "16.00"},  {Field::DistributionBars, "C6@150"},
     };
-    for (const auto& [field, text] : shown) EXPECT_EQ(sheet.text(field), text) << sheet::name(field);
+    for (const auto& [field, text] : shown)
+        EXPECT_EQ(sheet.text(field), text) << sheet::name(field);
     EXPECT_EQ(sheet.items(Field::MidSpanBars),
               (std::vector<std::string>{"C10@160", "C8@100", "C12@200", "C14@200", "C16@200",
                                         "C18@200", "C20@200", "C22@200", "C25@200"}));
@@ -184,9 +185,8 @@ TEST(CurrentCode, StopsAndWarningsWriteExactlyTheirFields) {
 
 TEST(CurrentCode, OverReinforcedMidSpanWarnsInRedAndGoesOn) {
     // t = 62, h0 = 42: ξ = 0.50, below ξb of HRB400 (0.518) but above that of HRB500 (0.482).
-    MemorySheet sheet = currentSheet({{Field::SlabThickness, "62"},
-                                      {Field::LiveLoad, "2.5"},
-                                      {Field::SteelGrade, "HRB500"}});
+    MemorySheet sheet = currentSheet(
+        {{Field::SlabThickness, "62"}, {Field::LiveLoad, "2.5"}, {Field::SteelGrade, "HRB500"}});
     calculate(sheet, '.');
     ASSERT_FALSE(sheet.warnings().empty());
     EXPECT_EQ(sheet.warnings().front(), "跨中超筋");
@@ -236,7 +236,8 @@ TEST(CurrentCode, PlainBarsBondLessAndGetTheirOwnLetter) {
     //   ξb = 0.8/(1 + 270/693) = 0.5757;  ρmin = max(0.002, 0.45·1.27/270) = 0.0021167
     //   As1 = 466.97;  A8@100: ψ = 0.46966, w = 1.9·ψ·183.553/2.1e5·(38 + 0.08·11.4286/0.01)
     //   = 0.10095
-    MemorySheet sheet = currentSheet({{Field::ConcreteGrade, "C25"}, {Field::SteelGrade, "HPB300"}});
+    MemorySheet sheet =
+        currentSheet({{Field::ConcreteGrade, "C25"}, {Field::SteelGrade, "HPB300"}});
     DesignValues v;
     calculate(sheet, '.', v);
     EXPECT_EQ(sheet.text(Field::MidSpanBars), "A8@100");

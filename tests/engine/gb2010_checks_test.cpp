@@ -90,12 +90,18 @@ TEST(SlabBars, TextsAndPieces) {
         std::optional<std::pair<int, int>> pieces;
     };
     const std::vector<Case> cases{
-        {"C12@200", std::pair{12, 200}}, {"Φ8@150", std::pair{8, 150}},
-        {"A6@100", std::pair{6, 100}},   {"C12@", std::nullopt},
-        {"12@200", std::nullopt},        {"C0@200", std::nullopt},
-        {"C12@0", std::nullopt},         {"C+12@200", std::nullopt},
-        {"C12@200 ", std::nullopt},      {"C1234567@200", std::nullopt},
-        {"", std::nullopt},              {"C12@20@0", std::nullopt},
+        {"C12@200", std::pair{12, 200}},
+        {"Φ8@150", std::pair{8, 150}},
+        {"A6@100", std::pair{6, 100}},
+        {"C12@", std::nullopt},
+        {"12@200", std::nullopt},
+        {"C0@200", std::nullopt},
+        {"C12@0", std::nullopt},
+        {"C+12@200", std::nullopt},
+        {"C12@200 ", std::nullopt},
+        {"C1234567@200", std::nullopt},
+        {"", std::nullopt},
+        {"C12@20@0", std::nullopt},
     };
     for (const Case& c : cases) {
         const auto found = parseBarText(c.text);
@@ -125,10 +131,10 @@ TEST(SlabBars, WidestSpacingPerDiameterThenByArea) {
 
 TEST(SlabBars, DistributionBarsTakeTheLeastAreaThatReaches) {
     const std::vector<std::pair<double, std::optional<std::pair<int, int>>>> cases{
-        {100.0, std::pair{6, 250}},  // 113.10
-        {180.0, std::pair{6, 150}},  // 188.50
-        {200.0, std::pair{8, 250}},  // 201.06
-        {523.0, std::pair{10, 150}}, // 523.60
+        {100.0, std::pair{6, 250}},   // 113.10
+        {180.0, std::pair{6, 150}},   // 188.50
+        {200.0, std::pair{8, 250}},   // 201.06
+        {523.0, std::pair{10, 150}},  // 523.60
         {600.0, std::nullopt},
     };
     for (const auto& [area, expected] : cases) {
@@ -174,8 +180,8 @@ sheet::MemorySheet randomFlight(std::mt19937& random) {
 
 bool checksPass(const sheet::MemorySheet& sheet) {
     return !sheet.text(Field::CrackWidth).empty() &&
-           sheet.colour(Field::CrackWidth) == sheet::kBlack &&
-           sheet.colour(Field::Deflection) == sheet::kBlack;
+           sheet.colour(Field::CrackWidth) == sheet::Colour::Black &&
+           sheet.colour(Field::Deflection) == sheet::Colour::Black;
 }
 
 TEST(CurrentCodeProperties, TheDefaultPickPassesWheneverAnyArrangementDoes) {
@@ -207,9 +213,15 @@ TEST(CurrentCodeProperties, MoreSteelNeverWidensCracksOrDeepensSag) {
         return std::uniform_real_distribution<double>(low, high)(random);
     };
     for (int round = 0; round < 2000; ++round) {
-        const ServiceContext context{pick(0.0, 60.0), pick(80, 250), 0, pick(10, 70),
-                                     pick(2000, 9000), pick(1.78, 2.64), pick(2.8e4, 3.45e4),
-                                     2.0e5, round % 3 == 0 ? 0.7 : 1.0};
+        const ServiceContext context{pick(0.0, 60.0),
+                                     pick(80, 250),
+                                     0,
+                                     pick(10, 70),
+                                     pick(2000, 9000),
+                                     pick(1.78, 2.64),
+                                     pick(2.8e4, 3.45e4),
+                                     2.0e5,
+                                     round % 3 == 0 ? 0.7 : 1.0};
         ServiceContext c = context;
         c.effectiveDepth = c.thickness - pick(20, 40);
         const int d = 8 + 2 * static_cast<int>(random() % 9);

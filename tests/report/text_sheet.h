@@ -4,14 +4,15 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "sheet/sheet.h"
+#include "sheet/sheet_texts.h"
 
 namespace quendral::report::testing {
 
-// A design sheet that only holds texts: what the report reads.
-class TextSheet : public sheet::Sheet {
+// The texts of a design sheet, all the report reads; a field not given is empty.
+class TextSheet : public sheet::SheetTexts {
 public:
     using Texts = std::map<sheet::Field, std::string>;
     explicit TextSheet(Texts texts) : texts_(std::move(texts)) {}
@@ -20,16 +21,7 @@ public:
         const auto found = texts_.find(field);
         return found == texts_.end() ? std::string() : found->second;
     }
-    void setText(sheet::Field field, std::string_view text) override {
-        texts_[field] = std::string(text);
-    }
-    void clearItems(sheet::Field) override {}
-    void addItem(sheet::Field, std::string_view) override {}
-    void setHint(sheet::Field, std::string_view) override {}
-    void setColour(sheet::Field, int) override {}
-    void setFocus(sheet::Field) override {}
-    void setEnabled(sheet::Command, bool) override {}
-    void warn(std::string_view) override {}
+    void setText(sheet::Field field, std::string_view text) { texts_[field] = std::string(text); }
 
 private:
     Texts texts_;

@@ -6,10 +6,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <string>
 #include <vector>
 
+#include "numeric/error.h"
+#include "recording_prompts.h"
 #include "ui/decimal_separator.h"
 #include "ui/enter_navigation.h"
+#include "ui/error_boundary.h"
 #include "ui/hint_tracker.h"
 #include "ui/prompts.h"
 #include "ui/typing_limit.h"
@@ -128,6 +132,18 @@ private slots:
         inner->setStatusTip(" ");
         QCOMPARE(HintTracker::hintOf(inner), QString(" "));
         QCOMPARE(HintTracker::hintOf(nullptr), QString());
+    }
+
+    // The error box shows the whole message, as the command line does: a NUL byte in a
+    // rejected text does not cut it short.
+    void errorBoxShowsTheWholeMessage() {
+        using namespace std::string_literals;
+        RecordingPrompts prompts;
+        const std::string message = "'1\0' is not a valid floating point value"s;
+        reportErrors(prompts, [&] { throw quendral::UserError(message); });
+        reportErrors(prompts, [] { throw 1; });
+        QCOMPARE(prompts.errors,
+                 QStringList({QString::fromStdString(message + "."), "Unknown error."}));
     }
 };
 

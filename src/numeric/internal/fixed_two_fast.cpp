@@ -3,13 +3,12 @@
 #include <cstdint>
 #include <cstring>
 
+#include "numeric/internal/u128.h"
 #include "numeric/internal/x87.h"
 
 namespace quendral::numeric::detail {
 
 namespace {
-
-__extension__ typedef unsigned __int128 u128;
 
 // Binary exponents p (2^p <= |x| < 2^(p+1)) that the fast path takes. From 2^-6 (above
 // 0.01) the decimal exponent is at least -1, so the sign always shows and the value is never

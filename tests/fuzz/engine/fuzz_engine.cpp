@@ -50,8 +50,8 @@ void requireFiniteTexts(const quendral::sheet::MemorySheet& sheet) {
     for (const quendral::sheet::FieldInfo& row : quendral::sheet::fields()) {
         const std::string text = sheet.text(row.field);
         // The arrangement lists may hold what was typed into them; the rest is the engine's.
-        const bool written = row.kind == quendral::sheet::Kind::Result ||
-                             row.kind == quendral::sheet::Kind::Hidden;
+        const bool written =
+            row.kind == quendral::sheet::Kind::Result || row.kind == quendral::sheet::Kind::Hidden;
         if (written &&
             (text.find("INF") != std::string::npos || text.find("NAN") != std::string::npos)) {
             std::abort();
