@@ -1,6 +1,7 @@
 #include "cli/json_output.h"
 
 #include <array>
+#include <charconv>
 #include <cstddef>
 #include <optional>
 
@@ -67,6 +68,13 @@ void appendStrings(std::string& out, const std::vector<std::string>& texts) {
 
 void appendBool(std::string& out, bool value) { out += value ? "true" : "false"; }
 
+// A finite number with the shortest digits that read back to the same double.
+void appendNumber(std::string& out, double value) {
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    out.append(buffer, end);
+}
+
 // A text colour as the JSON gives it: the colour value with red in its low byte.
 //   Black -> 0   Red -> 255
 int colourNumber(sheet::Colour colour) { return colour == sheet::Colour::Red ? 255 : 0; }
@@ -127,6 +135,9 @@ void appendJsonString(std::string& out, std::string_view text) {
 
 void appendJson(std::string& out, const SheetRun& run) {
     const sheet::MemorySheet& sheet = run.sheet;
+    // A sheet on the original basis shows none of the fields of the current codes.
+    const bool currentCode = sheet::designBasisOf(sheet.text(Field::DesignCode)) ==
+                             sheet::DesignBasis::Gb50010_2010;
     out += '{';
     appendKey(out, "completed");
     appendBool(out, run.completed);
@@ -147,6 +158,7 @@ void appendJson(std::string& out, const SheetRun& run) {
     out += ",\"fields\":{";
     bool first = true;
     for (const sheet::FieldInfo& row : sheet::fields()) {
+        if (!currentCode && sheet::belongsToCurrentCode(row.field)) continue;
         if (!first) out += ',';
         first = false;
         appendKey(out, row.name);
@@ -167,9 +179,10 @@ void appendJson(std::string& out, const SheetRun& run) {
 
     out += "},\"colours\":{";
     constexpr std::array kColoured{Field::MidSpanArea, Field::MidSpanBars, Field::SupportArea,
-                                   Field::SupportBars};
+                                   Field::SupportBars, Field::CrackWidth, Field::Deflection};
     first = true;
     for (const Field field : kColoured) {
+        if (!currentCode && sheet::belongsToCurrentCode(field)) continue;
         if (!first) out += ',';
         first = false;
         appendKey(out, sheet::name(field));
@@ -185,7 +198,19 @@ void appendJson(std::string& out, const SheetRun& run) {
         appendKey(out, sheet::commandName(command));
         appendBool(out, sheet.enabled(command));
     }
-    out += "}}";
+    out += '}';
+    if (currentCode) {
+        out += ",\"values\":{";
+        first = true;
+        engine::forEachReportedValue(run.values, [&](std::string_view name, double value) {
+            if (!first) out += ',';
+            first = false;
+            appendKey(out, name);
+            appendNumber(out, value);
+        });
+        out += '}';
+    }
+    out += '}';
 }
 
 }  // namespace quendral::cli

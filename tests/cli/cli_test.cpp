@@ -391,6 +391,52 @@ TEST(QuendralCalc, DecimalSeparatorFollowsTheLocale) {
     }
 }
 
+TEST(QuendralCalc, CurrentCodeSheetAddsItsFieldsColoursAndValues) {
+    const Result r = calc("--json", "DesignCode=GB 50010-2010\nEdit9=2.5\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const json j = json::parse(r.out);
+    EXPECT_EQ(j.size(), 10u);
+    EXPECT_EQ(j["fields"].size(), 32u);
+    // Without grades the sheet takes the basis's own.
+    EXPECT_EQ(j["fields"]["ComboBox1"], "C30");
+    EXPECT_EQ(j["fields"]["ComboBox2"], "HRB400");
+    EXPECT_EQ(j["fields"]["ComboBox5"], "C8@100");
+    EXPECT_EQ(j["fields"]["DistributionBars"], "C6@150");
+    EXPECT_EQ(j["colours"]["CrackWidth"], 0);
+    EXPECT_EQ(j["colours"]["Deflection"], 0);
+    const json& v = j["values"];
+    EXPECT_EQ(v.size(), 24u);
+    EXPECT_TRUE(v["q"].is_number_float());
+    EXPECT_NEAR(v["q"].get<double>(), 1.3 * v["gk"].get<double>() + 1.5 * 2.5, 1e-12);
+    EXPECT_EQ(v["f_limit"], 16);
+    EXPECT_TRUE(j["warnings"].empty());
+
+    // A pick of lighter bars shows their own checks, failed in red.
+    const Result picked = calc("--json --pick ComboBox5=C8@140", "DesignCode=GB 50010-2010\n");
+    const json p = json::parse(picked.out);
+    EXPECT_EQ(p["fields"]["Deflection"], "24.42");
+    EXPECT_EQ(p["colours"]["Deflection"], 255);
+    EXPECT_NEAR(p["values"]["As1_provided"].get<double>(), 359.03916041026207, 1e-9);
+
+    const Result human = calc("", "DesignCode=GB 50010-2010\n");
+    EXPECT_NE(human.out.find("裂缝宽度 (CrackWidth): 0.085 mm (限值 0.3 mm) 满足\n"),
+              std::string::npos)
+        << human.out;
+    EXPECT_NE(human.out.find("挠度 (Deflection): 15.04 mm (限值 16.00 mm) 满足\n"),
+              std::string::npos);
+}
+
+TEST(QuendralCalc, DesignCodeMustNameABasis) {
+    for (const char* code : {"GB 50010", "gbj 10-89", ""}) {
+        const Result r = calc("--json", "DesignCode="s + code + "\n");
+        EXPECT_EQ(r.status, 2) << code;
+        EXPECT_NE(r.err.find("line 1"), std::string::npos) << r.err;
+    }
+    const Result batch = calc("--jsonl", "{}\n{\"DesignCode\": \"GB\"}\n");
+    EXPECT_EQ(batch.status, 2);
+    EXPECT_EQ(std::count(batch.out.begin(), batch.out.end(), '\n'), 1);
+}
+
 TEST(QuendralCalc, HelpDocumentsTheOptions) {
     const Result r = calc("--help");
     EXPECT_EQ(r.status, 0);
