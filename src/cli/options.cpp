@@ -229,12 +229,14 @@ with their start texts in brackets; numbers are read as the sheet's are:
                                                 Edit4  trapezoid rise length a, mm [0.1]
   ComboBox1, ComboBox2  the sheet's concrete and steel grades (GB 50010-2010) [C30, HRB400]
 The design (GB 50010-2010, double arithmetic) adds the beam's self weight
-p_sw = 1.3*25*b*h/10^6 kN/m to p_f and writes
-  Edit13 mid-span moment M, kN-m             Edit16 end shear V, kN
-  Edit14 longitudinal steel As, mm^2 ("#" where the least ratio
-         max(0.2 %, 0.45 ft/fy) governs; h0 = h - 35)
-  ComboBox5 bars in one layer, as 4C16       Edit17 stirrup area Asv/s, mm^2/mm
-  ComboBox6 two-legged stirrups, as C8@200(2), fyv = min(fy, 360)
+p_sw = 1.3*25*b*h/10^6 kN/m to p_f and writes, with h0 = h - 35:
+  Edit13    mid-span moment M, kN-m
+  Edit14    longitudinal steel As, mm^2; "#" before it where the least steel
+            max(0.2 %, 0.45 ft/fy)*b*h governs
+  ComboBox5 bars in one layer, as 4C16 (at least 2 bars, 25 mm clear between them)
+  Edit16    end shear V, kN
+  Edit17    stirrup area Asv/s, mm^2/mm
+  ComboBox6 two-legged stirrups, as C8@200(2), of the same steel with fyv = min(fy, 360)
 Warnings that stop it: 平台梁尺寸有错, 荷载不能为负, 梯形荷载a值有错 (a <= 0 or a > l0/2),
 混凝土强度等级有错, 钢筋级别有错, 平台梁有效高度不足, 超筋, 截面尺寸不足
 (V > 0.25 fc b h0); warnings that go on: 跨中超筋, 梁宽不足,请加大截面,
