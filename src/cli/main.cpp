@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/beam_output.h"
+#include "cli/beam_run.h"
 #include "cli/decimal_separator.h"
 #include "cli/geometry_output.h"
 #include "cli/geometry_run.h"
@@ -83,6 +85,12 @@ int runGeometryConversion(const Options& options, std::istream& in, char separat
     return run.error ? kStopped : kSucceeded;
 }
 
+int runLandingBeam(const Options& options, std::istream& in, char separator) {
+    const BeamRun run = runBeam(readBeamFile(in), separator);
+    write(options.form == OutputForm::Json ? beamJson(run) + "\n" : beamHumanReport(run));
+    return run.succeeded() ? kSucceeded : kStopped;
+}
+
 // One result line per input line, written as it comes so a long batch streams.
 int runBatch(const Options& options, std::istream& in, char separator) {
     int status = kSucceeded;
@@ -125,6 +133,7 @@ int main(int argc, char** argv) {
         const char separator = localeDecimalSeparator();
         auto in = openInput(options);
         if (options.geometry) return runGeometryConversion(options, *in, separator);
+        if (options.landingBeam) return runLandingBeam(options, *in, separator);
         return options.form == OutputForm::JsonLines ? runBatch(options, *in, separator)
                                                      : runOne(options, *in, separator);
     } catch (const std::exception& error) {

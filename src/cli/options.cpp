@@ -38,19 +38,21 @@ void setOnce(std::optional<T>& slot, T value, std::string_view option) {
     slot = std::move(value);
 }
 
-// Combinations that have no meaning: a batch has no single sheet to report, and the
-// geometry dialog has no arrangement lists and no report.
+// Combinations that have no meaning: a batch has no single sheet to report, and neither the
+// geometry dialog nor the landing-beam window has the sheet's arrangement lists or report.
 void checkCombinations(const Options& options) {
     if (options.at && !options.report) throw InputError("--at needs --report FILE");
     if (options.report && options.form == OutputForm::JsonLines) {
         throw InputError("--report writes the report of one sheet and cannot go with --jsonl");
     }
-    if (!options.geometry) return;
-    if (options.form == OutputForm::JsonLines) {
-        throw InputError("--geometry cannot go with --jsonl");
+    if (options.geometry && options.landingBeam) {
+        throw InputError("--geometry cannot go with --landing-beam");
     }
-    if (!options.picks.empty()) throw InputError("--geometry cannot go with --pick");
-    if (options.report) throw InputError("--geometry cannot go with --report");
+    if (!options.geometry && !options.landingBeam) return;
+    const std::string mode = options.geometry ? "--geometry" : "--landing-beam";
+    if (options.form == OutputForm::JsonLines) throw InputError(mode + " cannot go with --jsonl");
+    if (!options.picks.empty()) throw InputError(mode + " cannot go with --pick");
+    if (options.report) throw InputError(mode + " cannot go with --report");
 }
 
 }  // namespace
@@ -86,6 +88,8 @@ Options parseOptions(std::span<const std::string_view> arguments) {
                 setOnce(options.at, parseAt(argument.substr(5)), "--at");
             } else if (argument == "--geometry") {
                 options.geometry = true;
+            } else if (argument == "--landing-beam") {
+                options.landingBeam = true;
             } else {
                 throw InputError("unknown option '" + std::string(argument) + "'");
             }
@@ -102,10 +106,11 @@ std::string_view usageText() {
     return R"(Usage: quendral-calc [--json | --jsonl] [--pick NAME=TEXT]...
                      [--report FILE [--at TIME]] [FILE]
        quendral-calc --geometry [--json] [FILE]
+       quendral-calc --landing-beam [--json] [FILE]
 
 Runs Calculate over one design sheet of a slab-type stair flight and prints the results;
 with --report also writes the calculation report. With --geometry runs the conversion of
-the flight geometry dialog instead.
+the flight geometry dialog instead, with --landing-beam the design of the landing beam.
 
 The sheet is read from FILE, or from standard input when FILE is absent or "-", in UTF-8,
 one field a line as NAME=TEXT. NAME is the component name of an input field:
@@ -181,6 +186,22 @@ Options:
                        {"error": text or null, "fields": {"Edit1": text, ..., "Edit12": text}}
                      "error" is the text of the error box, full stop included. Not with
                      --jsonl, --pick, --report or --at.
+  --landing-beam     read the fields of the landing-beam window instead of a sheet, press its
+                     计算 button once and print the results (see below); with --json one
+                     object
+                       {"completed": bool, "error": text or null, "warnings": [texts],
+                        "focus": component name or null,
+                        "fields": {"Edit1": text, ..., "ComboBox6": text},
+                        "items": {"ComboBox5": [...], "ComboBox6": [...]},
+                        "hints": {"Edit13": text or null, "ComboBox5": ...,
+                                  "ComboBox6": ...},
+                        "colours": {"Edit14": n},
+                        "values": {"p_sw": n, "M": n, "V": n, "h0": n, "alpha_s": n,
+                                   "xi": n, "As": n, "As_min": n, "Vc": n, "Asv_s": n,
+                                   "smax": n}}
+                     every value at full precision (kN, m, mm, N/mm^2), each present once the
+                     design reached it. Not with --jsonl, --pick, --report, --at or
+                     --geometry.
   -h, --help         print this text.
 
 Without --json the results are printed with their labels and units.
@@ -199,12 +220,35 @@ later ones as they were. The steps run in this order, each reading the texts as 
   Edit9  landing-beam width, mm [200]            Edit12 span-to-thickness ratio [30]
 A step that fails stops the conversion; the fields written before it keep their new texts.
 
+Landing-beam window fields (--landing-beam), given as NAME=TEXT lines by the same rules,
+with their start texts in brackets; numbers are read as the sheet's are:
+  Edit1  beam width b, mm [300]                 Edit6  load from the flight p_f, kN/m [0.1]
+  Edit2  beam depth h, mm [150]                 radPTHZLX landing load shape: 0 uniform,
+  Edit5  span l0, mm [3200]                            1 trapezoid, 2 triangle [0]
+  TBBH   beam mark [PTL-1]                      Edit3  landing load q (peak), kN/m [0.1]
+                                                Edit4  trapezoid rise length a, mm [0.1]
+  ComboBox1, ComboBox2  the sheet's concrete and steel grades (GB 50010-2010) [C30, HRB400]
+The design (GB 50010-2010, double arithmetic) adds the beam's self weight
+p_sw = 1.3*25*b*h/10^6 kN/m to p_f and writes, with h0 = h - 35:
+  Edit13    mid-span moment M, kN-m
+  Edit14    longitudinal steel As, mm^2; "#" before it where the least steel
+            max(0.2 %, 0.45 ft/fy)*b*h governs
+  ComboBox5 bars in one layer, as 4C16 (at least 2 bars, 25 mm clear between them)
+  Edit16    end shear V, kN
+  Edit17    stirrup area Asv/s, mm^2/mm
+  ComboBox6 two-legged stirrups, as C8@200(2), of the same steel with fyv = min(fy, 360)
+Warnings that stop it: 平台梁尺寸有错, 荷载不能为负, 梯形荷载a值有错 (a <= 0 or a > l0/2),
+混凝土强度等级有错, 钢筋级别有错, 平台梁有效高度不足, 超筋, 截面尺寸不足
+(V > 0.25 fc b h0); warnings that go on: 跨中超筋, 梁宽不足,请加大截面,
+箍筋面积过大,请加大截面.
+
 Exit status: 0 only when Calculate completed and no error box came up (Calculate, a pick or
-writing the report); with --geometry, 0 when the conversion completed. 1 when Calculate
-stopped on a warning or an error, a pick or the report failed, or the conversion stopped on
-an error (the output still shows what was written). 2 for a usage or input problem (unknown
-option or field, malformed --at, unreadable file, malformed line; the message names the
-line); no report is then written.
+writing the report); with --geometry, 0 when the conversion completed; with --landing-beam,
+0 when the design completed. 1 when Calculate stopped on a warning or an error, a pick or
+the report failed, the conversion stopped on an error, or the landing-beam design stopped on
+a warning or an error (the output still shows what was written). 2 for a usage or input
+problem (unknown option or field, malformed --at, unreadable file, malformed line, a
+radPTHZLX other than 0, 1, 2; the message names the line); no report is then written.
 )";
 }
 

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <istream>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/landing_beam.h"
+#include "sheet/memory_beam_form.h"
+
+namespace quendral::cli {
+
+// The landing-beam window's inputs as given, with the main sheet's grades.
+struct GivenBeam {
+    std::vector<std::pair<sheet::BeamField, std::string>> texts;
+    std::string concreteGrade = "C30";  // the start grades of a GB 50010-2010 sheet
+    std::string steelGrade = "HRB400";
+};
+
+// A landing-beam file: NAME=TEXT lines by the rules of readFieldLines, NAME an input of the
+// landing-beam window (Edit1 .. Edit6, TBBH, radPTHZLX) or ComboBox1 / ComboBox2, the
+// main sheet's concrete and steel grades.
+//   "Edit1=250\nradPTHZLX=2\nComboBox2=HRB500\n"
+//     -> {{Width, "250"}, {LoadShape, "2"}}, "C30", "HRB500"
+// Throws InputError naming the line for a line without "=", an unknown name, a result field
+// and a radPTHZLX other than "0", "1" or "2".
+GivenBeam readBeamFile(std::istream& in);
+
+// What one press of the window's 计算 button came to.
+struct BeamRun {
+    sheet::MemoryBeamForm form;
+    bool completed = false;
+    // The error box's text (full stop rule applied) when the design failed.
+    std::optional<std::string> error;
+    engine::gb2010::LandingBeamValues values;
+
+    bool succeeded() const { return completed && !error; }
+};
+
+// A fresh window with the given texts in place of the start texts, then the design.
+//   {} -> completed, Edit13 "2.13", Edit14 "#90.00", ComboBox5 "2C12" (the start texts)
+BeamRun runBeam(const GivenBeam& given, char decimalSeparator);
+
+}  // namespace quendral::cli
