@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
+#include "cli/json_output.h"
+
 namespace quendral::cli {
 
 using sheet::BeamField;
@@ -81,7 +83,7 @@ std::string beamJson(const BeamRun& run) {
         hints[std::string(sheet::name(field))] = optionalString(form.hint(field));
     }
     const auto colour = form.colour(BeamField::RequiredArea);
-    j["colours"] = {{"Edit14", colour ? Json(*colour) : Json(nullptr)}};
+    j["colours"] = {{"Edit14", colour ? Json(colourNumber(*colour)) : Json(nullptr)}};
     Json& values = j["values"] = Json::object();
     engine::gb2010::forEachLandingBeamValue(run.values, [&](std::string_view name, double value) {
         values[std::string(name)] = value;

@@ -75,11 +75,9 @@ void appendNumber(std::string& out, double value) {
     out.append(buffer, end);
 }
 
-// A text colour as the JSON gives it: the colour value with red in its low byte.
-//   Black -> 0   Red -> 255
-int colourNumber(sheet::Colour colour) { return colour == sheet::Colour::Red ? 255 : 0; }
-
 }  // namespace
+
+int colourNumber(sheet::Colour colour) { return colour == sheet::Colour::Red ? 255 : 0; }
 
 void appendJsonString(std::string& out, std::string_view text) {
     // Printable ASCII other than the quote and the backslash is copied as it stands, in runs.

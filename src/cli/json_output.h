@@ -18,6 +18,9 @@ namespace quendral::cli {
 // UTF-8 becomes U+FFFD, so the output is always valid JSON.
 void appendJson(std::string& out, const SheetRun& run);
 
+// A text colour as the JSON writes it: 255 for red, 0 for black.
+int colourNumber(sheet::Colour colour);
+
 // Appends text as a JSON string, quotes included.
 //   "a\"b" -> "\"a\\\"b\""   "\x01" -> "\"\\u0001\""   "\xFF" -> "\"\\ufffd\""
 void appendJsonString(std::string& out, std::string_view text);

@@ -83,7 +83,7 @@ void clearResults(sheet::BeamForm& form) {
         form.setHint(list, " ");
     }
     form.setHint(BeamField::Moment, sheet::info(BeamField::Moment).hint);
-    form.setColour(BeamField::RequiredArea, sheet::kBlack);
+    form.setColour(BeamField::RequiredArea, sheet::Colour::Black);
 }
 
 void showBarsArea(sheet::BeamForm& form, double area, char sep) {
@@ -136,7 +136,7 @@ BeamOutcome designLandingBeam(sheet::BeamForm& form, std::string_view concreteGr
     const double strengthArea = finite(flexure->area);
     const bool overLimit = flexure->xi > compressionLimit(*steel);
     if (overLimit) form.warn("跨中超筋");
-    form.setColour(BeamField::RequiredArea, overLimit ? sheet::kRed : sheet::kBlack);
+    form.setColour(BeamField::RequiredArea, overLimit ? sheet::Colour::Red : sheet::Colour::Black);
     // A beam keeps the ratio of 0.2 % whatever the steel: the lower floor of 500 MPa bars
     // is for slabs.
     const double minimumArea =

@@ -26,8 +26,8 @@ public:
     // The status-panel hint of a field: the two lists and the moment.
     virtual void setHint(BeamField field, std::string_view hint) = 0;
 
-    // Edit14: kRed or kBlack.
-    virtual void setColour(BeamField field, int colour) = 0;
+    // The required area: red when its compression depth passes the limit, else black.
+    virtual void setColour(BeamField field, Colour colour) = 0;
 
     virtual void setFocus(BeamField field) = 0;
 

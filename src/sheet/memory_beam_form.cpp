@@ -26,7 +26,7 @@ void MemoryBeamForm::addItem(BeamField list, std::string_view item) {
 
 void MemoryBeamForm::setHint(BeamField field, std::string_view hint) { hints_[at(field)] = hint; }
 
-void MemoryBeamForm::setColour(BeamField field, int colour) { colours_[at(field)] = colour; }
+void MemoryBeamForm::setColour(BeamField field, Colour colour) { colours_[at(field)] = colour; }
 
 void MemoryBeamForm::setFocus(BeamField field) {
     focus_ = field;
@@ -41,6 +41,6 @@ const std::vector<std::string>& MemoryBeamForm::items(BeamField list) const {
 
 std::optional<std::string> MemoryBeamForm::hint(BeamField field) const { return hints_[at(field)]; }
 
-std::optional<int> MemoryBeamForm::colour(BeamField field) const { return colours_[at(field)]; }
+std::optional<Colour> MemoryBeamForm::colour(BeamField field) const { return colours_[at(field)]; }
 
 }  // namespace quendral::sheet

@@ -20,7 +20,7 @@ public:
     void clearItems(BeamField list) override;
     void addItem(BeamField list, std::string_view item) override;
     void setHint(BeamField field, std::string_view hint) override;
-    void setColour(BeamField field, int colour) override;
+    void setColour(BeamField field, Colour colour) override;
     void setFocus(BeamField field) override;
     void warn(std::string_view text) override;
 
@@ -28,7 +28,7 @@ public:
     // nullopt while nothing has set the hint (the table's hint then shows).
     std::optional<std::string> hint(BeamField field) const;
     // nullopt while nothing has set the colour (the window's own default then shows).
-    std::optional<int> colour(BeamField field) const;
+    std::optional<Colour> colour(BeamField field) const;
     // The field that last received the focus; Edit1 at start.
     BeamField focus() const { return focus_; }
     // Every focus move made through setFocus, in order (the start focus on Edit1 is none).
@@ -40,7 +40,7 @@ private:
     std::array<std::string, kBeamFieldCount> texts_;
     std::array<std::vector<std::string>, kBeamFieldCount> items_;
     std::array<std::optional<std::string>, kBeamFieldCount> hints_;
-    std::array<std::optional<int>, kBeamFieldCount> colours_;
+    std::array<std::optional<Colour>, kBeamFieldCount> colours_;
     BeamField focus_ = BeamField::Width;
     std::vector<BeamField> focusMoves_;
     std::vector<std::string> warnings_;

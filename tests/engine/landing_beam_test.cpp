@@ -17,8 +17,8 @@ namespace quendral::engine::gb2010 {
 namespace {
 
 using sheet::BeamField;
-using sheet::kBlack;
-using sheet::kRed;
+constexpr sheet::Colour kBlack = sheet::Colour::Black;
+constexpr sheet::Colour kRed = sheet::Colour::Red;
 using sheet::MemoryBeamForm;
 using BeamTexts = std::vector<std::pair<BeamField, std::string>>;
 
