@@ -42,7 +42,10 @@ std::string geometryHumanReport(const GeometryRun& run) {
         const Role& role = kRoles[static_cast<std::size_t>(info.field)];
         const std::string& text = run.fields[info.field];
         out += std::string(role.label) + " (" + info.name + "): " + text;
-        if (!role.unit.empty() && hasNumber(text)) out += " " + std::string(role.unit);
+        if (!role.unit.empty() && hasNumber(text)) {
+            out += ' ';
+            out += role.unit;
+        }
         out += '\n';
     }
     if (run.error) out += "错误: " + *run.error + "\n";

@@ -38,7 +38,10 @@ std::string humanReport(const SheetRun& run) {
         const std::string text = sheet.text(line.field);
         out += std::string(line.label) + " (" + std::string(sheet::name(line.field)) + "): " + text;
         const std::string_view unit = sheet::info(line.field).unit;
-        if (!unit.empty() && hasNumber(text)) out += " " + std::string(unit);
+        if (!unit.empty() && hasNumber(text)) {
+            out += ' ';
+            out += unit;
+        }
         if (line.field == Field::MidSpanBars || line.field == Field::SupportBars) {
             const auto& items = sheet.items(line.field);
             if (!items.empty()) {
