@@ -67,6 +67,12 @@ void appendStrings(std::string& out, const std::vector<std::string>& texts) {
 
 void appendBool(std::string& out, bool value) { out += value ? "true" : "false"; }
 
+// A field's colour as the JSON shows it: 255 red, 0 black, null while nothing has set it.
+// The one place where a colour becomes a number.
+void appendColour(std::string& out, std::optional<int> colour) {
+    out += colour ? std::to_string(*colour) : "null";
+}
+
 }  // namespace
 
 void appendJsonString(std::string& out, std::string_view text) {
@@ -169,8 +175,7 @@ void appendJson(std::string& out, const SheetRun& run) {
         if (!first) out += ',';
         first = false;
         appendKey(out, sheet::name(field));
-        const std::optional<int> colour = sheet.colour(field);
-        out += colour ? std::to_string(*colour) : "null";
+        appendColour(out, sheet.colour(field));
     }
     out += "},\"buttons\":{";
     constexpr std::array kCommands{Command::Calculate, Command::Save, Command::LandingBeam};
