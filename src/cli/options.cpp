@@ -147,7 +147,10 @@ Options:
                      exit status is 1. Not with --jsonl. When the file cannot be written, the
                      error box's text goes to standard error (for example "File access
                      denied." or "Invalid filename." for a missing folder), any existing FILE
-                     is left as it was, and the exit status is 1.
+                     is left as it was, and the exit status is 1. A pipe or a device
+                     (/dev/null, a terminal) is written into, never replaced; a folder or a
+                     socket is refused ("File access denied."). When FILE is where standard
+                     output goes (/dev/stdout), the report follows the results there.
   --at TIME          the date and time of writing in the report, YYYY-MM-DDTHH:MM:SS, taken
                      as it stands whatever the time zone; without it, the current local time.
                      Both are written in the locale's short date and long time formats
@@ -179,8 +182,9 @@ Exit status: 0 only when Calculate completed and no error box came up (Calculate
 writing the report); with --geometry, 0 when the conversion completed. 1 when Calculate
 stopped on a warning or an error, a pick or the report failed, or the conversion stopped on
 an error (the output still shows what was written). 2 for a usage or input problem (unknown
-option or field, malformed --at, unreadable file, malformed line; the message names the
-line); no report is then written.
+option or field, malformed --at, unreadable file, malformed line, a sheet or batch line
+longer than 64 MiB; the message names the line) or when standard output cannot be written;
+no report is then written.
 )";
 }
 

@@ -2,10 +2,10 @@
 
 namespace quendral {
 
-std::string errorBoxText(std::string_view message)
-{
+std::string errorBoxText(std::string_view message) {
     std::string text(message);
-    if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.')) {
+    if (!text.empty() &&
+        static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.')) {
         text.push_back('.');
     }
     return text;

@@ -17,9 +17,7 @@ namespace quendral {
 class UserError : public std::runtime_error {
 public:
     explicit UserError(const std::string& message)
-        : std::runtime_error(message), message_(std::make_shared<const std::string>(message))
-    {
-    }
+        : std::runtime_error(message), message_(std::make_shared<const std::string>(message)) {}
     explicit UserError(const char* message) : UserError(std::string(message)) {}
 
     const std::string& message() const noexcept { return *message_; }

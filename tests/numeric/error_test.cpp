@@ -15,8 +15,7 @@ struct BoxCase {
     std::string box;
 };
 
-TEST(ErrorBoxText, FullStopRule)
-{
+TEST(ErrorBoxText, FullStopRule) {
     const BoxCase cases[] = {
         {"Floating point overflow", "Floating point overflow."},
         {"'' is not a valid floating point value", "'' is not a valid floating point value."},
@@ -24,7 +23,7 @@ TEST(ErrorBoxText, FullStopRule)
         {"", ""},
         {"ends with a stop.", "ends with a stop."},
         {"ends with a blank ", "ends with a blank "},
-        {"ends with a slash/", "ends with a slash/."},  // '/' (0x2F) sorts after '.' (0x2E)
+        {"ends with a slash/", "ends with a slash/."},   // '/' (0x2F) sorts after '.' (0x2E)
         {"ends with a hyphen-", "ends with a hyphen-"},  // '-' (0x2D) does not
         {"9", "9."},
         {std::string("\xD6\xD0", 2), std::string("\xD6\xD0.", 3)},  // a GBK character
@@ -50,8 +49,7 @@ TEST(ErrorBoxText, OfACaughtException) {
     EXPECT_EQ(errorBoxText(std::bad_alloc()), "std::bad_alloc.");
 }
 
-TEST(UserError, CarriesItsMessage)
-{
+TEST(UserError, CarriesItsMessage) {
     const quendral::UserError e("text");
     EXPECT_STREQ(e.what(), "text");
     EXPECT_EQ(quendral::kInvalidOperation, "Invalid floating point operation");

@@ -14,8 +14,7 @@ namespace quendral::numeric::detail {
 class BigUInt {
 public:
     BigUInt() = default;
-    explicit BigUInt(std::uint64_t v)
-    {
+    explicit BigUInt(std::uint64_t v) {
         if (v != 0) {
             limbs_.push_back(v);
         }
@@ -37,8 +36,7 @@ public:
     }
 
     // this *= 5^k
-    void mulPow5(int k)
-    {
+    void mulPow5(int k) {
         constexpr std::uint64_t kFive27 = 7450580596923828125ULL;
         for (; k >= 27; k -= 27) {
             mulSmall(kFive27);
@@ -50,8 +48,7 @@ public:
         mulSmall(f);
     }
 
-    void shiftLeft(std::size_t bits)
-    {
+    void shiftLeft(std::size_t bits) {
         if (limbs_.empty() || bits == 0) {
             return;
         }
@@ -71,8 +68,7 @@ public:
         limbs_.insert(limbs_.begin(), words, 0u);
     }
 
-    std::size_t bitLength() const
-    {
+    std::size_t bitLength() const {
         if (limbs_.empty()) {
             return 0;
         }
@@ -80,15 +76,13 @@ public:
                (64 - static_cast<std::size_t>(std::countl_zero(limbs_.back())));
     }
 
-    bool bit(std::size_t i) const
-    {
+    bool bit(std::size_t i) const {
         const std::size_t w = i / 64;
         return w < limbs_.size() && ((limbs_[w] >> (i % 64)) & 1u);
     }
 
     // Bits [from, from + 64) as a number.
-    std::uint64_t bits64(std::size_t from) const
-    {
+    std::uint64_t bits64(std::size_t from) const {
         const std::size_t w = from / 64;
         const unsigned r = static_cast<unsigned>(from % 64);
         const std::uint64_t lo = limb(w);
@@ -99,8 +93,7 @@ public:
     }
 
     // Whether any of the bits [0, n) is set.
-    bool anyBitBelow(std::size_t n) const
-    {
+    bool anyBitBelow(std::size_t n) const {
         const std::size_t words = n / 64;
         for (std::size_t w = 0; w < words && w < limbs_.size(); ++w) {
             if (limbs_[w]) {
@@ -112,8 +105,7 @@ public:
     }
 
     // -1, 0, 1 as a <, ==, > b.
-    static int compare(const BigUInt& a, const BigUInt& b)
-    {
+    static int compare(const BigUInt& a, const BigUInt& b) {
         if (a.limbs_.size() != b.limbs_.size()) {
             return a.limbs_.size() < b.limbs_.size() ? -1 : 1;
         }
@@ -126,8 +118,7 @@ public:
     }
 
     // this -= b; requires this >= b.
-    void subtract(const BigUInt& b)
-    {
+    void subtract(const BigUInt& b) {
         std::uint64_t borrow = 0;
         for (std::size_t i = 0; i < limbs_.size(); ++i) {
             const std::uint64_t bi = i < b.limbs_.size() ? b.limbs_[i] : 0;
@@ -142,8 +133,7 @@ public:
     std::uint64_t limb(std::size_t i) const { return i < limbs_.size() ? limbs_[i] : 0; }
 
 private:
-    void trim()
-    {
+    void trim() {
         while (!limbs_.empty() && limbs_.back() == 0) {
             limbs_.pop_back();
         }

@@ -17,9 +17,10 @@ enum class Rest { Below, Half, Above };
 struct Scaled {
     std::uint64_t floor;  // floor(|x| * 10^j), valid only when fits
     Rest rest;
-    bool fits;            // floor < 2^64
+    bool fits;  // floor < 2^64
 };
 
+// clang-format off
 constexpr std::uint64_t kPow5[28] = {
     1ULL, 5ULL, 25ULL, 125ULL, 625ULL, 3125ULL, 15625ULL, 78125ULL, 390625ULL, 1953125ULL,
     9765625ULL, 48828125ULL, 244140625ULL, 1220703125ULL, 6103515625ULL, 30517578125ULL,
@@ -27,9 +28,9 @@ constexpr std::uint64_t kPow5[28] = {
     95367431640625ULL, 476837158203125ULL, 2384185791015625ULL, 11920928955078125ULL,
     59604644775390625ULL, 298023223876953125ULL, 1490116119384765625ULL,
     7450580596923828125ULL};
+// clang-format on
 
-constexpr u128 pow10u128(int k)
-{
+constexpr u128 pow10u128(int k) {
     u128 r = 1;
     for (int i = 0; i < k; ++i) {
         r *= 10;
@@ -37,14 +38,12 @@ constexpr u128 pow10u128(int k)
     return r;
 }
 
-Rest classify(u128 rem, u128 half)
-{
+Rest classify(u128 rem, u128 half) {
     return rem < half ? Rest::Below : (rem == half ? Rest::Half : Rest::Above);
 }
 
 // floor(m * 2^q * 10^j) with 128-bit integers where they suffice.
-bool scaledFast(std::uint64_t m, int q, int j, Scaled& out)
-{
+bool scaledFast(std::uint64_t m, int q, int j, Scaled& out) {
     constexpr u128 kLow64 = ~std::uint64_t{0};
     if (j >= 0) {
         if (j > 27) {
@@ -108,8 +107,7 @@ constexpr int kWideCount = static_cast<int>(sizeof kWide / sizeof kWide[0]);
 // 0 <= 10^j / 2^t - T < 3: the product m * T is short of the exact scaled value by less than
 // 2^66 units of its last bit, so the floor and the side of one half are certain unless the
 // fraction lies within that margin of 0, 1/2 or 1; then (about once in 2^60) it gives up.
-bool scaledApprox(std::uint64_t m, int q, int j, Scaled& out)
-{
+bool scaledApprox(std::uint64_t m, int q, int j, Scaled& out) {
     const int a = (j >= 0 ? j : j - 26) / 27;  // floor(j / 27)
     const int b = j - 27 * a;                  // 0 <= b < 27
     if (a - kWideMin < 0 || a - kWideMin >= kWideCount) {
@@ -157,16 +155,14 @@ bool scaledApprox(std::uint64_t m, int q, int j, Scaled& out)
     return false;
 }
 
-Rest classifyRemainder(BigUInt& twiceRemainder, const BigUInt& divisor)
-{
+Rest classifyRemainder(BigUInt& twiceRemainder, const BigUInt& divisor) {
     const int c = BigUInt::compare(twiceRemainder, divisor);
     return c < 0 ? Rest::Below : (c == 0 ? Rest::Half : Rest::Above);
 }
 
 // floor(a / d) when the quotient is known to be small: estimated from the top bits, then
 // corrected by exact multiplication and subtraction. a is consumed.
-Scaled divideToWord(BigUInt& a, const BigUInt& d)
-{
+Scaled divideToWord(BigUInt& a, const BigUInt& d) {
     constexpr std::uint64_t kMaxWord = ~std::uint64_t{0};
     Scaled out{0, Rest::Below, false};
     const std::size_t ld = d.bitLength();
@@ -213,8 +209,7 @@ Scaled divideToWord(BigUInt& a, const BigUInt& d)
 }
 
 // The same with big integers, for every finite m, q, j.
-Scaled scaledSlow(std::uint64_t m, int q, int j)
-{
+Scaled scaledSlow(std::uint64_t m, int q, int j) {
     if (j >= 0) {
         // floor(m * 5^j * 2^(j + q))
         Scaled out{0, Rest::Below, true};
@@ -249,20 +244,18 @@ Scaled scaledSlow(std::uint64_t m, int q, int j)
     return divideToWord(a, d);
 }
 
-Digits18 decimal18Impl(long double x, bool allowFast)
-{
+Digits18 decimal18Impl(long double x, bool allowFast) {
     if (x == 0.0L) {
         return {0, 0, false};
     }
     const Unpacked u = unpackFinite(x);
-    const int p = u.q + 63;  // 2^p <= |x| < 2^(p+1)
+    const int p = u.q + 63;                                                // 2^p <= |x| < 2^(p+1)
     int e = static_cast<int>(std::floor(p * 0.30102999566398119521)) + 1;  // E or E - 1
     Scaled s{};
     for (int attempt = 0; attempt < 4; ++attempt) {
         const int j = 18 - e;
         const bool done = allowFast && ((j >= 0 && j <= 27 && scaledFast(u.m, u.q, j, s)) ||
-                                        scaledApprox(u.m, u.q, j, s) ||
-                                        scaledFast(u.m, u.q, j, s));
+                                        scaledApprox(u.m, u.q, j, s) || scaledFast(u.m, u.q, j, s));
         if (!done) {
             s = scaledSlow(u.m, u.q, j);
         }
@@ -289,14 +282,8 @@ Digits18 decimal18Impl(long double x, bool allowFast)
 
 }  // namespace
 
-Digits18 decimal18(long double x)
-{
-    return decimal18Impl(x, true);
-}
+Digits18 decimal18(long double x) { return decimal18Impl(x, true); }
 
-Digits18 decimal18Slow(long double x)
-{
-    return decimal18Impl(x, false);
-}
+Digits18 decimal18Slow(long double x) { return decimal18Impl(x, false); }
 
 }  // namespace quendral::numeric::detail
