@@ -9,8 +9,26 @@ foreach(program quendral quendral-calc)
 endforeach()
 
 set(QUENDRAL_DATA ${PROJECT_SOURCE_DIR}/data)
+
+# The man page and the metadata carry the project's version and release date.
+string(REGEX MATCH "^([0-9][0-9][0-9][0-9])-([0-9][0-9])-[0-9][0-9]$" date_ok
+       "${QUENDRAL_RELEASE_DATE}")
+if(NOT date_ok)
+    message(FATAL_ERROR "QUENDRAL_RELEASE_DATE must read YYYY-MM-DD: ${QUENDRAL_RELEASE_DATE}")
+endif()
+math(EXPR month_index "${CMAKE_MATCH_2} - 1")
+set(month_names January February March April May June July August September October November
+    December)
+list(GET month_names ${month_index} month_name)
+set(QUENDRAL_RELEASE_MONTH "${month_name} ${CMAKE_MATCH_1}")
+set(QUENDRAL_GENERATED_DATA ${PROJECT_BINARY_DIR}/data)
+configure_file(${QUENDRAL_DATA}/quendral-calc.1.in ${QUENDRAL_GENERATED_DATA}/quendral-calc.1
+               @ONLY)
+configure_file(${QUENDRAL_DATA}/example.quendral.Quendral.metainfo.xml.in
+               ${QUENDRAL_GENERATED_DATA}/example.quendral.Quendral.metainfo.xml @ONLY)
+
 install(FILES ${QUENDRAL_DATA}/quendral.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${QUENDRAL_DATA}/example.quendral.Quendral.metainfo.xml
+install(FILES ${QUENDRAL_GENERATED_DATA}/example.quendral.Quendral.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${QUENDRAL_DATA}/icons/quendral.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
@@ -19,7 +37,7 @@ foreach(size 16 32 48 64 128 256)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
             RENAME quendral.png)
 endforeach()
-install(FILES ${QUENDRAL_DATA}/quendral-calc.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${QUENDRAL_GENERATED_DATA}/quendral-calc.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quendral)

@@ -1,8 +1,12 @@
-# Shared settings for the project's own targets: strict warnings and exact x87 arithmetic.
+# Shared settings for the project's own targets: strict warnings (errors with
+# QUENDRAL_WERROR, as ./scripts/test builds) and exact x87 arithmetic.
 function(quendral_defaults target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic
         # Results must not depend on contraction or reassociation of floating-point operations.
         -ffp-contract=off -fno-fast-math)
+    if(QUENDRAL_WERROR)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
 endfunction()
 
 # quendral_add_gtest(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2)

@@ -2,8 +2,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -18,8 +18,7 @@ namespace {
 namespace n = quendral::numeric;
 
 // Values as the design sheet shows them: loads, moments, areas (stored as 48-bit reals).
-const std::vector<long double>& sheetValues()
-{
+const std::vector<long double>& sheetValues() {
     static const std::vector<long double> values = [] {
         std::mt19937_64 rng(1);
         std::vector<long double> v;
@@ -33,8 +32,7 @@ const std::vector<long double>& sheetValues()
 }
 
 // Values over the whole double range, 1e-300 to 1e300.
-const std::vector<long double>& wideValues()
-{
+const std::vector<long double>& wideValues() {
     static const std::vector<long double> values = [] {
         std::mt19937_64 rng(2);
         std::vector<long double> v;
@@ -49,8 +47,7 @@ const std::vector<long double>& wideValues()
 }
 
 // Values over the whole extended range, 1e-4950 to 1e4930.
-const std::vector<long double>& extremeValues()
-{
+const std::vector<long double>& extremeValues() {
     static const std::vector<long double> values = [] {
         std::mt19937_64 rng(5);
         std::vector<long double> v;
@@ -65,18 +62,27 @@ const std::vector<long double>& extremeValues()
 }
 
 // Input texts: what users type into the sheet.
-const std::vector<std::string>& inputTexts()
-{
+const std::vector<std::string>& inputTexts() {
     static const std::vector<std::string> texts = [] {
         std::mt19937_64 rng(3);
         std::vector<std::string> t;
         for (int i = 0; i < 1024; ++i) {
             char buf[64];
             switch (i % 4) {
-            case 0: std::snprintf(buf, sizeof buf, "%u", static_cast<unsigned>(rng() % 5000)); break;
-            case 1: std::snprintf(buf, sizeof buf, "%u.%02u", static_cast<unsigned>(rng() % 500), static_cast<unsigned>(rng() % 100)); break;
-            case 2: std::snprintf(buf, sizeof buf, "0.%03u", static_cast<unsigned>(rng() % 1000)); break;
-            default: std::snprintf(buf, sizeof buf, "%.15Lg", sheetValues()[static_cast<std::size_t>(i)]); break;
+                case 0:
+                    std::snprintf(buf, sizeof buf, "%u", static_cast<unsigned>(rng() % 5000));
+                    break;
+                case 1:
+                    std::snprintf(buf, sizeof buf, "%u.%02u", static_cast<unsigned>(rng() % 500),
+                                  static_cast<unsigned>(rng() % 100));
+                    break;
+                case 2:
+                    std::snprintf(buf, sizeof buf, "0.%03u", static_cast<unsigned>(rng() % 1000));
+                    break;
+                default:
+                    std::snprintf(buf, sizeof buf, "%.15Lg",
+                                  sheetValues()[static_cast<std::size_t>(i)]);
+                    break;
             }
             t.emplace_back(buf);
         }
@@ -85,8 +91,7 @@ const std::vector<std::string>& inputTexts()
     return texts;
 }
 
-const std::vector<std::string>& integerTexts()
-{
+const std::vector<std::string>& integerTexts() {
     static const std::vector<std::string> texts = [] {
         std::mt19937_64 rng(4);
         std::vector<std::string> t;
@@ -99,8 +104,7 @@ const std::vector<std::string>& integerTexts()
 }
 
 template <typename F>
-void overValues(benchmark::State& state, const std::vector<long double>& values, F f)
-{
+void overValues(benchmark::State& state, const std::vector<long double>& values, F f) {
     std::size_t i = 0;
     for (auto _ : state) {
         f(values[i]);
@@ -110,8 +114,7 @@ void overValues(benchmark::State& state, const std::vector<long double>& values,
 }
 
 template <typename F>
-void overTexts(benchmark::State& state, const std::vector<std::string>& texts, F f)
-{
+void overTexts(benchmark::State& state, const std::vector<std::string>& texts, F f) {
     std::size_t i = 0;
     for (auto _ : state) {
         f(texts[i]);
@@ -120,37 +123,59 @@ void overTexts(benchmark::State& state, const std::vector<std::string>& texts, F
     state.SetItemsProcessed(state.iterations());
 }
 
-void snprintfInto(const char* format, long double x)
-{
+void snprintfInto(const char* format, long double x) {
     char buf[64];
     benchmark::DoNotOptimize(std::snprintf(buf, sizeof buf, format, x));
     benchmark::DoNotOptimize(buf);
 }
 
 // Fixed two-decimal format vs "%.2Lf".
-void BM_FixedTwo(benchmark::State& s) { overValues(s, sheetValues(), [](long double x) { benchmark::DoNotOptimize(n::fixedTwo(x, '.')); }); }
-void BM_Snprintf_2Lf(benchmark::State& s) { overValues(s, sheetValues(), [](long double x) { snprintfInto("%.2Lf", x); }); }
+void BM_FixedTwo(benchmark::State& s) {
+    overValues(s, sheetValues(),
+               [](long double x) { benchmark::DoNotOptimize(n::fixedTwo(x, '.')); });
+}
+void BM_Snprintf_2Lf(benchmark::State& s) {
+    overValues(s, sheetValues(), [](long double x) { snprintfInto("%.2Lf", x); });
+}
 // Fixed whole-number format vs "%.0Lf".
-void BM_FixedWhole(benchmark::State& s) { overValues(s, sheetValues(), [](long double x) { benchmark::DoNotOptimize(n::fixedWhole(x, '.')); }); }
-void BM_Snprintf_0Lf(benchmark::State& s) { overValues(s, sheetValues(), [](long double x) { snprintfInto("%.0Lf", x); }); }
+void BM_FixedWhole(benchmark::State& s) {
+    overValues(s, sheetValues(),
+               [](long double x) { benchmark::DoNotOptimize(n::fixedWhole(x, '.')); });
+}
+void BM_Snprintf_0Lf(benchmark::State& s) {
+    overValues(s, sheetValues(), [](long double x) { snprintfInto("%.0Lf", x); });
+}
 // General number format vs "%.15Lg".
-void BM_General(benchmark::State& s) { overValues(s, sheetValues(), [](long double x) { benchmark::DoNotOptimize(n::general(x, '.')); }); }
-void BM_Snprintf_15Lg(benchmark::State& s) { overValues(s, sheetValues(), [](long double x) { snprintfInto("%.15Lg", x); }); }
-void BM_General_Wide(benchmark::State& s) { overValues(s, wideValues(), [](long double x) { benchmark::DoNotOptimize(n::general(x, '.')); }); }
-void BM_Snprintf_15Lg_Wide(benchmark::State& s) { overValues(s, wideValues(), [](long double x) { snprintfInto("%.15Lg", x); }); }
-void BM_General_Extreme(benchmark::State& s) { overValues(s, extremeValues(), [](long double x) { benchmark::DoNotOptimize(n::general(x, '.')); }); }
-void BM_Snprintf_15Lg_Extreme(benchmark::State& s) { overValues(s, extremeValues(), [](long double x) { snprintfInto("%.15Lg", x); }); }
+void BM_General(benchmark::State& s) {
+    overValues(s, sheetValues(),
+               [](long double x) { benchmark::DoNotOptimize(n::general(x, '.')); });
+}
+void BM_Snprintf_15Lg(benchmark::State& s) {
+    overValues(s, sheetValues(), [](long double x) { snprintfInto("%.15Lg", x); });
+}
+void BM_General_Wide(benchmark::State& s) {
+    overValues(s, wideValues(),
+               [](long double x) { benchmark::DoNotOptimize(n::general(x, '.')); });
+}
+void BM_Snprintf_15Lg_Wide(benchmark::State& s) {
+    overValues(s, wideValues(), [](long double x) { snprintfInto("%.15Lg", x); });
+}
+void BM_General_Extreme(benchmark::State& s) {
+    overValues(s, extremeValues(),
+               [](long double x) { benchmark::DoNotOptimize(n::general(x, '.')); });
+}
+void BM_Snprintf_15Lg_Extreme(benchmark::State& s) {
+    overValues(s, extremeValues(), [](long double x) { snprintfInto("%.15Lg", x); });
+}
 // Integer text vs "%d".
-void BM_IntegerText(benchmark::State& state)
-{
+void BM_IntegerText(benchmark::State& state) {
     std::int32_t v = -100000;
     for (auto _ : state) {
         benchmark::DoNotOptimize(n::integerText(v));
         v = v == 100000 ? -100000 : v + 7;
     }
 }
-void BM_Snprintf_d(benchmark::State& state)
-{
+void BM_Snprintf_d(benchmark::State& state) {
     std::int32_t v = -100000;
     for (auto _ : state) {
         char buf[16];
@@ -161,10 +186,15 @@ void BM_Snprintf_d(benchmark::State& state)
 }
 
 // Parses vs strtold / strtol.
-void BM_LenientScan(benchmark::State& s) { overTexts(s, inputTexts(), [](const std::string& t) { benchmark::DoNotOptimize(n::lenientScan(t)); }); }
-void BM_StrictNumber(benchmark::State& s) { overTexts(s, inputTexts(), [](const std::string& t) { benchmark::DoNotOptimize(n::strictNumber(t, '.')); }); }
-void BM_Strtold(benchmark::State& s)
-{
+void BM_LenientScan(benchmark::State& s) {
+    overTexts(s, inputTexts(),
+              [](const std::string& t) { benchmark::DoNotOptimize(n::lenientScan(t)); });
+}
+void BM_StrictNumber(benchmark::State& s) {
+    overTexts(s, inputTexts(),
+              [](const std::string& t) { benchmark::DoNotOptimize(n::strictNumber(t, '.')); });
+}
+void BM_Strtold(benchmark::State& s) {
     overTexts(s, inputTexts(), [](const std::string& t) {
         char* end;
         benchmark::DoNotOptimize(std::strtold(t.c_str(), &end));
@@ -172,8 +202,7 @@ void BM_Strtold(benchmark::State& s)
     });
 }
 // A 4000-digit text: "1." and 3999 random digits (linear time).
-const std::string& longText()
-{
+const std::string& longText() {
     static const std::string text = [] {
         std::string t = "1.";
         std::mt19937_64 rng(6);
@@ -184,23 +213,23 @@ const std::string& longText()
     }();
     return text;
 }
-void BM_LenientScan_4000Digits(benchmark::State& state)
-{
+void BM_LenientScan_4000Digits(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(n::lenientScan(longText()));
     }
 }
-void BM_Strtold_4000Digits(benchmark::State& state)
-{
+void BM_Strtold_4000Digits(benchmark::State& state) {
     for (auto _ : state) {
         char* end;
         benchmark::DoNotOptimize(std::strtold(longText().c_str(), &end));
         benchmark::DoNotOptimize(end);
     }
 }
-void BM_StrictInteger(benchmark::State& s) { overTexts(s, integerTexts(), [](const std::string& t) { benchmark::DoNotOptimize(n::strictInteger(t)); }); }
-void BM_Strtol(benchmark::State& s)
-{
+void BM_StrictInteger(benchmark::State& s) {
+    overTexts(s, integerTexts(),
+              [](const std::string& t) { benchmark::DoNotOptimize(n::strictInteger(t)); });
+}
+void BM_Strtol(benchmark::State& s) {
     overTexts(s, integerTexts(), [](const std::string& t) {
         char* end;
         errno = 0;
@@ -211,9 +240,17 @@ void BM_Strtol(benchmark::State& s)
 
 // The 48-bit store and load; the C library has no equivalent (a conversion to double is shown
 // as the nearest hardware rounding).
-void BM_Real48Store(benchmark::State& s) { overValues(s, sheetValues(), [](long double x) { benchmark::DoNotOptimize(n::Real48::store(x)); }); }
-void BM_Real48RoundTrip(benchmark::State& s) { overValues(s, sheetValues(), [](long double x) { benchmark::DoNotOptimize(n::stored(x)); }); }
-void BM_ConvertToDouble(benchmark::State& s) { overValues(s, sheetValues(), [](long double x) { benchmark::DoNotOptimize(static_cast<double>(x)); }); }
+void BM_Real48Store(benchmark::State& s) {
+    overValues(s, sheetValues(),
+               [](long double x) { benchmark::DoNotOptimize(n::Real48::store(x)); });
+}
+void BM_Real48RoundTrip(benchmark::State& s) {
+    overValues(s, sheetValues(), [](long double x) { benchmark::DoNotOptimize(n::stored(x)); });
+}
+void BM_ConvertToDouble(benchmark::State& s) {
+    overValues(s, sheetValues(),
+               [](long double x) { benchmark::DoNotOptimize(static_cast<double>(x)); });
+}
 
 }  // namespace
 

@@ -21,8 +21,9 @@ struct FieldLine {
 // checked here.
 //   "Edit5=3600\n# note\n\nComboBox3= 1/10\r\n"
 //     -> {{"Edit5", "3600", 1}, {"ComboBox3", " 1/10", 4}}
-// Throws InputError "line <n>: expected NAME=TEXT" for a line without "=", and
-// "cannot read the input" when the stream fails.
+// Throws InputError "line <n>: expected NAME=TEXT" for a line without "=",
+// "the input is longer than 64 MiB" (see kMaxSheetBytes), and "cannot read the input" when
+// the stream fails.
 std::vector<FieldLine> readFieldLines(std::istream& in);
 
 // A message about one input line.

@@ -41,7 +41,10 @@ std::string geometryHumanReport(const GeometryRun& run) {
         const std::string& text = run.fields[info.field];
         out += std::string(role.label) + " (" + info.name + "): " + text;
         // Only a number gets a unit, not an empty text or one the user typed in words.
-        if (!role.unit.empty() && numeric::hasDigit(text)) out += " " + std::string(role.unit);
+        if (!role.unit.empty() && numeric::hasDigit(text)) {
+            out += ' ';
+            out += role.unit;
+        }
         out += '\n';
     }
     if (run.error) out += "错误: " + *run.error + "\n";

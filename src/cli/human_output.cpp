@@ -57,7 +57,10 @@ std::string humanReport(const SheetRun& run) {
         out += std::string(line.label) + " (" + std::string(sheet::name(line.field)) + "): " + text;
         const std::string_view unit = sheet::info(line.field).unit;
         // Only a number gets a unit: not the blank start texts of the loads, nor "KZJ" and "ZZJ".
-        if (!unit.empty() && numeric::hasDigit(text)) out += " " + std::string(unit);
+        if (!unit.empty() && numeric::hasDigit(text)) {
+            out += ' ';
+            out += unit;
+        }
         if (line.field == Field::MidSpanBars || line.field == Field::SupportBars) {
             const auto& items = sheet.items(line.field);
             if (!items.empty()) {

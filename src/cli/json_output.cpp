@@ -134,8 +134,8 @@ void appendJsonString(std::string& out, std::string_view text) {
 void appendJson(std::string& out, const SheetRun& run) {
     const sheet::MemorySheet& sheet = run.sheet;
     // A sheet on the original basis shows none of the fields of the current codes.
-    const bool currentCode = sheet::designBasisOf(sheet.text(Field::DesignCode)) ==
-                             sheet::DesignBasis::Gb50010_2010;
+    const bool currentCode =
+        sheet::designBasisOf(sheet.text(Field::DesignCode)) == sheet::DesignBasis::Gb50010_2010;
     out += '{';
     appendKey(out, "completed");
     appendBool(out, run.completed);
@@ -177,7 +177,7 @@ void appendJson(std::string& out, const SheetRun& run) {
 
     out += "},\"colours\":{";
     constexpr std::array kColoured{Field::MidSpanArea, Field::MidSpanBars, Field::SupportArea,
-                                   Field::SupportBars, Field::CrackWidth, Field::Deflection};
+                                   Field::SupportBars, Field::CrackWidth,  Field::Deflection};
     first = true;
     for (const Field field : kColoured) {
         if (!currentCode && sheet::belongsToCurrentCode(field)) continue;

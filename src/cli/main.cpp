@@ -18,10 +18,12 @@
 #include "cli/human_output.h"
 #include "cli/input_error.h"
 #include "cli/json_output.h"
+#include "cli/line_reader.h"
 #include "cli/options.h"
 #include "cli/report_output.h"
 #include "cli/run.h"
 #include "cli/sheet_input.h"
+#include "cli/standard_output.h"
 #include "numeric/error.h"
 
 namespace {
@@ -30,15 +32,14 @@ using namespace quendral::cli;
 
 constexpr int kSucceeded = 0;
 constexpr int kStopped = 1;
-constexpr int kInputProblem = 2;
+constexpr int kInputProblem = 2;  // usage, input or standard output
 
-void write(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
-
-// A message for standard error after everything already printed; written whole, NUL bytes
-// included.
+// A message for standard error; written whole, NUL bytes included. Standard output is
+// written unbuffered, so the message comes after everything already printed.
 void complain(std::string_view message) {
-    std::fflush(stdout);
-    const std::string line = "quendral-calc: " + std::string(message) + "\n";
+    std::string line = "quendral-calc: ";
+    line += message;
+    line += '\n';
     std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
@@ -56,9 +57,9 @@ int runOne(const Options& options, std::istream& in, char separator) {
         std::string out;
         appendJson(out, run);
         out += '\n';
-        write(out);
+        writeOutput(out);
     } else {
-        write(humanReport(run));
+        writeOutput(humanReport(run));
     }
     int status = run.succeeded() ? kSucceeded : kStopped;
     if (options.report) {
@@ -78,16 +79,16 @@ int runGeometryConversion(const Options& options, std::istream& in, char separat
         std::string out;
         appendGeometryJson(out, run);
         out += '\n';
-        write(out);
+        writeOutput(out);
     } else {
-        write(geometryHumanReport(run));
+        writeOutput(geometryHumanReport(run));
     }
     return run.error ? kStopped : kSucceeded;
 }
 
 int runLandingBeam(const Options& options, std::istream& in, char separator) {
     const BeamRun run = runBeam(readBeamFile(in), separator);
-    write(options.form == OutputForm::Json ? beamJson(run) + "\n" : beamHumanReport(run));
+    writeOutput(options.form == OutputForm::Json ? beamJson(run) + "\n" : beamHumanReport(run));
     return run.succeeded() ? kSucceeded : kStopped;
 }
 
@@ -96,13 +97,15 @@ int runBatch(const Options& options, std::istream& in, char separator) {
     int status = kSucceeded;
     std::string line;
     std::string out;
-    for (std::size_t lineNumber = 1; std::getline(in, line); ++lineNumber) {
-        if (line.ends_with('\r')) line.pop_back();
+    LineReader reader(in);
+    for (;;) {
         GivenSheet given;
         try {
-            given = parseJsonSheet(line, lineNumber);
+            if (!reader.next(line)) break;
+            if (line.ends_with('\r')) line.pop_back();
+            given = parseJsonSheet(line, reader.lineNumber());
         } catch (const InputError&) {
-            write(out);  // the sheets before the bad line keep their results
+            writeOutput(out);  // the sheets before the bad line keep their results
             throw;
         }
         const SheetRun run = runSheet(given, options.picks, separator);
@@ -110,13 +113,27 @@ int runBatch(const Options& options, std::istream& in, char separator) {
         appendJson(out, run);
         out += '\n';
         if (out.size() > (1 << 16)) {
-            write(out);
+            writeOutput(out);
             out.clear();
         }
     }
-    write(out);
+    writeOutput(out);
     if (in.bad()) throw InputError("cannot read the sheets");
     return status;
+}
+
+int run(const std::vector<std::string_view>& arguments) {
+    const Options options = parseOptions(arguments);
+    if (options.help) {
+        writeOutput(usageText());
+        return kSucceeded;
+    }
+    const char separator = localeDecimalSeparator();
+    auto in = openInput(options);
+    if (options.geometry) return runGeometryConversion(options, *in, separator);
+    if (options.landingBeam) return runLandingBeam(options, *in, separator);
+    return options.form == OutputForm::JsonLines ? runBatch(options, *in, separator)
+                                                 : runOne(options, *in, separator);
 }
 
 }  // namespace
@@ -124,18 +141,9 @@ int runBatch(const Options& options, std::istream& in, char separator) {
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     try {
-        const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-        const Options options = parseOptions(arguments);
-        if (options.help) {
-            write(usageText());
-            return kSucceeded;
-        }
-        const char separator = localeDecimalSeparator();
-        auto in = openInput(options);
-        if (options.geometry) return runGeometryConversion(options, *in, separator);
-        if (options.landingBeam) return runLandingBeam(options, *in, separator);
-        return options.form == OutputForm::JsonLines ? runBatch(options, *in, separator)
-                                                     : runOne(options, *in, separator);
+        const int status = run(std::vector<std::string_view>(argv + 1, argv + argc));
+        closeOutput();
+        return status;
     } catch (const std::exception& error) {
         complain(error.what());
         return kInputProblem;

@@ -176,7 +176,10 @@ Options:
                      exit status is 1. Not with --jsonl. When the file cannot be written, the
                      error box's text goes to standard error (for example "File access
                      denied." or "Invalid filename." for a missing folder), any existing FILE
-                     is left as it was, and the exit status is 1.
+                     is left as it was, and the exit status is 1. A pipe or a device
+                     (/dev/null, a terminal) is written into, never replaced; a folder or a
+                     socket is refused ("File access denied."). When FILE is where standard
+                     output goes (/dev/stdout), the report follows the results there.
   --at TIME          the date and time of writing in the report, YYYY-MM-DDTHH:MM:SS, taken
                      as it stands whatever the time zone; without it, the current local time.
                      Both are written in the locale's short date and long time formats
@@ -247,8 +250,9 @@ writing the report); with --geometry, 0 when the conversion completed; with --la
 0 when the design completed. 1 when Calculate stopped on a warning or an error, a pick or
 the report failed, the conversion stopped on an error, or the landing-beam design stopped on
 a warning or an error (the output still shows what was written). 2 for a usage or input
-problem (unknown option or field, malformed --at, unreadable file, malformed line, a
-radPTHZLX other than 0, 1, 2; the message names the line); no report is then written.
+problem (unknown option or field, malformed --at, unreadable file, malformed line, a sheet
+or batch line longer than 64 MiB, a radPTHZLX other than 0, 1, 2; the message names the
+line) or when standard output cannot be written; no report is then written.
 )";
 }
 

@@ -1,5 +1,8 @@
 #include "cli/report_output.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDateTime>
 #include <QFile>
 #include <QLocale>
@@ -7,6 +10,7 @@
 #include <chrono>
 #include <cstddef>
 
+#include "cli/standard_output.h"
 #include "report/report.h"
 
 namespace quendral::cli {
@@ -21,6 +25,15 @@ std::optional<int> digits(std::string_view text, std::size_t from, std::size_t c
         value = value * 10 + (text[i] - '0');
     }
     return value;
+}
+
+// Whether path names the regular file that standard output goes to (/dev/stdout, or the
+// very file the output was sent to).
+bool isStandardOutput(const std::string& path) {
+    struct stat file {};
+    struct stat output {};
+    return ::stat(path.c_str(), &file) == 0 && ::fstat(STDOUT_FILENO, &output) == 0 &&
+           S_ISREG(file.st_mode) && file.st_dev == output.st_dev && file.st_ino == output.st_ino;
 }
 
 }  // namespace
@@ -53,6 +66,12 @@ void writeReport(const sheet::Sheet& sheet, const std::string& path,
     const QDateTime when = at ? QDateTime(QDate(at->year, at->month, at->day),
                                           QTime(at->hour, at->minute, at->second), QTimeZone::utc())
                               : QDateTime::currentDateTime();
+    if (isStandardOutput(path)) {
+        // Replacing the file would throw away the results already printed into it.
+        writeOutput(report::encodeReport(
+            report::reportText(sheet, report::writtenAt(when, QLocale::system()))));
+        return;
+    }
     report::saveReport(sheet, QFile::decodeName(QByteArray::fromStdString(path)), QLocale::system(),
                        when);
 }

@@ -30,7 +30,10 @@ std::optional<ReportTime> parseReportTime(std::string_view text);
 // it, in UTF-8) with the date and time of writing in the user's locale (LC_ALL, LC_TIME,
 // LANG): `at` when given, else the current local time. `at` is written as given, whatever
 // the time zone, so a report is reproducible even at an hour a clock change skips.
-// Throws UserError as report::writeReportFile does; an existing file is then left as it was.
+// When path is the regular file standard output goes to (/dev/stdout, or the file the output
+// was sent to), the report follows the output in it instead of replacing it.
+// Throws UserError as report::writeReportFile does; an existing file is then left as it was;
+// OutputError when it goes to standard output and that fails.
 void writeReport(const sheet::Sheet& sheet, const std::string& path,
                  const std::optional<ReportTime>& at);
 

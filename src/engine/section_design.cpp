@@ -37,12 +37,14 @@ std::optional<Ext> designSection(sheet::Sheet& sheet, Section section, Ext momen
     }
 
     Ext area = stored((((depthRatio * fcm) * 1000.0L) * h0) / materials.steelStrength);
+    // An area below the minimum is raised to it and shown with a leading '#'.
+    std::string areaText;
     if (area < materials.minimumArea) {
         area = materials.minimumArea;
-        sheet.setText(fields.area, "#" + numeric::fixedTwo(area.value(), decimalSeparator));
-    } else {
-        sheet.setText(fields.area, numeric::fixedTwo(area.value(), decimalSeparator));
+        areaText = "#";
     }
+    areaText += numeric::fixedTwo(area.value(), decimalSeparator);
+    sheet.setText(fields.area, areaText);
     return area;
 }
 

@@ -9,16 +9,12 @@ namespace quendral::numeric {
 
 namespace {
 
-[[noreturn]] void raise(std::string_view message)
-{
-    throw UserError(std::string(message));
-}
+[[noreturn]] void raise(std::string_view message) { throw UserError(std::string(message)); }
 
 // Faults are found by looking at operands and result: a NaN result is an invalid operation
 // (the operands being NaN included), an infinite result from finite operands is an overflow.
 // An infinite operand gives an infinite result without a fault, as on the x87.
-Ext checked(long double r, long double a, long double b)
-{
+Ext checked(long double r, long double a, long double b) {
     if (std::isnan(r)) {
         raise(kInvalidOperation);
     }
@@ -28,10 +24,7 @@ Ext checked(long double r, long double a, long double b)
     return Ext(r);
 }
 
-Ext checkedUnary(long double r, long double a)
-{
-    return checked(r, a, 0.0L);
-}
+Ext checkedUnary(long double r, long double a) { return checked(r, a, 0.0L); }
 
 #if defined(__x86_64__) || defined(__i386__)
 // The x87 instructions themselves, so that arctangent and cosine round as the hardware does.
@@ -52,26 +45,22 @@ long double x87Fcos(long double x)  // only for |x| < 2^63
 
 }  // namespace
 
-Ext operator+(Ext a, Ext b)
-{
+Ext operator+(Ext a, Ext b) {
     const long double r = a.value() + b.value();
     return checked(r, a.value(), b.value());
 }
 
-Ext operator-(Ext a, Ext b)
-{
+Ext operator-(Ext a, Ext b) {
     const long double r = a.value() - b.value();
     return checked(r, a.value(), b.value());
 }
 
-Ext operator*(Ext a, Ext b)
-{
+Ext operator*(Ext a, Ext b) {
     const long double r = a.value() * b.value();
     return checked(r, a.value(), b.value());
 }
 
-Ext operator/(Ext a, Ext b)
-{
+Ext operator/(Ext a, Ext b) {
     const long double x = a.value();
     const long double y = b.value();
     if (y == 0.0L) {
@@ -87,8 +76,7 @@ Ext operator/(Ext a, Ext b)
     return checked(r, x, y);
 }
 
-Ext sqrt(Ext x)
-{
+Ext sqrt(Ext x) {
     const long double v = x.value();
     if (std::isnan(v) || v < 0.0L) {
         raise(kInvalidOperation);
@@ -96,8 +84,7 @@ Ext sqrt(Ext x)
     return Ext(std::sqrt(v));  // sqrt(-0) is -0
 }
 
-Ext arctan(Ext x)
-{
+Ext arctan(Ext x) {
     const long double v = x.value();
     if (std::isnan(v)) {
         raise(kInvalidOperation);
@@ -109,8 +96,7 @@ Ext arctan(Ext x)
 #endif
 }
 
-Ext cos(Ext x)
-{
+Ext cos(Ext x) {
     const long double v = x.value();
     if (!std::isfinite(v)) {
         raise(kInvalidOperation);
@@ -123,8 +109,7 @@ Ext cos(Ext x)
     return checkedUnary(std::cos(v), v);
 }
 
-Ext truncate(Ext x)
-{
+Ext truncate(Ext x) {
     const long double v = x.value();
     if (std::isnan(v)) {
         raise(kInvalidOperation);

@@ -53,12 +53,17 @@ std::string encodeReport(std::string_view utf8);
 //   any other n, e.g. ENOSPC   -> "I/O error 28"
 std::string fileErrorText(int errorNumber);
 
-// Replaces the file at path with bytes, only once they are all written and flushed; on any
-// failure the old file stays as it was and no temporary file is left. A target that exists
-// but is read-only (no write permission for anyone, or none for this user) is refused even
-// where the system would let the folder's owner replace it. Throws UserError:
-// "File access denied", "Invalid filename" (missing folder), "Too many open files",
-// otherwise "I/O error <errno>".
+// Writes bytes to the file at path (through symbolic links to the file they lead to).
+// A regular file, or a new one, is replaced only once the bytes are all written and on disk,
+// from a temporary file of a short name in the same folder; the replaced file's permissions,
+// and its owner and group where the system allows, stay. On any failure the old file stays
+// as it was and no temporary file is left. A pipe or a character device (/dev/null, a
+// terminal) is written into as a stream, never replaced; anything else that exists (a folder,
+// a socket, a block device) is refused. A target that exists but is read-only (no write
+// permission for anyone, or none for this user) is refused even where the system would let
+// the folder's owner replace it. Throws UserError: "File access denied", "Invalid filename"
+// (missing folder, name too long), "Too many open files", otherwise "I/O error <errno>"
+// ("I/O error 28" for a full disk or /dev/full, "I/O error 32" for a pipe's reader gone).
 void writeReportFile(const QString& path, std::string_view bytes);
 
 // The whole Save: text, encoding and file. The window passes the current local time.

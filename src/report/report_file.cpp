@@ -1,10 +1,16 @@
-#include <QFileInfo>
-#include <QSaveFile>
-#include <cerrno>
-
-#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
-#endif
+
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstdlib>
+#include <memory>
+#include <random>
+#include <string>
 
 #include "numeric/error.h"
 #include "report/report.h"
@@ -13,7 +19,9 @@ namespace quendral::report {
 
 namespace {
 
-// The reason, as an error number, why the file at path must not be replaced; 0 when there is
+[[noreturn]] void fail(int errorNumber) { throw UserError(fileErrorText(errorNumber)); }
+
+// The reason, as an error number, why the file at path must not be written; 0 when there is
 // none known before trying. Checked first because replacing a file goes through a rename,
 // which the system allows for a read-only file in a writable folder, and because a missing
 // folder should be named as such rather than as whatever the temporary file's creation says.
@@ -33,39 +41,155 @@ int refusalBeforeWriting(const QString& path) {
     return 0;
 }
 
-// The error number of the call that just failed; errno must be read before anything else.
-[[noreturn]] void failWith(int errorNumber, QSaveFile& file) {
-    if (errorNumber == 0) {
-        errorNumber = file.error() == QFileDevice::PermissionsError ? EACCES : EIO;
+// A symbolic link stays a link: the file it leads to is the one written. This finds where a
+// link leads that leads nowhere yet; a loop of links is left to the system to refuse.
+QString linkedFile(const QString& path) {
+    QFileInfo file(path);
+    for (int depth = 0; depth < 40 && file.isSymLink(); ++depth) {
+        file.setFile(file.symLinkTarget());
     }
-    // The temporary file goes with the QSaveFile object, and is never put in place.
-    file.cancelWriting();
-    throw UserError(fileErrorText(errorNumber));
+    return file.isSymLink() ? path : file.filePath();
+}
+
+// Writes all of bytes, resuming after interruptions and partial writes; 0 or the error number.
+int writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
+}
+
+// While it lives, a write into a pipe whose reader has gone fails with EPIPE instead of ending
+// the program (the window would go with it); the signal such a write raises is taken back.
+class PipeSignalHeld {
+public:
+    PipeSignalHeld() {
+        sigemptyset(&pipe_);
+        sigaddset(&pipe_, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe_, &saved_);
+        sigset_t pending;
+        sigpending(&pending);
+        pendingBefore_ = sigismember(&pending, SIGPIPE) == 1;
+    }
+    ~PipeSignalHeld() {
+        sigset_t pending;
+        sigpending(&pending);
+        if (!pendingBefore_ && sigismember(&pending, SIGPIPE) == 1) {
+            const timespec noWait{};
+            (void)sigtimedwait(&pipe_, nullptr, &noWait);
+        }
+        pthread_sigmask(SIG_SETMASK, &saved_, nullptr);
+    }
+    PipeSignalHeld(const PipeSignalHeld&) = delete;
+    PipeSignalHeld& operator=(const PipeSignalHeld&) = delete;
+
+private:
+    sigset_t pipe_;
+    sigset_t saved_;
+    bool pendingBefore_ = false;
+};
+
+// A pipe or a device (a terminal, /dev/null) is no file to replace: the report is written
+// into it, as a program's output would be. Opening a pipe waits for its reader.
+void writeStream(const QByteArray& name, std::string_view bytes) {
+    const int fd = ::open(name.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) fail(errno);
+    int error = 0;
+    {
+        const PipeSignalHeld held;  // a reader that leaves early is an error, not the end
+        error = writeAll(fd, bytes);
+    }
+    if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
+    if (error != 0) fail(error);
+}
+
+// A new file in the target's folder under a short name of its own, so that a target whose
+// name is as long as the file system allows can still be replaced. Removed unless kept.
+class TemporaryFile {
+public:
+    // mode: the permissions asked for at creation (the user's umask applies).
+    TemporaryFile(const QByteArray& target, mode_t mode) {
+        const qsizetype slash = target.lastIndexOf('/');
+        const QByteArray folder = slash < 0 ? QByteArray() : target.left(slash + 1);
+        std::random_device random;
+        constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+        for (int attempt = 0;; ++attempt) {
+            name_ = folder + ".quendral-";
+            for (int i = 0; i < 8; ++i) name_ += kLetters[random() % (sizeof kLetters - 1)];
+            fd_ = ::open(name_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+            if (fd_ >= 0) return;
+            if (errno != EEXIST || attempt == 100) fail(errno);
+        }
+    }
+    ~TemporaryFile() {
+        if (fd_ >= 0) ::close(fd_);
+        if (!kept_) ::unlink(name_.constData());
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    int fd() const { return fd_; }
+
+    // Closes the file, then renames it to target.
+    void replace(const QByteArray& target) {
+        const int fd = fd_;
+        fd_ = -1;
+        if (::close(fd) != 0 && errno != EINTR) fail(errno);
+        if (::rename(name_.constData(), target.constData()) != 0) fail(errno);
+        kept_ = true;
+    }
+
+private:
+    QByteArray name_;
+    int fd_ = -1;
+    bool kept_ = false;
+};
+
+// The report goes to a temporary file beside the target, which replaces the target only once
+// it is complete and on disk. existing: the target's status, or null for a new file.
+void replaceFile(const QByteArray& target, std::string_view bytes, const struct stat* existing) {
+    // A replaced file keeps its permissions; until they are set, nobody else may read it.
+    TemporaryFile file(target, existing ? 0600 : 0666);
+    if (existing) {
+        // Its owner and group too, where the system lets us (the superuser replacing another
+        // user's report; a member of the file's group): the owner first, since a change of
+        // owner may clear the set-id bits. Where neither is allowed the report still goes in.
+        if (::fchown(file.fd(), existing->st_uid, existing->st_gid) != 0) {
+            (void)::fchown(file.fd(), static_cast<uid_t>(-1), existing->st_gid);
+        }
+        (void)::fchmod(file.fd(), existing->st_mode & 07777);
+    }
+    if (const int error = writeAll(file.fd(), bytes)) fail(error);
+    if (::fsync(file.fd()) != 0) fail(errno);
+    file.replace(target);
 }
 
 }  // namespace
 
 void writeReportFile(const QString& path, std::string_view bytes) {
-    if (const int refusal = refusalBeforeWriting(path)) throw UserError(fileErrorText(refusal));
+    if (const int refusal = refusalBeforeWriting(path)) fail(refusal);
 
-    // The report goes to a temporary file beside the target, which replaces the target only
-    // once it is complete and flushed; an unfinished QSaveFile removes its temporary file.
-    QSaveFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly)) failWith(errno, file);
-    const auto size = static_cast<qint64>(bytes.size());
-    errno = 0;
-    if (file.write(bytes.data(), size) != size) failWith(errno, file);
-    // QSaveFile's own commit neither reports a failed flush of its buffer nor a failed sync,
-    // and would then put a truncated report in place of the old one: flush and sync here.
-    errno = 0;
-    if (!file.flush()) failWith(errno, file);
-#ifdef Q_OS_UNIX
-    errno = 0;
-    if (::fsync(file.handle()) != 0) failWith(errno, file);
-#endif
-    errno = 0;
-    if (!file.commit()) failWith(errno, file);
+    // The system follows links to find what is there, /dev/stdout's included.
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {};
+    if (::stat(name.constData(), &status) != 0) {
+        if (errno != ENOENT) fail(errno);
+        replaceFile(QFile::encodeName(linkedFile(path)), bytes, nullptr);
+    } else if (S_ISREG(status.st_mode)) {
+        const std::unique_ptr<char, decltype(&std::free)> real(
+            ::realpath(name.constData(), nullptr), &std::free);
+        if (!real) fail(errno);
+        replaceFile(QByteArray(real.get()), bytes, &status);
+    } else if (S_ISFIFO(status.st_mode) || S_ISCHR(status.st_mode)) {
+        writeStream(name, bytes);
+    } else {
+        fail(EACCES);  // a folder, a socket, a block device: nothing a report may replace
+    }
 }
 
 }  // namespace quendral::report

@@ -246,6 +246,89 @@ TEST(QuendralCalc, FailedReportLeavesTheFileAsItWas) {
     std::filesystem::remove(readOnly);
 }
 
+// A report to /dev/stdout, or to the very file standard output goes to, follows the results
+// instead of replacing what they were written into.
+TEST(QuendralCalc, ReportToStandardOutputFollowsTheResults) {
+    const std::string report = workedExampleBeforeTheDate() + dateLine("8 May 2001 14:05:30");
+    const std::string at = " --at 2001-05-08T14:05:30";
+    const std::string results = calc("--json").out;
+    ASSERT_FALSE(results.empty());
+
+    const Result piped = calc("--json --report /dev/stdout" + at);
+    EXPECT_EQ(piped.status, 0) << piped.err;
+    EXPECT_EQ(piped.out, results + report);
+
+    const auto out = scratch("out.txt");
+    for (const std::string& target : {"/dev/stdout"s, "'" + out.string() + "'"}) {
+        const Result r = calc("--json --report " + target + at + " > '" + out.string() + "'");
+        EXPECT_EQ(r.status, 0) << target << ": " << r.err;
+        EXPECT_EQ(readBytes(out), results + report) << target;
+    }
+    std::filesystem::remove(out);
+}
+
+// Standard output that cannot be written (a full disk, closed) is a failure of the command in
+// every mode, named on standard error.
+TEST(QuendralCalc, FailedOutputExitsWithTwoAndNamesTheCause) {
+    struct Case {
+        std::string arguments;
+        std::string input;
+    };
+    const Case modes[] = {
+        {"--json", ""},
+        {"", ""},
+        {"--jsonl", "{}\n{}\n"},
+        {"--geometry", ""},
+        {"--geometry --json", ""},
+        {"--help", ""},
+    };
+    const std::pair<std::string, std::string> outputs[] = {
+        {"> /dev/full",
+         "quendral-calc: cannot write to standard output: No space left on device\n"},
+        {">&-", "quendral-calc: cannot write to standard output: Bad file descriptor\n"},
+    };
+    const auto report = scratch("TB-1.txt");
+    for (const Case& mode : modes) {
+        for (const auto& [redirection, message] : outputs) {
+            const Result r = calc(mode.arguments + " " + redirection, mode.input);
+            EXPECT_EQ(r.status, 2) << mode.arguments << " " << redirection;
+            EXPECT_EQ(r.err, message) << mode.arguments << " " << redirection;
+        }
+    }
+    // The results are printed before the report is written: no report then.
+    EXPECT_EQ(calc("--report '" + report.string() + "' > /dev/full").status, 2);
+    EXPECT_FALSE(std::filesystem::exists(report));
+    // A batch with nothing to print has nothing to fail on.
+    EXPECT_EQ(calc("--jsonl >&-").status, 0);
+}
+
+// An endless input is refused once a sheet or a batch line passes 64 MiB, before it takes
+// all memory.
+TEST(QuendralCalc, EndlessInputIsRefused) {
+    const auto comments = scratch("comments.txt");
+    {
+        std::ofstream file(comments, std::ios::binary);
+        const std::string line = "#" + std::string(1022, ' ') + "\n";
+        for (int i = 0; i <= 64 * 1024; ++i) file << line;  // 64 MiB and one line more
+    }
+    struct Case {
+        std::string arguments;
+        std::string message;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"--json /dev/zero", "quendral-calc: line 1: longer than 64 MiB\n"},
+             {"--geometry /dev/zero", "quendral-calc: line 1: longer than 64 MiB\n"},
+             {"--jsonl /dev/zero", "quendral-calc: line 1: longer than 64 MiB\n"},
+             {"'" + comments.string() + "'", "quendral-calc: the input is longer than 64 MiB\n"},
+         }) {
+        const Result r = calc(c.arguments);
+        EXPECT_EQ(r.status, 2) << c.arguments;
+        EXPECT_EQ(r.err, c.message) << c.arguments;
+        EXPECT_EQ(r.out, "") << c.arguments;
+    }
+    std::filesystem::remove(comments);
+}
+
 // The dialog's start texts, and the same with some texts replaced.
 json geometryFields(const std::vector<std::pair<std::string, std::string>>& changes = {}) {
     json fields{{"Edit1", "300"},  {"Edit2", "3000"}, {"Edit3", "10"},    {"Edit4", "150"},

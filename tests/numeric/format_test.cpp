@@ -19,8 +19,7 @@ struct FormatCase {
 };
 
 // Replaces the '.' of an expected text by another separator.
-std::string withSeparator(std::string text, char sep)
-{
+std::string withSeparator(std::string text, char sep) {
     for (char& c : text) {
         if (c == '.') {
             c = sep;
@@ -61,14 +60,15 @@ const FormatCase kFixedTwo[] = {
     {0.05L, "0.05"},
     {0.5L, "0.50"},
     {99.995L, "100.00"},
-    {9999999.99L, "9999999.99"},   // 7 significant digits: rounds to 9999999.99 -> 10000000? see below
+    // 7 significant digits: rounds to 9999999.99 -> 10000000? see below
+    {9999999.99L, "9999999.99"},
     {9999999.4L, "9999999.00"},
     {9999999.5L, "1E7"},
     {10000000.0L, "1E7"},
     {-12345678.0L, "-1.234568E7"},
     {123456789012.0L, "1.234568E11"},
     {1e20L, "1E20"},
-    {12.345L, "12.35"},            // the 18-digit string of 12.345L is 12.3450000000000000
+    {12.345L, "12.35"},  // the 18-digit string of 12.345L is 12.3450000000000000
     {1.005L, "1.01"},
     {0.0001L, "0.00"},
     {-0.00499L, "-0.00"},
@@ -86,8 +86,7 @@ const FormatCase kFixedTwo[] = {
     {123.454999999999999L, "123.45"},
 };
 
-TEST(FixedTwo, Table)
-{
+TEST(FixedTwo, Table) {
     for (const FormatCase& c : kFixedTwo) {
         if (std::string(c.text) == "9999999.99") {
             continue;  // covered separately below
@@ -102,14 +101,18 @@ TEST(FixedTwo, Table)
 }
 
 const FormatCase kFixedWhole[] = {
-    {12.5L, "13"},   {2.5L, "3"},     {0.5L, "1"},      {0.4L, "0"},      {-0.4L, "-0"},
-    {-0.04L, "0"},   {1499.5L, "1500"}, {0.0L, "0"},    {-0.5L, "-1"},    {9999999.4L, "9999999"},
-    {9999999.5L, "1E7"}, {12345678.0L, "1.234568E7"},   {123.456L, "123"}, {0.05L, "0"},
-    {-0.05L, "0"},   {0.499999L, "0"}, {1.5e-20L, "0"}, {-7.0L, "-7"},
+    {12.5L, "13"},       {2.5L, "3"},
+    {0.5L, "1"},         {0.4L, "0"},
+    {-0.4L, "-0"},       {-0.04L, "0"},
+    {1499.5L, "1500"},   {0.0L, "0"},
+    {-0.5L, "-1"},       {9999999.4L, "9999999"},
+    {9999999.5L, "1E7"}, {12345678.0L, "1.234568E7"},
+    {123.456L, "123"},   {0.05L, "0"},
+    {-0.05L, "0"},       {0.499999L, "0"},
+    {1.5e-20L, "0"},     {-7.0L, "-7"},
 };
 
-TEST(FixedWhole, Table)
-{
+TEST(FixedWhole, Table) {
     for (const FormatCase& c : kFixedWhole) {
         EXPECT_EQ(n::fixedWhole(c.value, '.'), c.text) << hexOf(c.value);
         EXPECT_EQ(n::fixedWhole(c.value, '?'), withSeparator(c.text, '?')) << hexOf(c.value);
@@ -157,8 +160,7 @@ const FormatCase kGeneral[] = {
     {1e-4931L, "1E-4931"},
 };
 
-TEST(General, Table)
-{
+TEST(General, Table) {
     for (const FormatCase& c : kGeneral) {
         EXPECT_EQ(n::general(c.value, '.'), c.text) << hexOf(c.value);
         EXPECT_EQ(n::general(c.value, ','), withSeparator(c.text, ',')) << hexOf(c.value);
@@ -166,21 +168,19 @@ TEST(General, Table)
     }
 }
 
-TEST(General, ChosenPrecision)
-{
+TEST(General, ChosenPrecision) {
     EXPECT_EQ(n::general(12345678.0L, 7, '.'), "1.234568E7");
     EXPECT_EQ(n::general(1234567.0L, 7, '.'), "1234567");
     EXPECT_EQ(n::general(1234567.5L, 7, '.'), "1234568");
     EXPECT_EQ(n::general(0.1L, 18, '.'), "0.1");
-    EXPECT_EQ(n::general(0.1L, 19, '.'), "0.1");   // at most 18 digits
+    EXPECT_EQ(n::general(0.1L, 19, '.'), "0.1");  // at most 18 digits
     EXPECT_EQ(n::general(2.0L / 3.0L, 18, '.'), "0.666666666666666667");
     EXPECT_EQ(n::general(2.0L / 3.0L, 1, '.'), "0.7");
     EXPECT_EQ(n::general(2.0L / 3.0L, 0, '.'), "0.7");  // at least 1 digit
     EXPECT_EQ(n::general(95.0L, 1, '.'), "1E2");
 }
 
-TEST(Digits, EighteenDigitTiesGoToEven)
-{
+TEST(Digits, EighteenDigitTiesGoToEven) {
     // 10^18 + 5 and 10^18 + 15 are exact extended values lying on an 18-digit tie.
     EXPECT_EQ(n::general(1000000000000000005.0L, 18, '.'), "1E18");
     EXPECT_EQ(n::general(1000000000000000015.0L, 18, '.'), "1.00000000000000002E18");
@@ -188,8 +188,10 @@ TEST(Digits, EighteenDigitTiesGoToEven)
     EXPECT_EQ(n::general(1000000000000000025.5L, 18, '.'), "1.00000000000000003E18");
     // 0.5 + 2^-60 is just above 0.500000000000000000|867..., while 1 + 2^-64 ... : below and
     // above the tie, with the fractions exact.
-    EXPECT_EQ(n::general(9999999999999999995.0L, 18, '.'), "1E19");        // tie, ...999|5 -> even (carry)
-    EXPECT_EQ(n::general(9999999999999999985.0L, 18, '.'), "9.99999999999999998E18");  // tie -> even
+    // tie, ...999|5 -> even (carry)
+    EXPECT_EQ(n::general(9999999999999999995.0L, 18, '.'), "1E19");
+    // tie -> even
+    EXPECT_EQ(n::general(9999999999999999985.0L, 18, '.'), "9.99999999999999998E18");
     // 0.125 with 2 decimals: the 18-digit string 125000... rounds half away from zero.
     EXPECT_EQ(n::fixedTwo(0.125L, '.'), "0.13");
     EXPECT_EQ(n::fixedTwo(0.375L, '.'), "0.38");
@@ -198,8 +200,7 @@ TEST(Digits, EighteenDigitTiesGoToEven)
     EXPECT_EQ(n::fixedTwo(0.00499999999999999999996L, '.'), "0.01");
 }
 
-TEST(Formats, SpecialValues)
-{
+TEST(Formats, SpecialValues) {
     const long double inf = std::numeric_limits<long double>::infinity();
     const long double nan = std::numeric_limits<long double>::quiet_NaN();
     EXPECT_EQ(n::fixedTwo(inf, '.'), "INF");
@@ -209,11 +210,15 @@ TEST(Formats, SpecialValues)
     EXPECT_EQ(n::general(nan, '.'), "NAN");
 }
 
-TEST(IntegerText, Table)
-{
+TEST(IntegerText, Table) {
     const std::pair<std::int32_t, const char*> cases[] = {
-        {0, "0"}, {7, "7"}, {-7, "-7"}, {140, "140"}, {2147483647, "2147483647"},
-        {-2147483647 - 1, "-2147483648"}, {1000000, "1000000"},
+        {0, "0"},
+        {7, "7"},
+        {-7, "-7"},
+        {140, "140"},
+        {2147483647, "2147483647"},
+        {-2147483647 - 1, "-2147483648"},
+        {1000000, "1000000"},
     };
     for (const auto& [v, t] : cases) {
         EXPECT_EQ(n::integerText(v), t);

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <algorithm>
 #include <limits>
 #include <random>
 #include <string>
@@ -27,8 +27,7 @@ constexpr long double kMinDenormal = std::numeric_limits<long double>::denorm_mi
 // The arithmetic the scans are specified with: value * 10 + digit in extended precision for
 // every digit, then one multiplication or division by 10^k, here taken from glibc's correctly
 // rounded strtold.
-long double model(const std::string& digits, long long k)
-{
+long double model(const std::string& digits, long long k) {
     long double acc = 0.0L;
     for (const char c : digits) {
         acc = acc * 10.0L;
@@ -39,8 +38,7 @@ long double model(const std::string& digits, long long k)
     return k < 0 ? acc / p : acc * p;
 }
 
-TEST(PowersOfTen, AreCorrectlyRoundedExtendedValues)
-{
+TEST(PowersOfTen, AreCorrectlyRoundedExtendedValues) {
     for (int k = 0; k <= quendral::numeric::detail::kMaxPow10; ++k) {
         const std::string text = "1e" + std::to_string(k);
         ASSERT_EQ(quendral::numeric::detail::pow10(k), std::strtold(text.c_str(), nullptr)) << k;
@@ -54,8 +52,7 @@ struct ScanCase {
     long double value;
 };
 
-TEST(LenientScan, Table)
-{
+TEST(LenientScan, Table) {
     const ScanCase cases[] = {
         // The documented examples
         {"300", 300.0L},
@@ -96,8 +93,12 @@ TEST(LenientScan, Table)
         {" ", 0.0L},
         {"--1", 0.0L},
         {"1e2.5", 1.0L},
-        {"12\0"s "3", 12.0L},
-        {"\xff" "1", 0.0L},
+        {"12\0"s
+         "3",
+         12.0L},
+        {"\xff"
+         "1",
+         0.0L},
         {"1\xff", 1.0L},
         {"4.\xe4\xb8\xad", 4.0L},
         {"0.1", 0.1L},
@@ -124,8 +125,7 @@ TEST(LenientScan, Table)
     }
 }
 
-TEST(LenientScan, AccumulatesInExtendedPrecision)
-{
+TEST(LenientScan, AccumulatesInExtendedPrecision) {
     // 20 digits: the last step rounds value * 10 + digit like the x87 does.
     long double acc = 0.0L;
     for (const char c : std::string("98765432109876543219")) {
@@ -139,8 +139,7 @@ TEST(LenientScan, AccumulatesInExtendedPrecision)
 
 // Random texts against the model: digits before and after the point, an exponent, and
 // separators; both scans must give exactly the model's value.
-TEST(LenientScan, RandomTextsMatchTheModel)
-{
+TEST(LenientScan, RandomTextsMatchTheModel) {
     std::mt19937_64 rng(1303);
     for (int i = 0; i < 3000; ++i) {
         const int intDigits = static_cast<int>(rng() % (i % 10 == 0 ? 400 : 25));
@@ -159,7 +158,8 @@ TEST(LenientScan, RandomTextsMatchTheModel)
             continue;
         }
         const std::string text = digits.substr(0, static_cast<std::size_t>(split)) + "." +
-                                 digits.substr(static_cast<std::size_t>(split)) + "e" + std::to_string(exponent);
+                                 digits.substr(static_cast<std::size_t>(split)) + "e" +
+                                 std::to_string(exponent);
         const long double expected = model(digits, k);
         EXPECT_EQ(n::lenientScan(text), expected) << text;
         if (std::isfinite(expected)) {
@@ -170,8 +170,7 @@ TEST(LenientScan, RandomTextsMatchTheModel)
     }
 }
 
-TEST(LenientScan, LongTexts)
-{
+TEST(LenientScan, LongTexts) {
     const std::string ones(1'000'000, '1');
     EXPECT_EQ(n::lenientScan(ones), kInf);
     EXPECT_EQ(n::lenientScan("0." + std::string(1'000'000, '0') + "1"), 0.0L);
@@ -182,8 +181,7 @@ TEST(LenientScan, LongTexts)
     EXPECT_EQ(n::lenientScan("1" + std::string(1'000'000, '0') + "e-1000000"), kInf);
 }
 
-TEST(StrictNumber, Table)
-{
+TEST(StrictNumber, Table) {
     const ScanCase cases[] = {
         // The documented examples
         {" 1.5 ", 1.5L},
@@ -239,28 +237,62 @@ TEST(StrictNumber, Table)
     }
 }
 
-TEST(StrictNumber, Failures)
-{
+TEST(StrictNumber, Failures) {
     const std::string cases[] = {
         // The documented examples
-        "E5", "1/10", "1.5.3", "1 5", "",
+        "E5",
+        "1/10",
+        "1.5.3",
+        "1 5",
+        "",
         // more
-        " ", "+", "-", "- 1", "+-1", "1x", "x1", "1E5x", "1e 5", "1.5\t", "\t1.5", "1,5",
-        "1E5000", "1E-5000", "1E5001", "1E4933", "1.2E4932", "1.1897314953572317651E4932", "1E99999",
-        "-1E4933", "e", "E", ".E1x", "..", "-E1",
+        " ",
+        "+",
+        "-",
+        "- 1",
+        "+-1",
+        "1x",
+        "x1",
+        "1E5x",
+        "1e 5",
+        "1.5\t",
+        "\t1.5",
+        "1,5",
+        "1E5000",
+        "1E-5000",
+        "1E5001",
+        "1E4933",
+        "1.2E4932",
+        "1.1897314953572317651E4932",
+        "1E99999",
+        "-1E4933",
+        "e",
+        "E",
+        ".E1x",
+        "..",
+        "-E1",
         "1" + std::string(5000, '0'),  // the digits alone are beyond the range
-        "1\0"s, "\0"s "1", "\xff", "1\xff", "\xe4\xb8\xad", "$1A", "1.5 x", "1E500 0", "١",
+        "1\0"s,
+        "\0"s
+        "1",
+        "\xff",
+        "1\xff",
+        "\xe4\xb8\xad",
+        "$1A",
+        "1.5 x",
+        "1E500 0",
+        "١",
     };
     for (const std::string& text : cases) {
         EXPECT_EQ(errorOf([&] { (void)n::strictNumber(text, '.'); }),
                   "'" + text + "' is not a valid floating point value")
             << '"' << text << '"';
     }
-    EXPECT_EQ(errorOf([] { (void)n::strictNumber("", '.'); }), "'' is not a valid floating point value");
+    EXPECT_EQ(errorOf([] { (void)n::strictNumber("", '.'); }),
+              "'' is not a valid floating point value");
 }
 
-TEST(StrictNumber, Separator)
-{
+TEST(StrictNumber, Separator) {
     EXPECT_EQ(n::strictNumber("1,5", ','), 1.5L);
     EXPECT_EQ(n::strictNumber(" -1,25E1 ", ','), -12.5L);
     EXPECT_EQ(n::strictNumber(",", ','), 0.0L);
@@ -277,8 +309,7 @@ TEST(StrictNumber, Separator)
     EXPECT_EQ(n::lenientScan("1,5"), 1.0L);
 }
 
-TEST(StrictNumber, MessageKeepsTheWholeText)
-{
+TEST(StrictNumber, MessageKeepsTheWholeText) {
     const std::string text = "  1\0x\xff "s;
     EXPECT_EQ(errorOf([&] { (void)n::strictNumber(text, '.'); }),
               "'" + text + "' is not a valid floating point value");
@@ -294,8 +325,7 @@ struct IntCase {
     std::int32_t value;
 };
 
-TEST(StrictInteger, Table)
-{
+TEST(StrictInteger, Table) {
     const IntCase cases[] = {
         // The documented examples
         {"20", 20},
@@ -325,15 +355,37 @@ TEST(StrictInteger, Table)
     }
 }
 
-TEST(StrictInteger, Failures)
-{
+TEST(StrictInteger, Failures) {
     const std::string cases[] = {
         // The documented examples
-        "2147483648", "20 ", "-$1A", "1.0", "",
+        "2147483648",
+        "20 ",
+        "-$1A",
+        "1.0",
+        "",
         // more
-        "-2147483649", "99999999999999999999", " ", "+", "-", "$", "$G", "$ 1", "+$1",
-        "$100000000", "$1 ", "0x1A", "1e3", "\t1", "1\0"s, "\xff", "1\xff", "--1", "+-1",
-        "4294967296", "20\t", std::string(100000, '9'),
+        "-2147483649",
+        "99999999999999999999",
+        " ",
+        "+",
+        "-",
+        "$",
+        "$G",
+        "$ 1",
+        "+$1",
+        "$100000000",
+        "$1 ",
+        "0x1A",
+        "1e3",
+        "\t1",
+        "1\0"s,
+        "\xff",
+        "1\xff",
+        "--1",
+        "+-1",
+        "4294967296",
+        "20\t",
+        std::string(100000, '9'),
     };
     for (const std::string& text : cases) {
         EXPECT_EQ(errorOf([&] { (void)n::strictInteger(text); }),

@@ -30,8 +30,7 @@ struct StoreCase {
     Bytes bytes;
 };
 
-TEST(Real48, StoreGivesTheBytes)
-{
+TEST(Real48, StoreGivesTheBytes) {
     const StoreCase cases[] = {
         {"0.1", 0.1L, {0x7D, 0xCD, 0xCC, 0xCC, 0xCC, 0x4C}},
         {"125", 125.0L, {0x87, 0x00, 0x00, 0x00, 0x00, 0x7A}},
@@ -44,13 +43,17 @@ TEST(Real48, StoreGivesTheBytes)
         {"largest", kLargest, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}},
         {"-largest", -kLargest, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
         // just below the rounding tie above the largest value: rounds down to it
-        {"below tie at top", (2.0L - 0x1p-40L - 0x1p-63L) * 0x1p126L, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}},
+        {"below tie at top",
+         (2.0L - 0x1p-40L - 0x1p-63L) * 0x1p126L,
+         {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}},
         {"smallest", kSmallest, {0x01, 0, 0, 0, 0, 0}},
         {"-smallest", -kSmallest, {0x01, 0, 0, 0, 0, 0x80}},
         // (1 - 2^-41) * 2^-128 rounds up into the range (tie, away from zero)
         {"tie below smallest", (1.0L - 0x1p-41L) * 0x1p-128L, {0x01, 0, 0, 0, 0, 0}},
         {"-tie below smallest", -(1.0L - 0x1p-41L) * 0x1p-128L, {0x01, 0, 0, 0, 0, 0x80}},
-        {"below the tie below smallest", (1.0L - 0x1p-41L - 0x1p-64L) * 0x1p-128L, {0, 0, 0, 0, 0, 0}},
+        {"below the tie below smallest",
+         (1.0L - 0x1p-41L - 0x1p-64L) * 0x1p-128L,
+         {0, 0, 0, 0, 0, 0}},
         {"half smallest", 0x1p-129L, {0, 0, 0, 0, 0, 0}},
         {"1E-39", 1e-39L, {0, 0, 0, 0, 0, 0}},
         {"-1E-40", -1e-40L, {0, 0, 0, 0, 0, 0}},
@@ -72,8 +75,7 @@ TEST(Real48, StoreGivesTheBytes)
     }
 }
 
-TEST(Real48, OverflowRaises)
-{
+TEST(Real48, OverflowRaises) {
     const std::string ov(quendral::kFloatOverflow);
     const long double cases[] = {
         1e39L,
@@ -94,23 +96,25 @@ TEST(Real48, OverflowRaises)
 }
 
 // The zero-geometry guard: a geometry text read by the lenient scan and stored.
-TEST(Real48, GeometryTextsThroughTheLenientScan)
-{
+TEST(Real48, GeometryTextsThroughTheLenientScan) {
     const std::pair<const char*, bool> cases[] = {
-        {"3a", false}, {"3200", false}, {"abc", true}, {"-", true}, {".", true}, {"0.0", true},
-        {"1e-40", true}, {"0a", true}, {"", true}, {"1e-38", false}, {"-1e-40", true},
+        {"3a", false}, {"3200", false},  {"abc", true},    {"-", true},
+        {".", true},   {"0.0", true},    {"1e-40", true},  {"0a", true},
+        {"", true},    {"1e-38", false}, {"-1e-40", true},
     };
     for (const auto& [text, zero] : cases) {
-        const long double v = quendral::numeric::stored(quendral::numeric::lenientScan(text)).value();
+        const long double v =
+            quendral::numeric::stored(quendral::numeric::lenientScan(text)).value();
         EXPECT_EQ(v == 0.0L, zero) << text;
     }
     EXPECT_EQ(quendral::numeric::stored(quendral::numeric::lenientScan("3a")).value(), 3.0L);
-    EXPECT_EQ(errorOf([] { (void)Real48::store(quendral::numeric::lenientScan(std::string(5000, '9'))); }),
+    EXPECT_EQ(errorOf([] {
+                  (void)Real48::store(quendral::numeric::lenientScan(std::string(5000, '9')));
+              }),
               "Floating point overflow");
 }
 
-TEST(Real48, LoadIsExact)
-{
+TEST(Real48, LoadIsExact) {
     EXPECT_EQ(Real48::fromBytes({0x7D, 0xCD, 0xCC, 0xCC, 0xCC, 0x4C}).load().value(),
               0x1.999999999ap-4L);
     EXPECT_EQ(Real48::fromBytes({0x87, 0, 0, 0, 0, 0x7A}).load().value(), 125.0L);
@@ -123,15 +127,13 @@ TEST(Real48, LoadIsExact)
     EXPECT_EQ(Real48().load().value(), 0.0L);
 }
 
-TEST(Real48, StoredValueShowsItsRepresentationError)
-{
+TEST(Real48, StoredValueShowsItsRepresentationError) {
     using quendral::numeric::stored;
     EXPECT_EQ(quendral::numeric::general(stored(0.1L).value(), '.'), "0.100000000000023");
     EXPECT_EQ(quendral::numeric::general(stored(0.1L).value(), 17, '.'), "0.10000000000002274");
 }
 
-TEST(Real48, RoundTripOfEveryPattern)
-{
+TEST(Real48, RoundTripOfEveryPattern) {
     std::mt19937_64 rng(48);
     for (int i = 0; i < 20000; ++i) {
         Bytes b;
@@ -147,18 +149,18 @@ TEST(Real48, RoundTripOfEveryPattern)
     }
 }
 
-TEST(Real48, StoreRoundsLikeAnExactReference)
-{
+TEST(Real48, StoreRoundsLikeAnExactReference) {
     // Reference: round |x| to 40 significant bits by scaling with powers of two.
     std::mt19937_64 rng(4848);
     for (int i = 0; i < 20000; ++i) {
         const std::uint64_t m = rng() | (std::uint64_t{1} << 63);
         const int e = static_cast<int>(rng() % 270) - 140;
-        const long double x = std::ldexp(static_cast<long double>(m), e - 63) * ((rng() & 1) ? -1 : 1);
+        const long double x =
+            std::ldexp(static_cast<long double>(m), e - 63) * ((rng() & 1) ? -1 : 1);
         const long double ax = std::fabs(x);
         int ex;
-        (void)std::frexp(ax, &ex);  // ax = f * 2^ex, 0.5 <= f < 1
-        const long double scaled = std::ldexp(ax, 40 - ex);       // 2^39 <= scaled < 2^40
+        (void)std::frexp(ax, &ex);                           // ax = f * 2^ex, 0.5 <= f < 1
+        const long double scaled = std::ldexp(ax, 40 - ex);  // 2^39 <= scaled < 2^40
         long double rounded = std::floor(scaled);
         if (scaled - rounded >= 0.5L) {
             rounded += 1.0L;

@@ -12,8 +12,7 @@
 namespace quendral::numeric::test {
 
 // The message of the UserError that f raises, or "<no error>".
-inline std::string errorOf(const std::function<void()>& f)
-{
+inline std::string errorOf(const std::function<void()>& f) {
     try {
         f();
     } catch (const UserError& e) {
@@ -22,8 +21,7 @@ inline std::string errorOf(const std::function<void()>& f)
     return "<no error>";
 }
 
-inline std::string hexOf(long double x)
-{
+inline std::string hexOf(long double x) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%La", x);
     return buf;

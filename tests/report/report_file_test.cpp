@@ -1,6 +1,10 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -8,7 +12,9 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <functional>
+#include <thread>
 
 #include "numeric/error.h"
 #include "report/report.h"
@@ -38,6 +44,25 @@ protected:
         names.sort();
         return names;
     }
+    mode_t type(const QString& name) const {
+        struct stat status {};
+        if (::lstat(path(name).toLocal8Bit().constData(), &status) != 0) return 0;
+        return status.st_mode & S_IFMT;
+    }
+    // A listening Unix socket named name in the folder; closed with the test.
+    void socketAt(const QString& name) {
+        socket_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray file = path(name).toLocal8Bit();
+        ASSERT_LT(static_cast<std::size_t>(file.size()), sizeof address.sun_path);
+        std::memcpy(address.sun_path, file.constData(), static_cast<std::size_t>(file.size()));
+        ASSERT_EQ(::bind(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    }
+    void TearDown() override {
+        if (socket_ >= 0) ::close(socket_);
+    }
+
     // The message of the UserError that writing the report to path throws; empty if none.
     static std::string failure(const QString& target, std::string_view report = "new") {
         try {
@@ -49,6 +74,7 @@ protected:
     }
 
     QTemporaryDir folder_;
+    int socket_ = -1;
 };
 
 TEST_F(ReportFile, CreatesOrReplacesTheWholeFile) {
@@ -88,7 +114,15 @@ TEST_F(ReportFile, RefusedTargetsKeepTheirContent) {
              return path("folder.txt");
          },
          "File access denied"},
+        {"a socket",
+         [&] {
+             socketAt("socket.txt");
+             return path("socket.txt");
+         },
+         "File access denied"},
         {"missing folder", [&] { return path("missing/TB-1.txt"); }, "Invalid filename"},
+        {"a name longer than the file system allows", [&] { return path(QString(256, 'n')); },
+         "Invalid filename"},
         {"a file as folder",
          [&] {
              put("plain", kOldReport);
@@ -108,6 +142,96 @@ TEST_F(ReportFile, RefusedTargetsKeepTheirContent) {
     }
     EXPECT_EQ(bytes("readonly.txt"), kOldReport);
     EXPECT_TRUE(QFileInfo(path("folder.txt")).isDir());
+    EXPECT_EQ(type("socket.txt"), S_IFSOCK);
+}
+
+// The temporary copy has a short name of its own, so a report of the longest name the file
+// system takes can be replaced.
+TEST_F(ReportFile, LongestNamesCanBeReplaced) {
+    for (const int length : {249, 250, 255}) {
+        SCOPED_TRACE(length);
+        const QString name(length, 'r');
+        put(name, kOldReport);
+        EXPECT_EQ(failure(path(name)), "");
+        EXPECT_EQ(bytes(name), "new");
+        EXPECT_EQ(entries(), QStringList({name}));
+        QFile::remove(path(name));
+    }
+}
+
+// A link stays a link; the file it leads to gets the report, and is created when missing.
+TEST_F(ReportFile, SymbolicLinksLeadToTheFile) {
+    put("TB-1.txt", kOldReport);
+    QFile::link(path("TB-1.txt"), path("link.txt"));
+    QFile::link(path("new.txt"), path("dangling.txt"));
+
+    EXPECT_EQ(failure(path("link.txt")), "");
+    EXPECT_EQ(failure(path("dangling.txt")), "");
+
+    EXPECT_EQ(type("link.txt"), S_IFLNK);
+    EXPECT_EQ(type("dangling.txt"), S_IFLNK);
+    EXPECT_EQ(bytes("TB-1.txt"), "new");
+    EXPECT_EQ(bytes("new.txt"), "new");
+    EXPECT_EQ(entries(), QStringList({"TB-1.txt", "dangling.txt", "link.txt", "new.txt"}));
+}
+
+// A pipe is written into, never replaced by a file; a reader that leaves early is an error,
+// and the program goes on.
+TEST_F(ReportFile, PipesAreWrittenIntoAsStreams) {
+    const QByteArray fifo = path("pipe.txt").toLocal8Bit();
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0644), 0);
+
+    std::string received;
+    std::thread reader([&] { received = testing::readBytes(fifo.toStdString()); });
+    EXPECT_EQ(failure(path("pipe.txt"), "the report\r\n"), "");
+    reader.join();
+    EXPECT_EQ(received, "the report\r\n");
+    EXPECT_EQ(type("pipe.txt"), S_IFIFO);
+
+    // More than the pipe holds, to a reader that closes at once.
+    std::thread leaver([&] { ::close(::open(fifo.constData(), O_RDONLY)); });
+    EXPECT_EQ(failure(path("pipe.txt"), std::string(1 << 20, 'x')), "I/O error 32");
+    leaver.join();
+    EXPECT_EQ(type("pipe.txt"), S_IFIFO);
+    EXPECT_EQ(entries(), QStringList({"pipe.txt"}));
+}
+
+// Character devices too: the report goes into /dev/null's kind and fails on /dev/full's. The
+// tests make their own device nodes, which needs the superuser, so that a fault here cannot
+// cost the system its own /dev/null.
+TEST_F(ReportFile, CharacterDevicesAreWrittenIntoAsStreams) {
+    const auto node = [&](const char* name, unsigned minor) {
+        return ::mknod(path(name).toLocal8Bit().constData(), S_IFCHR | 0666, makedev(1, minor)) ==
+               0;
+    };
+    if (!node("null.txt", 3) || !node("full.txt", 7)) {
+        GTEST_SKIP() << "this user may not make device nodes";
+    }
+
+    EXPECT_EQ(failure(path("null.txt")), "");
+    EXPECT_EQ(failure(path("full.txt")), "I/O error " + std::to_string(ENOSPC));
+
+    EXPECT_EQ(type("null.txt"), S_IFCHR);
+    EXPECT_EQ(type("full.txt"), S_IFCHR);
+    EXPECT_EQ(entries(), QStringList({"full.txt", "null.txt"}));
+}
+
+// The superuser replacing another user's report leaves it that user's, with its permissions.
+TEST_F(ReportFile, ReplacedFileKeepsItsOwnerGroupAndPermissions) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only the superuser may give a file away";
+    put("TB-1.txt", kOldReport);
+    const QByteArray file = path("TB-1.txt").toLocal8Bit();
+    ASSERT_EQ(::chown(file.constData(), 4321, 5432), 0);
+    ASSERT_EQ(::chmod(file.constData(), 0640), 0);
+
+    EXPECT_EQ(failure(path("TB-1.txt")), "");
+
+    struct stat status {};
+    ASSERT_EQ(::stat(file.constData(), &status), 0);
+    EXPECT_EQ(status.st_uid, 4321u);
+    EXPECT_EQ(status.st_gid, 5432u);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+    EXPECT_EQ(bytes("TB-1.txt"), "new");
 }
 
 TEST_F(ReportFile, FolderWithoutWritePermission) {

@@ -6,12 +6,14 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 #include <memory>
 
+#include "modal_driver.h"
 #include "recording_prompts.h"
 #include "sheet/fields.h"
 #include "ui/Lt1.h"
@@ -358,7 +360,9 @@ private slots:
         calculate();
         edit("Edit5")->setText(span);
         QVERIFY(button("computer")->isEnabled());  // the change handler enables
-        QTest::qWait(250);                         // two ticks of Timer1
+        // The guard runs on Timer1's tick, before the spy hears of it.
+        QSignalSpy ticks(&form().timer1(), &QTimer::timeout);
+        QVERIFY(ticks.wait());
         QCOMPARE(button("computer")->isEnabled(), enabled);
         QVERIFY(prompts_->errors.isEmpty());
     }
@@ -507,16 +511,14 @@ private slots:
         form().move(-5000, -5000);
         QString hintInside;
         bool helpInside = true;
-        QTimer::singleShot(50, this, [&] {
-            QWidget* window = QApplication::activeModalWidget();
-            QVERIFY(window);
-            auto* field = window->findChild<QLineEdit*>("Edit1");
+        test::whenModalOpens([&](QWidget& window) {
+            auto* field = window.findChild<QLineEdit*>("Edit1");
             QVERIFY(field);
             QTest::mouseMove(field);
             hintInside = qobject_cast<QLabel*>(control("zdl"))->text();
-            QTest::keyClick(window, Qt::Key_F1);
+            QTest::keyClick(&window, Qt::Key_F1);
             helpInside = form().helpWindow() != nullptr;
-            window->close();
+            window.close();
         });
         QTest::mouseClick(button("Ptlpj"), Qt::LeftButton);
         QCOMPARE(hintInside, QString("   输入楼梯踏步宽度(单位为mm)"));
@@ -566,7 +568,8 @@ private slots:
                 form().Timer1Timer();
             }
         }
-        QTest::qWait(120);                     // a real tick of the guard as well
+        QSignalSpy ticks(&form().timer1(), &QTimer::timeout);
+        QVERIFY(ticks.wait());                 // a real tick of the guard as well
         for (const QString& field : fields) {  // back to the default design, same window
             const auto& info =
                 quendral::sheet::info(*quendral::sheet::fieldByName(field.toStdString()));

@@ -15,20 +15,13 @@ constexpr Table kTable = {
 #include "numeric/internal/pow10_table.inc"
 };
 
-constexpr const Table& table()
-{
-    return kTable;
-}
+constexpr const Table& table() { return kTable; }
 
 }  // namespace
 
-long double pow10(int k)
-{
-    return table()[static_cast<std::size_t>(k)];
-}
+long double pow10(int k) { return table()[static_cast<std::size_t>(k)]; }
 
-long double scaleByPow10(long double acc, long long k)
-{
+long double scaleByPow10(long double acc, long long k) {
     if (acc == 0.0L || std::isnan(acc)) {
         return acc;
     }

@@ -23,16 +23,14 @@ namespace n = quendral::numeric;
 
 namespace {
 
-void check(bool ok)
-{
+void check(bool ok) {
     if (!ok) {
         std::abort();
     }
 }
 
 template <typename F>
-bool allowUserError(F&& f)
-{
+bool allowUserError(F&& f) {
     try {
         f();
         return true;
@@ -41,8 +39,7 @@ bool allowUserError(F&& f)
     }
 }
 
-void formatAll(long double x, char sep)
-{
+void formatAll(long double x, char sep) {
     const std::string two = n::fixedTwo(x, sep);
     const std::string whole = n::fixedWhole(x, sep);
     const std::string gen = n::general(x, sep);
@@ -71,8 +68,7 @@ void formatAll(long double x, char sep)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) {
         return 0;
     }

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <istream>
+#include <string>
+#include <vector>
+
+namespace quendral::cli {
+
+// The most bytes the command line takes for one sheet: a whole sheet or geometry file, or one
+// batch line. Far beyond any real sheet; it stops an endless input (/dev/zero, a runaway pipe)
+// before it takes all memory.
+inline constexpr std::size_t kMaxSheetBytes = std::size_t{64} << 20;
+
+// Reads an input line by line, as std::getline does, but never holds a line longer than
+// kMaxSheetBytes. Reads what the input has ready, so a batch fed line by line is not held up.
+class LineReader {
+public:
+    explicit LineReader(std::istream& in);
+
+    // The next line without its '\n' (a CR before it stays); false at the end of the input.
+    // A last line needs no '\n'. A failed read ends the input with the stream's bad bit set.
+    // Throws InputError "line <n>: longer than 64 MiB" for a longer line.
+    //   "a\nb" -> "a", "b", end;  "a\n\n" -> "a", "", end;  "" -> end
+    bool next(std::string& line);
+
+    // The number of the line last read, from 1; 0 before the first.
+    std::size_t lineNumber() const { return lineNumber_; }
+
+private:
+    bool fill();
+
+    std::istream& in_;
+    std::vector<char> buffer_;
+    std::size_t begin_ = 0;
+    std::size_t end_ = 0;
+    std::size_t lineNumber_ = 0;
+};
+
+}  // namespace quendral::cli
