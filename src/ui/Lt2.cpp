@@ -2,18 +2,16 @@
 
 #include <QDesktopServices>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 
 #include "ui/about_pictures.h"
 #include "ui/app_title.h"
-#include "ui/dialog_keys.h"
 #include "ui/error_boundary.h"
 #include "ui/program_icon.h"
-#include "ui/prompts.h"
 #include "ui/sjypic.h"
 #include "ui/songti.h"
+#include "ui/text_colour.h"
 #include "ui/url_label.h"
 
 namespace quendral::ui {
@@ -44,12 +42,6 @@ const QColor kMaroon(128, 0, 0);
 const QColor kBlue(0, 0, 255);
 const QColor kNavy(0, 0, 128);
 const QColor kRed(255, 0, 0);
-
-void setTextColour(QWidget& widget, const QColor& colour) {
-    QPalette colours = widget.palette();
-    colours.setColor(QPalette::WindowText, colour);
-    widget.setPalette(colours);
-}
 
 void setHint(QWidget& widget, const char* hint) {
     widget.setToolTip(QString::fromUtf8(hint));
@@ -210,12 +202,6 @@ void TAboutBox::followLink(const UrlLabel& link) {
     reportErrors(prompts(), [&] { openLink_(QUrl(linkTarget(link.url()))); });
 }
 
-Prompts& TAboutBox::prompts() {
-    if (prompts_) return prompts_();
-    if (!ownPrompts_) ownPrompts_ = std::make_unique<WidgetPrompts>(*this);
-    return *ownPrompts_;
-}
-
 bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
     if (watched == label2_ && event->type() == QEvent::MouseButtonPress) {
         if (photo_ && isPictureGesture(*static_cast<QMouseEvent*>(event))) photo_->exec();
@@ -227,10 +213,6 @@ bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void TAboutBox::keyPressEvent(QKeyEvent* event) {
-    if (!handleDialogKey(*this, *event)) QDialog::keyPressEvent(event);
 }
 
 void TAboutBox::showEvent(QShowEvent* event) {

@@ -11,9 +11,6 @@ class Tphoto : public SecondaryWindow {
 public:
     explicit Tphoto(QWidget* parent = nullptr, ContentBuild build = ContentBuild::Immediate);
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     void buildContent() override;
 };

@@ -1,13 +1,14 @@
 #include "ui/widget_sheet.h"
 
+#include <QColor>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <stdexcept>
 
 #include "ui/prompts.h"
+#include "ui/text_colour.h"
 #include "ui/typing_limit.h"
 
 namespace quendral::ui {
@@ -23,12 +24,6 @@ QString toQString(std::string_view text) {
 // A colour value of the sheet holds red in its low byte, then green, then blue: 255 is red.
 QColor toQColor(int colour) {
     return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-}
-
-void setTextColour(QWidget& widget, const QColor& colour) {
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::Text, colour);
-    widget.setPalette(palette);
 }
 
 bool isArrangementList(Field field) { return sheet::info(field).kind == sheet::Kind::Arrangement; }

@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QFileDialog>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -12,6 +14,7 @@
 #include "ui/enter_navigation.h"
 #include "ui/hint_tracker.h"
 #include "ui/prompts.h"
+#include "ui/text_colour.h"
 #include "ui/typing_limit.h"
 
 using namespace quendral::ui;
@@ -116,6 +119,30 @@ private slots:
         QCOMPARE(proposedSeen, QString("TB-2.txt"));
         QCOMPARE(filtersSeen.at(0), QString("文本文件(*.TXT)"));
         QCOMPARE(filtersSeen.at(1), QString("所有文件(*.*)"));
+    }
+
+    // The colour reaches the text as drawn, whichever palette role the control draws it with.
+    void textColourReachesTheDrawnText() {
+        const QColor red(255, 0, 0);
+        auto redPixels = [&](QWidget& widget) {
+            const QImage drawn = widget.grab().toImage();
+            int count = 0;
+            for (int y = 0; y < drawn.height(); ++y) {
+                for (int x = 0; x < drawn.width(); ++x) count += drawn.pixelColor(x, y) == red;
+            }
+            return count;
+        };
+        QLabel label(QStringLiteral("MMMM"));
+        QLineEdit edit(QStringLiteral("MMMM"));
+        QFont large = label.font();
+        large.setPixelSize(24);
+        for (QWidget* widget : {static_cast<QWidget*>(&label), static_cast<QWidget*>(&edit)}) {
+            widget->setFont(large);
+            widget->resize(200, 40);
+            QCOMPARE(redPixels(*widget), 0);
+            setTextColour(*widget, red);
+            QVERIFY2(redPixels(*widget) > 20, widget->metaObject()->className());
+        }
     }
 
     void hintIsLentByTheNearestEnclosingControl() {
