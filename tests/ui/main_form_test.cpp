@@ -10,7 +10,9 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "recording_prompts.h"
 #include "sheet/fields.h"
@@ -402,6 +404,47 @@ private slots:
             walked << focused();
         }
         QCOMPARE(walked, expected);
+    }
+
+    // Each field stands at its place in the field table: inside its group, captions and
+    // fields of one row on one line, rows top to bottom, columns left to right, and the first
+    // fields of all groups in one column down the window.
+    void fieldsStandAtTheirPlaces() {
+        using quendral::sheet::Kind;
+        const QStringList groups = {"Label2", "hzcs", "qt", "jsjg"};
+        std::vector<int> firstColumnLefts;
+        for (const auto& a : quendral::sheet::fields()) {
+            QWidget* field = control(QString::fromUtf8(a.name.data(), a.name.size()));
+            const QWidget* group = field->parentWidget();
+            QCOMPARE(group->objectName(), groups.at(static_cast<int>(a.place.group)));
+            if (a.kind == Kind::Hidden) continue;
+            QVERIFY(group->rect().contains(field->geometry()));
+            const QRect at = field->geometry();
+            if (a.place.column == 0)
+                firstColumnLefts.push_back(field->mapTo(&form(), QPoint()).x());
+            for (const auto& b : quendral::sheet::fields()) {
+                if (b.kind == Kind::Hidden || b.place.group != a.place.group) continue;
+                const QRect other =
+                    control(QString::fromUtf8(b.name.data(), b.name.size()))->geometry();
+                if (b.place.row == a.place.row) {
+                    QCOMPARE(other.center().y(), at.center().y());
+                    if (b.place.column > a.place.column) QVERIFY(other.left() > at.right());
+                } else if (b.place.row > a.place.row) {
+                    QVERIFY(other.top() > at.bottom());
+                }
+            }
+            // The caption stands just left of its field, on its line.
+            QLabel* caption = nullptr;
+            for (QLabel* label : group->findChildren<QLabel*>()) {
+                if (label->buddy() == field) caption = label;
+            }
+            QVERIFY2(caption, a.name.data());
+            QCOMPARE(caption->text(), QString::fromUtf8(a.caption.data(), a.caption.size()));
+            QVERIFY(caption->geometry().right() < at.left());
+            QVERIFY(qAbs(caption->geometry().center().y() - at.center().y()) <= 1);
+        }
+        QCOMPARE(std::count(firstColumnLefts.begin(), firstColumnLefts.end(), firstColumnLefts[0]),
+                 static_cast<long>(firstColumnLefts.size()));
     }
 
     void badCoefficientShowsTheErrorBox() {
