@@ -10,6 +10,7 @@
 #include <QStyle>
 
 #include "ui/button_icons.h"
+#include "ui/room_for_texts.h"
 #include "ui/songti.h"
 #include "ui/text_colour.h"
 
@@ -164,6 +165,8 @@ void Tptljs::buildContent() {
     QWidget* order[] = {width,    height, mark, span, flightLoad, items[0], items[1],
                         items[2], q,      a,    bars, stirrups,   exit,     compute};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+
+    makeRoomForTexts(*this);
 }
 
 }  // namespace quendral::ui

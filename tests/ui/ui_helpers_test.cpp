@@ -14,6 +14,7 @@
 #include "ui/enter_navigation.h"
 #include "ui/hint_tracker.h"
 #include "ui/prompts.h"
+#include "ui/room_for_texts.h"
 #include "ui/text_colour.h"
 #include "ui/typing_limit.h"
 
@@ -143,6 +144,42 @@ private slots:
             setTextColour(*widget, red);
             QVERIFY2(redPixels(*widget) > 20, widget->metaObject()->className());
         }
+    }
+
+    // A window whose texts fit keeps every place; a caption wider than its place pushes its
+    // field along its line, the field's column follows, and free room is used before the
+    // window grows.
+    void roomForTextsMovesOnlyWhatMust() {
+        QWidget window;
+        window.resize(300, 80);
+        auto* fitting = new QLabel(QStringLiteral("ab"), &window);
+        fitting->setGeometry(10, 10, 60, 20);
+        auto* upper = new QLineEdit(&window);
+        upper->setGeometry(80, 10, 50, 20);
+        auto* caption = new QLabel(QStringLiteral("ab"), &window);
+        caption->setGeometry(10, 40, 60, 20);  // 10 pixels before the field: 8 kept
+        auto* lower = new QLineEdit(&window);
+        lower->setGeometry(80, 40, 50, 20);
+        auto* unit = new QLabel(QStringLiteral("m"), &window);
+        unit->setGeometry(250, 40, 20, 20);
+        const std::vector<QRect> places = {fitting->geometry(), upper->geometry(),
+                                           caption->geometry(), lower->geometry(),
+                                           unit->geometry()};
+
+        makeRoomForTexts(window);
+        QCOMPARE((std::vector<QRect>{fitting->geometry(), upper->geometry(), caption->geometry(),
+                                     lower->geometry(), unit->geometry()}),
+                 places);
+        QCOMPARE(window.size(), QSize(300, 80));
+
+        caption->setText(QString(40, QLatin1Char('W')));
+        makeRoomForTexts(window);
+        QVERIFY(caption->width() >= caption->sizeHint().width());
+        QCOMPARE(lower->x(), caption->geometry().right() + 1 + 8);
+        QCOMPARE(upper->x(), lower->x());          // one column still
+        QCOMPARE(fitting->geometry(), places[0]);  // nothing made it move
+        QCOMPARE(unit->x(), std::max(250, lower->geometry().right() + 1 + 8));
+        QCOMPARE(window.width(), std::max(300, unit->geometry().right() + 1 + 8));
     }
 
     void hintIsLentByTheNearestEnclosingControl() {
