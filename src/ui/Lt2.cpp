@@ -67,6 +67,12 @@ QLabel* picture(const char* name, const QPixmap& pixmap, QRect place, QWidget& p
     return picture;
 }
 
+// An underlined text needs the full line height of its font, since the underline lies below
+// the baseline; the place stays where it is and grows downwards.
+void makeRoomForUnderline(QLabel& label) {
+    label.resize(label.width(), std::max(label.height(), label.sizeHint().height()));
+}
+
 UrlLabel* link(const char* name, const char* address, QRect place, QWidget& panel) {
     auto* link = new UrlLabel(QString::fromUtf8(address), QString::fromUtf8(address), &panel);
     link->setObjectName(QString::fromUtf8(name));
@@ -77,6 +83,7 @@ UrlLabel* link(const char* name, const char* address, QRect place, QWidget& pane
     link->setCursor(Qt::PointingHandCursor);
     place.setWidth(std::max(place.width(), link->sizeHint().width()));
     link->setGeometry(place);
+    makeRoomForUnderline(*link);
     return link;
 }
 
@@ -144,6 +151,7 @@ void TAboutBox::buildContent() {
     versionFont.setUnderline(true);
     version->setFont(versionFont);
     version->setAlignment(Qt::AlignCenter);
+    makeRoomForUnderline(*version);
     setTextColour(*version, kMaroon);
 
     label("Copyright", kOwnershipLine, QRect(19, 79, 208, 16), *panel);
