@@ -253,8 +253,12 @@ bool TMainForm::previewKey(QWidget& receiver, const QKeyEvent& key) {
         button->click();
         return true;
     }
-    if (QWidget* next = nextOnEnter(controls_.tabOrder, &receiver))
+    if (QWidget* next = nextOnEnter(controls_.tabOrder, &receiver)) {
+        // As after Tab, the control that has the focus shows it with its focus frame, so the
+        // user sees which button the next Enter presses.
+        setAttribute(Qt::WA_KeyboardFocusChange);
         next->setFocus(Qt::TabFocusReason);
+    }
     return true;
 }
 

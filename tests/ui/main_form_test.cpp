@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -389,6 +390,18 @@ private slots:
         QCOMPARE(combo("ComboBox3")->count(), 3);  // nothing added by Enter
     }
 
+    // A control that Enter moves the focus to shows its focus frame, as after Tab, also when
+    // no Tab has been pressed yet.
+    void enterShowsTheFocusFrame() {
+        control("Edit5")->setFocus();
+        pressEnter();
+        QCOMPARE(focused(), QString("Option"));
+        QStyleOptionButton drawn;
+        drawn.initFrom(button("Option"));
+        QVERIFY(drawn.state & QStyle::State_HasFocus);
+        QVERIFY(drawn.state & QStyle::State_KeyboardFocusChange);
+    }
+
     // Tab walks the order Enter uses; the results and the disabled buttons are skipped.
     void tabFollowsTheSheetOrder() {
         const QStringList expected = {
@@ -503,6 +516,27 @@ private slots:
                                  "warnings", "operation"}) {
             QVERIFY2(QFile::exists(QString(":/help/%1.html").arg(page)), page);
         }
+    }
+
+    // The help window opens centred on the main window and closes by Esc or by 关闭's access
+    // key.
+    void helpWindowClosesFromTheKeyboard_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+        QTest::newRow("Alt+C") << int(Qt::Key_C) << int(Qt::AltModifier);
+    }
+    void helpWindowClosesFromTheKeyboard() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QTest::mouseClick(button("help"), Qt::LeftButton);
+        HelpWindow* help = form().helpWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), help);
+        const QPoint offset = help->geometry().center() - form().geometry().center();
+        QVERIFY2(offset.manhattanLength() <= 2,
+                 qPrintable(QString("%1,%2").arg(offset.x()).arg(offset.y())));
+        QTest::keyClick(&help->browser(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_VERIFY(!help->isVisible());
     }
 
     void aboutRunsTimer2UntilTheMainWindowIsActiveAgain() {
