@@ -4,12 +4,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <vector>
 
+#include "ui/chinese_qt_texts.h"
 #include "ui/decimal_separator.h"
 #include "ui/enter_navigation.h"
 #include "ui/hint_tracker.h"
@@ -192,6 +194,24 @@ private slots:
         inner->setStatusTip(" ");
         QCOMPARE(HintTracker::hintOf(inner), QString(" "));
         QCOMPARE(HintTracker::hintOf(nullptr), QString());
+    }
+
+    // Qt's standard dialogs speak Chinese whatever the locale (the test runs under the
+    // build's locale); last here, since the texts stay Chinese for the rest of the run.
+    void qtTextsAreChinese() {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QVERIFY(useChineseQtTexts(*QCoreApplication::instance()));
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        QCOMPARE(dialog.findChild<QLabel*>("lookInLabel")->text(), QString("查找范围："));
+        QCOMPARE(dialog.findChild<QLabel*>("fileNameLabel")->text(), QString("文件名称(&N)："));
+        QStringList buttons;
+        for (QPushButton* button : dialog.findChildren<QPushButton*>()) buttons << button->text();
+        QVERIFY2(buttons.contains("保存(&S)") && buttons.contains("取消"),
+                 qPrintable(buttons.join(' ')));
+        QMessageBox box(QMessageBox::Warning, "警告", "超筋", QMessageBox::Ok);
+        QCOMPARE(box.button(QMessageBox::Ok)->text(), QString("确定"));
     }
 };
 
