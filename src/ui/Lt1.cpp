@@ -15,6 +15,7 @@
 #include "engine/input_change.h"
 #include "report/report.h"
 #include "ui/Lt2.h"
+#include "ui/access_keys.h"
 #include "ui/app_title.h"
 #include "ui/decimal_separator.h"
 #include "ui/enter_navigation.h"
@@ -231,7 +232,11 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
             break;
         case QEvent::KeyPress:
             if (watched->isWidgetType()) {
-                return previewKey(*static_cast<QWidget*>(watched), *static_cast<QKeyEvent*>(event));
+                auto& receiver = *static_cast<QWidget*>(watched);
+                const auto& key = *static_cast<QKeyEvent*>(event);
+                // In any window of the program, not only this one.
+                if (isAccessKeyOfDisabledButton(*receiver.window(), key)) return true;
+                return previewKey(receiver, key);
             }
             break;
         default:

@@ -217,6 +217,37 @@ private slots:
         QCOMPARE(states(), QString("100"));
     }
 
+    // The access key of a disabled button does nothing: the focused field takes no letter
+    // from it, and no error follows.
+    void accessKeyOfADisabledButtonTypesNothing_data() {
+        QTest::addColumn<bool>("calculated");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("disabled");
+        QTest::newRow("Alt+C, Calculate done") << true << "Edit1" << int(Qt::Key_C) << "computer";
+        QTest::newRow("Alt+C in a list") << true << "ComboBox2" << int(Qt::Key_C) << "computer";
+        QTest::newRow("Alt+S before any calculation")
+            << false << "Edit6" << int(Qt::Key_S) << "Save";
+    }
+    void accessKeyOfADisabledButtonTypesNothing() {
+        QFETCH(bool, calculated);
+        QFETCH(QString, field);
+        QFETCH(int, key);
+        QFETCH(QString, disabled);
+        if (calculated) calculate();
+        QVERIFY(!button(disabled)->isEnabled());
+        const QString before = text(field);
+        control(field)->setFocus();
+        QWidget* receiver = QApplication::focusWidget();
+        QTest::keyClick(receiver, Qt::Key_End);
+        QTest::keyClick(receiver, Qt::Key(key), Qt::AltModifier);
+        QCOMPARE(text(field), before);
+        QVERIFY2(prompts_->errors.isEmpty(), qPrintable(prompts_->errors.join('\n')));
+        // An ordinary letter is still typed.
+        QTest::keyClick(receiver, Qt::Key(key));
+        QCOMPARE(text(field), before + QChar(key).toLower());
+    }
+
     void editClearsExactlyTheDependentResults_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
