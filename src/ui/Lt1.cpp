@@ -164,11 +164,8 @@ void TMainForm::PtlpjClick() {
 }
 
 void TMainForm::Timer1Timer() {
-    // Ticks go on while an error box is open; one box is enough, not one per tick.
-    if (guardReporting_) return;
-    guardReporting_ = true;
+    // Ticks go on while an error box is open; the box stays the only one (see Prompts).
     guarded([&] { engine::guardZeroGeometry(*sheet_); });
-    guardReporting_ = false;
 }
 
 void TMainForm::Timer2Timer() {

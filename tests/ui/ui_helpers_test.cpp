@@ -184,6 +184,59 @@ private slots:
         QCOMPARE(window.width(), std::max(300, unit->geometry().right() + 1 + 8));
     }
 
+    // A message that comes while a box is open opens no second box over it, whichever kind
+    // either one is; the first box stays, and the late call returns at once.
+    void oneMessageBoxAtATime_data() {
+        QTest::addColumn<bool>("firstIsError");
+        QTest::addColumn<bool>("secondIsError");
+        QTest::newRow("error over error") << true << true;
+        QTest::newRow("error over warning") << false << true;
+        QTest::newRow("warning over error") << true << false;
+    }
+    void oneMessageBoxAtATime() {
+        QFETCH(bool, firstIsError);
+        QFETCH(bool, secondIsError);
+        QWidget owner;
+        owner.show();
+        WidgetPrompts prompts(owner);
+        auto openBoxes = [] {
+            int count = 0;
+            for (QWidget* window : QApplication::topLevelWidgets())
+                count += qobject_cast<QMessageBox*>(window) && window->isVisible();
+            return count;
+        };
+        int mostBoxes = 0;
+        QString shownText;
+        // Should a second box open over the first, this closes it again so the test goes on.
+        QTimer closer;
+        closer.setInterval(20);
+        QObject::connect(&closer, &QTimer::timeout, &owner, [&] {
+            mostBoxes = std::max(mostBoxes, openBoxes());
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box && box->text() == "second") box->close();
+        });
+        // Runs in the event loop of the first box, once it is open.
+        QTimer::singleShot(0, &owner, [&] {
+            auto* first = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            shownText = first->text();
+            if (secondIsError) {
+                prompts.error("second");
+            } else {
+                prompts.warning("警告", "second");
+            }
+            mostBoxes = std::max(mostBoxes, openBoxes());
+            first->close();
+        });
+        closer.start();
+        if (firstIsError) {
+            prompts.error("first");
+        } else {
+            prompts.warning("警告", "first");
+        }
+        QCOMPARE(shownText, QString("first"));
+        QCOMPARE(mostBoxes, 1);
+    }
+
     void hintIsLentByTheNearestEnclosingControl() {
         QWidget window;
         auto* group = new QWidget(&window);
