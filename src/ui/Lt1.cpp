@@ -68,7 +68,8 @@ TMainForm::TMainForm()
     sheet_->setEnabled(Command::Save, false);
     sheet_->setEnabled(Command::LandingBeam, false);
 
-    // Enter and F1 are seen before the focused control sees them.
+    // Enter, F1 and the access keys of disabled buttons are seen before the focused control
+    // sees them.
     qApp->installEventFilter(this);
     sheet_->widget(Field::TreadWidth)->installEventFilter(this);
     sheet_->widget(Field::TreadWidth)->setFocus();
