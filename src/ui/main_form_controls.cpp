@@ -145,13 +145,13 @@ public:
                 place(info, *box);
             }
         }
-        for (const GroupButton& spec : kGroupButtons) {
-            if (spec.place.group != frame.group) continue;
-            QPushButton* button = makeButton(spec.name, spec.caption, spec.hint, *box);
-            spec.slot(controls_) = button;
-            const std::size_t grid = gridIndexOf(spec.place);
-            grids_[grid]->addWidget(button, spec.place.row - kGrids[grid].firstRow,
-                                    spec.place.column);
+        for (const GroupButton& entry : kGroupButtons) {
+            if (entry.place.group != frame.group) continue;
+            QPushButton* button = makeButton(entry.name, entry.caption, entry.hint, *box);
+            entry.slot(controls_) = button;
+            const std::size_t grid = gridIndexOf(entry.place);
+            grids_[grid]->addWidget(button, entry.place.row - kGrids[grid].firstRow,
+                                    entry.place.column);
         }
         return *box;
     }
@@ -166,16 +166,16 @@ private:
     // A group with one grid lays it out directly; several stack in a column.
     void makeGrids(QGroupBox& box, Group group) {
         const auto count = std::count_if(kGrids.begin(), kGrids.end(),
-                                         [group](const GridSpec& g) { return g.group == group; });
+                                         [group](const GroupGrid& g) { return g.group == group; });
         QVBoxLayout* stack = count > 1 ? new QVBoxLayout(&box) : nullptr;
         for (std::size_t i = 0; i < kGrids.size(); ++i) {
-            const GridSpec& spec = kGrids[i];
-            if (spec.group != group) continue;
+            const GroupGrid& entry = kGrids[i];
+            if (entry.group != group) continue;
             auto* grid = stack ? new QGridLayout : new QGridLayout(&box);
             grid->setHorizontalSpacing(6);
-            if (spec.spacerColumn >= 0)
-                grid->setColumnMinimumWidth(spec.spacerColumn, spec.spacerWidth);
-            if (spec.stretchColumn >= 0) grid->setColumnStretch(spec.stretchColumn, 1);
+            if (entry.spacerColumn >= 0)
+                grid->setColumnMinimumWidth(entry.spacerColumn, entry.spacerWidth);
+            if (entry.stretchColumn >= 0) grid->setColumnStretch(entry.stretchColumn, 1);
             if (stack) stack->addLayout(grid);
             grids_[i] = grid;
         }
@@ -222,12 +222,12 @@ std::vector<QWidget*> tabOrderOf(MainFormControls& controls) {
         for (const FieldInfo& info : sheet::fields()) {
             if (info.place.group != frame.group || !takesTab(info)) continue;
             order.push_back(controls.sheet.fields[static_cast<std::size_t>(info.field)]);
-            for (const GroupButton& spec : kGroupButtons) {
-                if (spec.tabAfter == info.field) order.push_back(spec.slot(controls));
+            for (const GroupButton& entry : kGroupButtons) {
+                if (entry.tabAfter == info.field) order.push_back(entry.slot(controls));
             }
         }
     }
-    for (const CommandButton& spec : kCommandRow) order.push_back(spec.slot(controls));
+    for (const CommandButton& entry : kCommandRow) order.push_back(entry.slot(controls));
     return order;
 }
 
@@ -243,10 +243,10 @@ MainFormControls buildMainFormControls(QWidget& form) {
     groups.alignFirstColumns();
 
     auto* commandRow = new QHBoxLayout;
-    for (const CommandButton& spec : kCommandRow) {
-        QPushButton* button = makeButton(spec.name, spec.caption, spec.hint, form);
-        button->setIcon(buttonIcon(spec.picture));
-        spec.slot(controls) = button;
+    for (const CommandButton& entry : kCommandRow) {
+        QPushButton* button = makeButton(entry.name, entry.caption, entry.hint, form);
+        button->setIcon(buttonIcon(entry.picture));
+        entry.slot(controls) = button;
         commandRow->addWidget(button);
     }
     layout->addLayout(commandRow);

@@ -33,7 +33,7 @@ constexpr std::array<GroupFrame, 4> kGroupFrames{{
 // must not line up with the columns of the rows above (the two loads beneath the section
 // results). Spare width goes to the stretch column, so the fields keep to the left; a spacer
 // column keeps an empty gap of its width.
-struct GridSpec {
+struct GroupGrid {
     Group group;
     int firstRow;       // the group's rows from this one on, up to the next grid of the group
     int stretchColumn;  // -1: none
@@ -41,7 +41,7 @@ struct GridSpec {
     int spacerWidth;
 };
 
-constexpr std::array<GridSpec, 5> kGrids{{
+constexpr std::array<GroupGrid, 5> kGrids{{
     {Group::FlightGeometry, 0, -1, 9, 8},  // the dialog buttons stand in column 10
     {Group::AppliedLoads, 0, 5, -1, 0},
     {Group::Others, 0, 8, -1, 0},
