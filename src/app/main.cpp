@@ -8,6 +8,7 @@
 #include "app/hidden_options.h"
 #include "app/startup_probe.h"
 #include "ui/Lt1.h"
+#include "ui/chinese_qt_texts.h"
 #include "ui/program_icon.h"
 #include "ui/window_set.h"
 
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     fonts.wait();
     QApplication::setApplicationName(QStringLiteral("quendral"));
+    quendral::ui::useChineseQtTexts(application);
     QApplication::setWindowIcon(quendral::ui::programIcon());
     const quendral::app::HiddenOptions options =
         quendral::app::readHiddenOptions(QApplication::arguments());

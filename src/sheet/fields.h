@@ -48,8 +48,22 @@ inline constexpr int kFieldCount = 25;
 // window, each a button.
 enum class Command { Calculate, Save, LandingBeam };
 
-// The four framed groups of the main window, top to bottom.
-enum class Group { Label2, hzcs, qt, jsjg };
+// The framed groups of the main window, top to bottom: flight geometry (楼梯参数), applied
+// loads (外加荷载), materials and cover (其它), results (计算结果).
+enum class Group { FlightGeometry, AppliedLoads, Others, Results };
+
+// Where a field stands on the main window: in its group, on a grid row counted from 0 at the
+// group's top, with its caption in the given grid column, the field in the next one and the
+// unit, where the caption does not give it, in the one after. Three fields on a row therefore
+// have their captions in columns 0, 3 and 6. A hidden field rides along in its group without a
+// row or column (both -1).
+// Tab and Enter walk the groups top to bottom and, within a group, the fields that take
+// typing in the order of the field table.
+struct Place {
+    Group group;
+    int row;
+    int column;
+};
 
 enum class Kind { Input, Result, Arrangement, Hidden };
 
@@ -62,7 +76,7 @@ struct FieldInfo {
     std::string_view startText;  // at start-up: "3200", " " (design load), "KZJ" (hidden)
     int typingLimit;             // characters the user may type; 0 for no limit
     std::string_view hint;       // status-panel hint; empty where the field has none at start
-    Group group;
+    Place place;
     Kind kind;
 };
 

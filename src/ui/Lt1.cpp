@@ -15,6 +15,7 @@
 #include "engine/input_change.h"
 #include "report/report.h"
 #include "ui/Lt2.h"
+#include "ui/access_keys.h"
 #include "ui/app_title.h"
 #include "ui/decimal_separator.h"
 #include "ui/enter_navigation.h"
@@ -67,7 +68,8 @@ TMainForm::TMainForm()
     sheet_->setEnabled(Command::Save, false);
     sheet_->setEnabled(Command::LandingBeam, false);
 
-    // Enter and F1 are seen before the focused control sees them.
+    // Enter, F1 and the access keys of disabled buttons are seen before the focused control
+    // sees them.
     qApp->installEventFilter(this);
     sheet_->widget(Field::TreadWidth)->installEventFilter(this);
     sheet_->widget(Field::TreadWidth)->setFocus();
@@ -163,11 +165,8 @@ void TMainForm::PtlpjClick() {
 }
 
 void TMainForm::Timer1Timer() {
-    // Ticks go on while an error box is open; one box is enough, not one per tick.
-    if (guardReporting_) return;
-    guardReporting_ = true;
+    // Ticks go on while an error box is open; the box stays the only one (see Prompts).
     guarded([&] { engine::guardZeroGeometry(*sheet_); });
-    guardReporting_ = false;
 }
 
 void TMainForm::Timer2Timer() {
@@ -231,7 +230,11 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
             break;
         case QEvent::KeyPress:
             if (watched->isWidgetType()) {
-                return previewKey(*static_cast<QWidget*>(watched), *static_cast<QKeyEvent*>(event));
+                auto& receiver = *static_cast<QWidget*>(watched);
+                const auto& key = *static_cast<QKeyEvent*>(event);
+                // In any window of the program, not only this one.
+                if (isAccessKeyOfDisabledButton(*receiver.window(), key)) return true;
+                return previewKey(receiver, key);
             }
             break;
         default:
@@ -253,8 +256,12 @@ bool TMainForm::previewKey(QWidget& receiver, const QKeyEvent& key) {
         button->click();
         return true;
     }
-    if (QWidget* next = nextOnEnter(controls_.tabOrder, &receiver))
+    if (QWidget* next = nextOnEnter(controls_.tabOrder, &receiver)) {
+        // As after Tab, the control that has the focus shows it with its focus frame, so the
+        // user sees which button the next Enter presses.
+        setAttribute(Qt::WA_KeyboardFocusChange);
         next->setFocus(Qt::TabFocusReason);
+    }
     return true;
 }
 

@@ -81,7 +81,6 @@ private:
     char decimalSeparator_ = '.';
     bool activatedOnce_ = false;
     QWidget* returningFrom_ = nullptr;  // the own window the focus comes back from
-    bool guardReporting_ = false;
 };
 
 }  // namespace quendral::ui
