@@ -39,7 +39,6 @@ constexpr std::array<const char*, 4> kNotice = {
 
 const QColor kGreen(0, 128, 0);
 const QColor kMaroon(128, 0, 0);
-const QColor kBlue(0, 0, 255);
 const QColor kNavy(0, 0, 128);
 const QColor kRed(255, 0, 0);
 
