@@ -7,6 +7,8 @@ HiddenOptions readHiddenOptions(const QStringList& arguments) {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         if (arguments[i] == QLatin1String("--screenshot") && i + 1 < arguments.size()) {
             options.screenshotFile = arguments[++i];
+        } else if (arguments[i] == QLatin1String("--current-code")) {
+            options.currentCode = true;
         } else if (arguments[i] == QLatin1String("--startup-probe")) {
             options.startupProbe = true;
         }

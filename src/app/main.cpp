@@ -8,6 +8,7 @@
 #include "app/hidden_options.h"
 #include "app/startup_probe.h"
 #include "ui/Lt1.h"
+#include "ui/chinese_qt_texts.h"
 #include "ui/program_icon.h"
 #include "ui/window_set.h"
 
@@ -15,7 +16,11 @@ namespace {
 
 // The main window after the default calculation, with the pointer resting on the mid-span
 // arrangement so the status panel shows its provided area.
-void saveScreenshot(quendral::ui::TMainForm& form, const QString& file) {
+void saveScreenshot(quendral::ui::TMainForm& form, const QString& file, bool currentCode) {
+    if (currentCode) {
+        form.designSheet().setText(quendral::sheet::Field::DesignCode, "GB 50010-2010");
+        form.designSheet().setText(quendral::sheet::Field::LiveLoad, "2.5");
+    }
     form.computerClick();
     if (auto* list = form.findChild<QComboBox*>(QStringLiteral("ComboBox5"))) {
         const QPointF inside(list->width() / 2.0, list->height() / 2.0);
@@ -33,6 +38,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     fonts.wait();
     QApplication::setApplicationName(QStringLiteral("quendral"));
+    quendral::ui::useChineseQtTexts(application);
     QApplication::setWindowIcon(quendral::ui::programIcon());
     const quendral::app::HiddenOptions options =
         quendral::app::readHiddenOptions(QApplication::arguments());
@@ -45,7 +51,7 @@ int main(int argc, char** argv) {
 
     if (!options.screenshotFile.isEmpty()) {
         QTimer::singleShot(200, &form, [&form, &options] {
-            saveScreenshot(form, options.screenshotFile);
+            saveScreenshot(form, options.screenshotFile, options.currentCode);
             QApplication::quit();
         });
     }

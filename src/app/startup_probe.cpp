@@ -1,12 +1,11 @@
 #include "app/startup_probe.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QFile>
-#include <QTimer>
-#include <QWidget>
 #include <chrono>
 #include <cstdio>
+
+#include "ui/after_first_paint.h"
 
 namespace quendral::app {
 
@@ -22,34 +21,18 @@ long residentKiB() {
     return 0;
 }
 
-class FirstPaint : public QObject {
-public:
-    explicit FirstPaint(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !seen_) {
-            seen_ = true;
-            // The paint itself runs after this filter; the report follows it.
-            QTimer::singleShot(0, this, [] {
-                const auto now = std::chrono::system_clock::now().time_since_epoch();
-                std::printf("first-paint %lld rss-kb %ld\n",
-                            static_cast<long long>(
-                                std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
-                            residentKiB());
-                std::fflush(stdout);
-                QApplication::quit();
-            });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    bool seen_ = false;
-};
-
 }  // namespace
 
-void quitAfterFirstPaint(QWidget& window) { new FirstPaint(window); }
+void quitAfterFirstPaint(QWidget& window) {
+    ui::runAfterFirstPaint(window, [] {
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        std::printf("first-paint %lld rss-kb %ld\n",
+                    static_cast<long long>(
+                        std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
+                    residentKiB());
+        std::fflush(stdout);
+        QApplication::quit();
+    });
+}
 
 }  // namespace quendral::app

@@ -61,6 +61,21 @@ void fillList(sheet::Sheet& sheet, Section section, const std::vector<SlabBars>&
     showProvidedArea(sheet, section, list.front().area, sep);
 }
 
+// In words, which rule fixed the default mid-span bars; when the checks moved them, which
+// check the lightest bars for strength alone failed.
+std::string governingText(const MidSpanSetting& setting, const SlabBars& lightest, bool moved,
+                          bool chosenPasses, Governing governing) {
+    if (!chosenPasses) return "正常使用验算不满足";
+    if (moved) {
+        const Service s = serviceability(setting.service, lightest.diameter, lightest.area);
+        const bool crack = s.w > setting.crackLimit;
+        const bool sag = s.f > setting.deflectionLimit;
+        if (crack && sag) return "挠度和裂缝宽度控制选筋";
+        return crack ? "裂缝宽度控制选筋" : "挠度控制选筋";
+    }
+    return governing == Governing::MinimumSteel ? "最小配筋率控制选筋" : "承载力控制选筋";
+}
+
 void clearServiceFields(sheet::Sheet& sheet) {
     for (const Field field : kServiceFields) sheet.setText(field, "");
 }
@@ -187,18 +202,20 @@ Outcome calculate(sheet::Sheet& sheet, char sep, DesignValues& v) {
     fillList(sheet, Section::MidSpan, midList, steel->letter, sep);
     if (midList.empty()) {
         clearServiceFields(sheet);
+        sheet.setText(Field::GoverningCheck, "");
         sheet.warn(kTooMuchSteel);
     } else {
         if (!midList.front().passes) sheet.warn(kServiceabilityFails);
-        const auto lightest =
-            slabBars(As1, midSpanSpacingLimit(in.t), [](int, double) { return true; });
-        if (lightest.front().diameter != midList.front().diameter ||
-            lightest.front().spacing != midList.front().spacing) {
-            v.governing = Governing::Serviceability;
-        } else {
-            v.governing =
-                midDesign->area < minimumArea ? Governing::MinimumSteel : Governing::Strength;
-        }
+        // The lightest bars for strength alone tell whether the checks moved the pick.
+        const SlabBars lightest =
+            slabBars(As1, midSpanSpacingLimit(in.t), [](int, double) { return true; }).front();
+        const bool moved = lightest.diameter != midList.front().diameter ||
+                           lightest.spacing != midList.front().spacing;
+        v.governing = moved                           ? Governing::Serviceability
+                      : midDesign->area < minimumArea ? Governing::MinimumSteel
+                                                      : Governing::Strength;
+        sheet.setText(Field::GoverningCheck, governingText(setting, lightest, moved,
+                                                           midList.front().passes, *v.governing));
     }
 
     // 10. Support: the moment, or else a third of the mid-span steel carried over the support.

@@ -1,5 +1,6 @@
 #include "engine/input_change.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -26,8 +27,8 @@ constexpr std::array kMidSpanResults{Field::MidSpanMoment, Field::MidSpanArea, F
 constexpr std::array kSupportResults{Field::SupportMoment, Field::SupportArea, Field::SupportBars};
 // The results that follow the chosen mid-span bars on a GB 50010-2010 sheet; they go with
 // the mid-span results.
-constexpr std::array kServiceResults{Field::DistributionBars, Field::CrackWidth, Field::Deflection,
-                                     Field::DeflectionLimit};
+constexpr std::array kServiceResults{Field::GoverningCheck, Field::DistributionBars,
+                                     Field::CrackWidth, Field::Deflection, Field::DeflectionLimit};
 
 // A cleared arrangement list also loses its hint, so the status panel stops showing the
 // provided area of an arrangement that is gone.
@@ -44,6 +45,23 @@ void clear(sheet::Sheet& sheet, Field field) {
 void accept(sheet::Sheet& sheet, std::span<const Field> results) {
     sheet.setEnabled(Command::Calculate, true);
     for (const Field field : results) clear(sheet, field);
+}
+
+// Another basis: nothing calculated on the one before still holds, and the grades take the
+// new basis's lists; a grade that list lacks starts again from the basis's start text.
+void designCodeChanged(sheet::Sheet& sheet) {
+    accept(sheet, kAllResults);
+    for (const Field result : kServiceResults) clear(sheet, result);
+    const auto basis = sheet::designBasisOf(sheet.text(Field::DesignCode));
+    if (!basis) return;
+    for (const Field grade : {Field::ConcreteGrade, Field::SteelGrade}) {
+        const auto listed = sheet::items(grade, *basis);
+        sheet.clearItems(grade);
+        for (const std::string_view item : listed) sheet.addItem(grade, item);
+        if (std::find(listed.begin(), listed.end(), sheet.text(grade)) == listed.end()) {
+            sheet.setText(grade, sheet::startText(grade, *basis));
+        }
+    }
 }
 
 // The change handlers of a GB 50010-2010 sheet: the grades are checked by Calculate, not
@@ -79,9 +97,7 @@ void currentCodeInputChanged(sheet::Sheet& sheet, Field field) {
 
 void inputChanged(sheet::Sheet& sheet, Field field) {
     if (field == Field::DesignCode) {
-        // Another basis: nothing calculated on the one before still holds.
-        accept(sheet, kAllResults);
-        for (const Field result : kServiceResults) clear(sheet, result);
+        designCodeChanged(sheet);
         return;
     }
     const auto basis = sheet::designBasisOf(sheet.text(Field::DesignCode));

@@ -15,7 +15,8 @@ namespace quendral::engine {
 // the serviceability results (crack width, deflection and its limit, distribution bars) are
 // cleared with the mid-span results; the quasi-permanent factor and the crack limit clear
 // them and the mid-span list. A change of the design code clears every result on either
-// basis.
+// basis and gives the grade boxes the lists of the new basis; a grade text that list lacks
+// becomes the basis's start text ("C30" / "HRB400", or "C20" / "1").
 void inputChanged(sheet::Sheet& sheet, sheet::Field field);
 
 // The zero-geometry guard, run every 100 ms: disables Calculate while any of tread width,

@@ -50,8 +50,9 @@ enum class Field {
     CrackWidth,
     Deflection,
     DeflectionLimit,  // results of the serviceability checks
+    GoverningCheck,   // which rule fixed the mid-span bars, in words
 };
-inline constexpr int kFieldCount = 32;
+inline constexpr int kFieldCount = 33;
 
 // The design basis a sheet is designed on, chosen by the text of DesignCode.
 enum class DesignBasis {
@@ -65,7 +66,7 @@ std::optional<DesignBasis> designBasisOf(std::string_view text);
 // designBasisText(DesignBasis::Gb50010_2010) -> "GB 50010-2010"
 std::string_view designBasisText(DesignBasis basis);
 
-// Whether only the GB 50010-2010 basis reads or writes the field: DesignCode and the six
+// Whether only the GB 50010-2010 basis reads or writes the field: DesignCode and the seven
 // fields after it. A sheet on the original basis shows, reads and writes none of them.
 //   belongsToCurrentCode(Field::CrackWidth) -> true   (Field::Span) -> false
 constexpr bool belongsToCurrentCode(Field field) { return field >= Field::DesignCode; }
@@ -74,8 +75,23 @@ constexpr bool belongsToCurrentCode(Field field) { return field >= Field::Design
 // window, each a button.
 enum class Command { Calculate, Save, LandingBeam };
 
-// The four framed groups of the main window, top to bottom.
-enum class Group { Label2, hzcs, qt, jsjg };
+// The framed groups of the main window, top to bottom: flight geometry (楼梯参数), applied
+// loads (外加荷载), materials and cover (其它), results (计算结果), and on a GB 50010-2010
+// sheet the serviceability checks (正常使用验算).
+enum class Group { FlightGeometry, AppliedLoads, Others, Results, Serviceability };
+
+// Where a field stands on the main window: in its group, on a grid row counted from 0 at the
+// group's top, with its caption in the given grid column, the field in the next one and the
+// unit, where the caption does not give it, in the one after. Three fields on a row therefore
+// have their captions in columns 0, 3 and 6. A hidden field rides along in its group without a
+// row or column (both -1).
+// Tab and Enter walk the groups top to bottom and, within a group, the fields that take
+// typing in the order of the field table.
+struct Place {
+    Group group;
+    int row;
+    int column;
+};
 
 enum class Kind { Input, Result, Arrangement, Hidden };
 
@@ -88,11 +104,11 @@ struct FieldInfo {
     std::string_view startText;  // at start-up: "3200", " " (design load), "KZJ" (hidden)
     int typingLimit;             // characters the user may type; 0 for no limit
     std::string_view hint;       // status-panel hint; empty where the field has none at start
-    Group group;
+    Place place;
     Kind kind;
 };
 
-// All 32 fields, in the order of the enum above.
+// All 33 fields, in the order of the enum above.
 std::span<const FieldInfo> fields();
 
 const FieldInfo& info(Field field);

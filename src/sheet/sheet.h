@@ -16,7 +16,8 @@ public:
     // displayed text without re-evaluating the arrangement.
     virtual void setText(Field field, std::string_view text) = 0;
 
-    // The two arrangement lists, mid-span and support.
+    // The list of a combo box: the two arrangement lists, mid-span and support, and the grade
+    // boxes when the design basis changes.
     virtual void clearItems(Field list) = 0;
     virtual void addItem(Field list, std::string_view item) = 0;
     virtual void setHint(Field list, std::string_view hint) = 0;

@@ -15,6 +15,7 @@
 #include "engine/input_change.h"
 #include "report/report.h"
 #include "ui/Lt2.h"
+#include "ui/access_keys.h"
 #include "ui/app_title.h"
 #include "ui/decimal_separator.h"
 #include "ui/enter_navigation.h"
@@ -63,11 +64,14 @@ TMainForm::TMainForm()
     timer2_->setInterval(3000);
     connect(timer2_, &QTimer::timeout, this, &TMainForm::Timer2Timer);
 
+    showDesignBasis();
+
     // A report and the landing-beam window each wait for a completed calculation.
     sheet_->setEnabled(Command::Save, false);
     sheet_->setEnabled(Command::LandingBeam, false);
 
-    // Enter and F1 are seen before the focused control sees them.
+    // Enter, F1 and the access keys of disabled buttons are seen before the focused control
+    // sees them.
     qApp->installEventFilter(this);
     sheet_->widget(Field::TreadWidth)->installEventFilter(this);
     sheet_->widget(Field::TreadWidth)->setFocus();
@@ -105,8 +109,11 @@ void TMainForm::connectFields() {
         if (info.kind == sheet::Kind::Input && field != Field::SlabMark) {
             auto changed = [this, field] {
                 guarded([&] { engine::inputChanged(*sheet_, field); });
+                if (field == Field::DesignCode) showDesignBasis();
             };
-            if (QComboBox* box = sheet_->combo(field)) {
+            if (QComboBox* box = sheet_->combo(field); box && !box->isEditable()) {
+                connect(box, &QComboBox::currentTextChanged, this, changed);
+            } else if (box) {
                 connect(box, &QComboBox::editTextChanged, this, changed);
             } else {
                 connect(sheet_->edit(field), &QLineEdit::textChanged, this, changed);
@@ -119,6 +126,14 @@ void TMainForm::connectFields() {
             });
         }
     }
+}
+
+void TMainForm::showDesignBasis() {
+    // The original sheet looks as it always has; the current codes add their own inputs and
+    // the serviceability group, and the window grows to hold them.
+    const bool currentCode =
+        sheet::designBasisOf(sheet_->text(Field::DesignCode)) == sheet::DesignBasis::Gb50010_2010;
+    for (QWidget* widget : controls_.currentCodeOnly) widget->setVisible(currentCode);
 }
 
 void TMainForm::computerClick() {
@@ -163,11 +178,8 @@ void TMainForm::PtlpjClick() {
 }
 
 void TMainForm::Timer1Timer() {
-    // Ticks go on while an error box is open; one box is enough, not one per tick.
-    if (guardReporting_) return;
-    guardReporting_ = true;
+    // Ticks go on while an error box is open; the box stays the only one (see Prompts).
     guarded([&] { engine::guardZeroGeometry(*sheet_); });
-    guardReporting_ = false;
 }
 
 void TMainForm::Timer2Timer() {
@@ -231,7 +243,11 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
             break;
         case QEvent::KeyPress:
             if (watched->isWidgetType()) {
-                return previewKey(*static_cast<QWidget*>(watched), *static_cast<QKeyEvent*>(event));
+                auto& receiver = *static_cast<QWidget*>(watched);
+                const auto& key = *static_cast<QKeyEvent*>(event);
+                // In any window of the program, not only this one.
+                if (isAccessKeyOfDisabledButton(*receiver.window(), key)) return true;
+                return previewKey(receiver, key);
             }
             break;
         default:
@@ -253,8 +269,12 @@ bool TMainForm::previewKey(QWidget& receiver, const QKeyEvent& key) {
         button->click();
         return true;
     }
-    if (QWidget* next = nextOnEnter(controls_.tabOrder, &receiver))
+    if (QWidget* next = nextOnEnter(controls_.tabOrder, &receiver)) {
+        // As after Tab, the control that has the focus shows it with its focus frame, so the
+        // user sees which button the next Enter presses.
+        setAttribute(Qt::WA_KeyboardFocusChange);
         next->setFocus(Qt::TabFocusReason);
+    }
     return true;
 }
 

@@ -64,6 +64,7 @@ private:
     template <typename Handler>
     void guarded(Handler&& handler);
     void connectFields();
+    void showDesignBasis();
     bool previewKey(QWidget& receiver, const QKeyEvent& key);
     void showHint();
     void showModal(QDialog* window);
@@ -81,7 +82,6 @@ private:
     char decimalSeparator_ = '.';
     bool activatedOnce_ = false;
     QWidget* returningFrom_ = nullptr;  // the own window the focus comes back from
-    bool guardReporting_ = false;
 };
 
 }  // namespace quendral::ui

@@ -2,18 +2,16 @@
 
 #include <QDesktopServices>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 
 #include "ui/about_pictures.h"
 #include "ui/app_title.h"
-#include "ui/dialog_keys.h"
 #include "ui/error_boundary.h"
 #include "ui/program_icon.h"
-#include "ui/prompts.h"
 #include "ui/sjypic.h"
 #include "ui/songti.h"
+#include "ui/text_colour.h"
 #include "ui/url_label.h"
 
 namespace quendral::ui {
@@ -41,15 +39,8 @@ constexpr std::array<const char*, 4> kNotice = {
 
 const QColor kGreen(0, 128, 0);
 const QColor kMaroon(128, 0, 0);
-const QColor kBlue(0, 0, 255);
 const QColor kNavy(0, 0, 128);
 const QColor kRed(255, 0, 0);
-
-void setTextColour(QWidget& widget, const QColor& colour) {
-    QPalette colours = widget.palette();
-    colours.setColor(QPalette::WindowText, colour);
-    widget.setPalette(colours);
-}
 
 void setHint(QWidget& widget, const char* hint) {
     widget.setToolTip(QString::fromUtf8(hint));
@@ -75,6 +66,12 @@ QLabel* picture(const char* name, const QPixmap& pixmap, QRect place, QWidget& p
     return picture;
 }
 
+// An underlined text needs the full line height of its font, since the underline lies below
+// the baseline; the place stays where it is and grows downwards.
+void makeRoomForUnderline(QLabel& label) {
+    label.resize(label.width(), std::max(label.height(), label.sizeHint().height()));
+}
+
 UrlLabel* link(const char* name, const char* address, QRect place, QWidget& panel) {
     auto* link = new UrlLabel(QString::fromUtf8(address), QString::fromUtf8(address), &panel);
     link->setObjectName(QString::fromUtf8(name));
@@ -85,6 +82,7 @@ UrlLabel* link(const char* name, const char* address, QRect place, QWidget& pane
     link->setCursor(Qt::PointingHandCursor);
     place.setWidth(std::max(place.width(), link->sizeHint().width()));
     link->setGeometry(place);
+    makeRoomForUnderline(*link);
     return link;
 }
 
@@ -152,6 +150,7 @@ void TAboutBox::buildContent() {
     versionFont.setUnderline(true);
     version->setFont(versionFont);
     version->setAlignment(Qt::AlignCenter);
+    makeRoomForUnderline(*version);
     setTextColour(*version, kMaroon);
 
     label("Copyright", kOwnershipLine, QRect(19, 79, 208, 16), *panel);
@@ -210,12 +209,6 @@ void TAboutBox::followLink(const UrlLabel& link) {
     reportErrors(prompts(), [&] { openLink_(QUrl(linkTarget(link.url()))); });
 }
 
-Prompts& TAboutBox::prompts() {
-    if (prompts_) return prompts_();
-    if (!ownPrompts_) ownPrompts_ = std::make_unique<WidgetPrompts>(*this);
-    return *ownPrompts_;
-}
-
 bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
     if (watched == label2_ && event->type() == QEvent::MouseButtonPress) {
         if (photo_ && isPictureGesture(*static_cast<QMouseEvent*>(event))) photo_->exec();
@@ -227,10 +220,6 @@ bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void TAboutBox::keyPressEvent(QKeyEvent* event) {
-    if (!handleDialogKey(*this, *event)) QDialog::keyPressEvent(event);
 }
 
 void TAboutBox::showEvent(QShowEvent* event) {

@@ -3,7 +3,6 @@
 #include <QUrl>
 #include <array>
 #include <functional>
-#include <memory>
 
 #include "ui/secondary_window.h"
 
@@ -11,7 +10,6 @@ class QLabel;
 
 namespace quendral::ui {
 
-class Prompts;
 class Tphoto;
 class UrlLabel;
 
@@ -26,10 +24,6 @@ public:
 
     // The picture window that the hidden mouse gesture opens over this window.
     void setPictureWindow(Tphoto* photo) { photo_ = photo; }
-
-    // The error box for a link without an address: the main window's, which the window
-    // tests replace. Without one the window shows its own boxes.
-    void setPrompts(std::function<Prompts&()> prompts) { prompts_ = std::move(prompts); }
 
     // How a link's address reaches the desktop's browser or mail program; the tests record
     // it instead. Its answer is not examined.
@@ -49,21 +43,17 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void buildContent() override;
     void followLink(const UrlLabel& link);
-    Prompts& prompts();
 
     QLabel* image1_ = nullptr;
     QLabel* label2_ = nullptr;
     std::array<QWidget*, 4> informationRows_{};  // Label4, wwwLabel, Label5, EmailLabel
     std::array<QWidget*, 4> noticeLines_{};      // sm1 .. sm4
     Tphoto* photo_ = nullptr;
-    std::function<Prompts&()> prompts_;
-    std::unique_ptr<Prompts> ownPrompts_;
     LinkOpener openLink_;
 };
 

@@ -17,9 +17,7 @@ namespace {
 const QColor kNavy(0, 0, 128);
 const QColor kBlue(0, 0, 255);
 const QColor kGrey(128, 128, 128);
-const QColor kSilver(192, 192, 192);
 const QColor kMaroon(128, 0, 0);
-const QColor kRed(255, 0, 0);
 const QColor kTeal(0, 128, 128);
 
 QPixmap transparentPixmap(int width, int height) {

@@ -2,11 +2,15 @@
 
 #include <QFile>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
+#include <algorithm>
 
 #include "ui/app_title.h"
 
@@ -41,7 +45,7 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     auto* forward = new QPushButton(style()->standardIcon(QStyle::SP_ArrowForward),
                                     QStringLiteral("前进(&F)"), this);
     auto* close = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
-                                  QStringLiteral("关闭"), this);
+                                  QStringLiteral("关闭(&C)"), this);
     back->setEnabled(false);
     forward->setEnabled(false);
     connect(contents, &QPushButton::clicked, this, [this] { browser_->setSource(contentsPage()); });
@@ -67,9 +71,38 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
 
 void HelpWindow::showContents() {
     browser_->setSource(contentsPage());
+    if (!isVisible()) centreOnOwner();
     show();
     raise();
-    activateWindow();
+    // Asked of the window itself: activateWindow() takes the window for active already while
+    // the main window that owns it is, and would leave the keyboard with the main window.
+    if (QWindow* handle = windowHandle()) handle->requestActivate();
+}
+
+void HelpWindow::centreOnOwner() {
+    QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!owner) return;
+    QRect place(QPoint(), size());
+    // The whole window on the owner's screen, no larger than the screen.
+    const QScreen* screen = owner->screen();
+    if (screen) place.setSize(place.size().boundedTo(screen->availableGeometry().size()));
+    place.moveCenter(owner->geometry().center());
+    if (screen) {
+        const QRect area = screen->availableGeometry();
+        place.moveRight(std::min(place.right(), area.right()));
+        place.moveBottom(std::min(place.bottom(), area.bottom()));
+        place.moveLeft(std::max(place.left(), area.left()));
+        place.moveTop(std::max(place.top(), area.top()));
+    }
+    setGeometry(place);
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 }  // namespace quendral::ui

@@ -11,9 +11,12 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
+#include <stdexcept>
 
 #include "sheet/fields.h"
 #include "ui/button_icons.h"
+#include "ui/main_form_layout.h"
 #include "ui/typing_limit.h"
 
 namespace quendral::ui {
@@ -22,6 +25,8 @@ using sheet::Field;
 using sheet::FieldInfo;
 
 namespace {
+
+using namespace layout;
 
 QString qs(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -68,8 +73,17 @@ QComboBox* makeEditableList(QWidget& parent, const QFont* font) {
 
 QWidget* makeField(const FieldInfo& info, QWidget& parent, const QFont& bold) {
     QWidget* widget = nullptr;
-    if ((info.kind == sheet::Kind::Input && !sheet::items(info.field).empty()) ||
-        info.kind == sheet::Kind::Arrangement) {
+    if (info.field == Field::DesignCode) {
+        // The design basis is chosen, never typed.
+        auto* box = new QComboBox(&parent);
+        box->setFont(bold);
+        for (std::string_view item : sheet::items(info.field)) box->addItem(qs(item));
+        box->setCurrentText(qs(info.startText));
+        box->setFixedWidth(widthForCharacters(*box, 13) +
+                           box->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+        widget = box;
+    } else if ((info.kind == sheet::Kind::Input && !sheet::items(info.field).empty()) ||
+               info.kind == sheet::Kind::Arrangement) {
         QComboBox* box =
             makeEditableList(parent, info.kind == sheet::Kind::Input ? &bold : nullptr);
         for (std::string_view item : sheet::items(info.field)) box->addItem(qs(item));
@@ -87,7 +101,9 @@ QWidget* makeField(const FieldInfo& info, QWidget& parent, const QFont& bold) {
         edit->setFont(bold);
         edit->setText(qs(info.startText));
         applyTypingLimit(*edit, info.typingLimit);
-        edit->setFixedWidth(widthForCharacters(*edit, 8));
+        // The governing check is said in words, as "挠度和裂缝宽度控制选筋".
+        edit->setFixedWidth(
+            widthForCharacters(*edit, info.field == Field::GoverningCheck ? 22 : 8));
         if (info.kind == sheet::Kind::Result) {
             edit->setReadOnly(true);
             edit->setFocusPolicy(Qt::ClickFocus);  // results are skipped by Tab
@@ -99,53 +115,57 @@ QWidget* makeField(const FieldInfo& info, QWidget& parent, const QFont& bold) {
     return widget;
 }
 
-class FormBuilder {
+// The grid that holds a row of a group: the last of the group's grids that starts at or above
+// it.
+std::size_t gridIndexOf(const sheet::Place& place) {
+    std::size_t found = kGrids.size();
+    for (std::size_t i = 0; i < kGrids.size(); ++i) {
+        if (kGrids[i].group == place.group && kGrids[i].firstRow <= place.row) found = i;
+    }
+    if (found == kGrids.size()) throw std::logic_error("a field's group has no grid");
+    return found;
+}
+
+QPushButton* makeButton(const char* name, const char* caption, const char* hint, QWidget& parent) {
+    auto* button = new QPushButton(QString::fromUtf8(caption), &parent);
+    button->setObjectName(QString::fromUtf8(name));
+    button->setStatusTip(QString::fromUtf8(hint));
+    return button;
+}
+
+bool takesTab(const FieldInfo& info) {
+    return info.kind == sheet::Kind::Input || info.kind == sheet::Kind::Arrangement;
+}
+
+// Lays the groups out on the form, each field at its place in the field table.
+class GroupBuilder {
 public:
-    explicit FormBuilder(QWidget& form) : form_(form), bold_(boldFontFor(form)) {}
+    GroupBuilder(QWidget& form, MainFormControls& controls)
+        : form_(form), controls_(controls), bold_(boldFontFor(form)) {}
 
-    QGroupBox* group(const char* name, const char* caption) {
-        auto* box = new QGroupBox(QString::fromUtf8(caption), &form_);
-        box->setObjectName(QString::fromUtf8(name));
-        return box;
-    }
-
-    // Caption, field and (where the caption does not give it) unit, from column on.
-    QWidget* field(Field field, QGroupBox& group, QGridLayout& grid, int row, int column) {
-        const FieldInfo& info = sheet::info(field);
-        QWidget* widget = makeField(info, group, bold_);
-        controls_.sheet.fields[static_cast<std::size_t>(field)] = widget;
-        auto* caption = new QLabel(qs(info.caption), &group);
-        caption->setBuddy(widget);
-        if (field == Field::SlabMark) makeBold(*caption);
-        grid.addWidget(caption, row, column, Qt::AlignRight | Qt::AlignVCenter);
-        if (column == 0) {
-            firstColumnWidth_ = std::max(firstColumnWidth_, caption->sizeHint().width());
-            if (std::find(grids_.begin(), grids_.end(), &grid) == grids_.end())
-                grids_.push_back(&grid);
+    QGroupBox& build(const GroupFrame& frame) {
+        auto* box = new QGroupBox(QString::fromUtf8(frame.caption), &form_);
+        box->setObjectName(QString::fromUtf8(frame.name));
+        if (frame.group == Group::Serviceability) controls_.currentCodeOnly.push_back(box);
+        makeGrids(*box, frame.group);
+        for (const FieldInfo& info : sheet::fields()) {
+            if (info.place.group != frame.group) continue;
+            if (info.kind == sheet::Kind::Hidden) {
+                // The hidden provided areas ride along in their group, outside the grid.
+                addField(info, *box).hide();
+            } else {
+                place(info, *box);
+            }
         }
-        grid.addWidget(widget, row, column + 1);
-        if (!info.unit.empty() && !info.caption.empty() &&
-            info.caption.find('(') == std::string_view::npos) {
-            grid.addWidget(new QLabel(qs(info.unit), &group), row, column + 2);
+        for (const GroupButton& entry : kGroupButtons) {
+            if (entry.place.group != frame.group) continue;
+            QPushButton* button = makeButton(entry.name, entry.caption, entry.hint, *box);
+            entry.slot(controls_) = button;
+            const std::size_t grid = gridIndexOf(entry.place);
+            grids_[grid]->addWidget(button, entry.place.row - kGrids[grid].firstRow,
+                                    entry.place.column);
         }
-        return widget;
-    }
-
-    QPushButton* button(const char* name, const char* caption, QWidget& parent) {
-        auto* button = new QPushButton(QString::fromUtf8(caption), &parent);
-        button->setObjectName(QString::fromUtf8(name));
-        return button;
-    }
-
-    QPushButton* button(const char* name, const char* caption, QWidget& parent,
-                        ButtonPicture picture) {
-        QPushButton* made = button(name, caption, parent);
-        made->setIcon(buttonIcon(picture));
-        return made;
-    }
-
-    void setHint(QWidget& widget, const char* hint) {
-        widget.setStatusTip(QString::fromUtf8(hint));
+        return *box;
     }
 
     // The first captions of all groups take one width, so the first fields stand in one
@@ -154,117 +174,104 @@ public:
         for (QGridLayout* grid : grids_) grid->setColumnMinimumWidth(0, firstColumnWidth_);
     }
 
-    MainFormControls& controls() { return controls_; }
-    const QFont& boldFont() const { return bold_; }
-    QWidget* fieldWidget(Field field) {
-        return controls_.sheet.fields[static_cast<std::size_t>(field)];
+private:
+    // A group with one grid lays it out directly; several stack in a column.
+    void makeGrids(QGroupBox& box, Group group) {
+        const auto count = std::count_if(kGrids.begin(), kGrids.end(),
+                                         [group](const GroupGrid& g) { return g.group == group; });
+        QVBoxLayout* stack = count > 1 ? new QVBoxLayout(&box) : nullptr;
+        for (std::size_t i = 0; i < kGrids.size(); ++i) {
+            const GroupGrid& entry = kGrids[i];
+            if (entry.group != group) continue;
+            auto* grid = stack ? new QGridLayout : new QGridLayout(&box);
+            grid->setHorizontalSpacing(6);
+            if (entry.spacerColumn >= 0)
+                grid->setColumnMinimumWidth(entry.spacerColumn, entry.spacerWidth);
+            if (entry.stretchColumn >= 0) grid->setColumnStretch(entry.stretchColumn, 1);
+            if (stack) stack->addLayout(grid);
+            grids_[i] = grid;
+        }
     }
 
-private:
+    QWidget& addField(const FieldInfo& info, QGroupBox& box) {
+        QWidget* widget = makeField(info, box, bold_);
+        controls_.sheet.fields[static_cast<std::size_t>(info.field)] = widget;
+        return *widget;
+    }
+
+    // Caption, field and (where the caption does not give it) unit, from the place's column on.
+    void place(const FieldInfo& info, QGroupBox& box) {
+        QWidget& widget = addField(info, box);
+        const std::size_t gridIndex = gridIndexOf(info.place);
+        QGridLayout& grid = *grids_[gridIndex];
+        const int row = info.place.row - kGrids[gridIndex].firstRow;
+        const int column = info.place.column;
+        auto* caption = new QLabel(qs(info.caption), &box);
+        caption->setBuddy(&widget);
+        if (info.field == Field::SlabMark) makeBold(*caption);
+        grid.addWidget(caption, row, column, Qt::AlignRight | Qt::AlignVCenter);
+        if (column == 0)
+            firstColumnWidth_ = std::max(firstColumnWidth_, caption->sizeHint().width());
+        grid.addWidget(&widget, row, column + 1);
+        QLabel* unit = nullptr;
+        if (!info.unit.empty() && !info.caption.empty() &&
+            info.caption.find('(') == std::string_view::npos) {
+            unit = new QLabel(qs(info.unit), &box);
+            grid.addWidget(unit, row, column + 2);
+        }
+        // A field of the current codes outside their own group shows with that basis only.
+        if (sheet::belongsToCurrentCode(info.field) && info.field != Field::DesignCode &&
+            info.place.group != Group::Serviceability) {
+            for (QWidget* part :
+                 {static_cast<QWidget*>(caption), &widget, static_cast<QWidget*>(unit)}) {
+                if (part) controls_.currentCodeOnly.push_back(part);
+            }
+        }
+    }
+
     QWidget& form_;
+    MainFormControls& controls_;
     const QFont bold_;
-    MainFormControls controls_;
-    std::vector<QGridLayout*> grids_;
+    std::array<QGridLayout*, kGrids.size()> grids_{};
     int firstColumnWidth_ = 0;
 };
 
-QGridLayout* gridOf(QGroupBox& group) {
-    auto* grid = new QGridLayout(&group);
-    grid->setHorizontalSpacing(6);
-    return grid;
+// Tab and Enter walk the groups top to bottom, in each the fields that take typing in the
+// order of the field table with the group's buttons after their fields, then the command row.
+std::vector<QWidget*> tabOrderOf(MainFormControls& controls) {
+    std::vector<QWidget*> order;
+    for (const GroupFrame& frame : kGroupFrames) {
+        for (const FieldInfo& info : sheet::fields()) {
+            if (info.place.group != frame.group || !takesTab(info)) continue;
+            order.push_back(controls.sheet.fields[static_cast<std::size_t>(info.field)]);
+            for (const GroupButton& entry : kGroupButtons) {
+                if (entry.tabAfter == info.field) order.push_back(entry.slot(controls));
+            }
+        }
+    }
+    for (const CommandButton& entry : kCommandRow) order.push_back(entry.slot(controls));
+    return order;
 }
 
 }  // namespace
 
 MainFormControls buildMainFormControls(QWidget& form) {
-    FormBuilder build(form);
-    MainFormControls& controls = build.controls();
+    MainFormControls controls;
     auto* layout = new QVBoxLayout(&form);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    // Flight geometry, slab mark and the two dialog buttons.
-    QGroupBox* geometry = build.group("Label2", "楼梯参数");
-    QGridLayout* geometryGrid = gridOf(*geometry);
-    build.field(Field::TreadWidth, *geometry, *geometryGrid, 0, 0);
-    build.field(Field::RiserHeight, *geometry, *geometryGrid, 0, 3);
-    build.field(Field::SlabThickness, *geometry, *geometryGrid, 0, 6);
-    build.field(Field::SlabWidth, *geometry, *geometryGrid, 1, 0);
-    build.field(Field::Span, *geometry, *geometryGrid, 1, 3);
-    build.field(Field::SlabMark, *geometry, *geometryGrid, 1, 6);
-    controls.option = build.button("Option", "梯段...", *geometry);
-    build.setHint(*controls.option, "   换算梯板尺寸");
-    controls.sheet.landingBeam = build.button("Ptlpj", "平台梁...", *geometry);
-    build.setHint(*controls.sheet.landingBeam, "   平台梁配筋计算");
-    geometryGrid->setColumnMinimumWidth(9, 8);
-    geometryGrid->addWidget(controls.option, 0, 10);
-    geometryGrid->addWidget(controls.sheet.landingBeam, 1, 10);
-    layout->addWidget(geometry);
+    GroupBuilder groups(form, controls);
+    for (const GroupFrame& frame : kGroupFrames) layout->addWidget(&groups.build(frame));
+    groups.alignFirstColumns();
 
-    // Applied loads; the two hidden provided areas ride along outside the layout.
-    QGroupBox* loads = build.group("hzcs", "外加荷载(均为标准值)");
-    QGridLayout* loadGrid = gridOf(*loads);
-    build.field(Field::RailingWeight, *loads, *loadGrid, 0, 0);
-    build.field(Field::FinishWeight, *loads, *loadGrid, 0, 3);
-    build.field(Field::PlasterWeight, *loads, *loadGrid, 1, 0);
-    build.field(Field::LiveLoad, *loads, *loadGrid, 1, 3);
-    loadGrid->setColumnStretch(5, 1);
-    for (Field hidden : {Field::MidSpanProvided, Field::SupportProvided}) {
-        QWidget* widget = makeField(sheet::info(hidden), *loads, build.boldFont());
-        widget->hide();
-        controls.sheet.fields[static_cast<std::size_t>(hidden)] = widget;
+    auto* commandRow = new QHBoxLayout;
+    for (const CommandButton& entry : kCommandRow) {
+        QPushButton* button = makeButton(entry.name, entry.caption, entry.hint, form);
+        button->setIcon(buttonIcon(entry.picture));
+        entry.slot(controls) = button;
+        commandRow->addWidget(button);
     }
-    layout->addWidget(loads);
-
-    // Materials and cover.
-    QGroupBox* others = build.group("qt", "其它");
-    QGridLayout* otherGrid = gridOf(*others);
-    build.field(Field::ConcreteGrade, *others, *otherGrid, 0, 0);
-    build.field(Field::Cover, *others, *otherGrid, 0, 3);
-    build.field(Field::SteelGrade, *others, *otherGrid, 0, 6);
-    otherGrid->setColumnStretch(8, 1);
-    layout->addWidget(others);
-
-    // Results: the mid-span row, the support row, then the two loads.
-    QGroupBox* results = build.group("jsjg", "计算结果");
-    auto* resultLayout = new QVBoxLayout(results);
-    auto* sectionGrid = new QGridLayout;
-    sectionGrid->setHorizontalSpacing(6);
-    build.field(Field::MidSpanCoefficient, *results, *sectionGrid, 0, 0);
-    build.field(Field::MidSpanMoment, *results, *sectionGrid, 0, 3);
-    build.field(Field::MidSpanArea, *results, *sectionGrid, 0, 6);
-    build.field(Field::MidSpanBars, *results, *sectionGrid, 0, 9);
-    build.field(Field::SupportCoefficient, *results, *sectionGrid, 1, 0);
-    build.field(Field::SupportMoment, *results, *sectionGrid, 1, 3);
-    build.field(Field::SupportArea, *results, *sectionGrid, 1, 6);
-    build.field(Field::SupportBars, *results, *sectionGrid, 1, 9);
-    resultLayout->addLayout(sectionGrid);
-    auto* loadRow = new QGridLayout;
-    loadRow->setHorizontalSpacing(6);
-    build.field(Field::DesignLoad, *results, *loadRow, 0, 0);
-    build.field(Field::LandingBeamLoad, *results, *loadRow, 0, 3);
-    loadRow->setColumnMinimumWidth(2, 24);
-    loadRow->setColumnStretch(5, 1);
-    resultLayout->addLayout(loadRow);
-    layout->addWidget(results);
-    build.alignFirstColumns();
-
-    // The command row.
-    auto* buttonRow = new QHBoxLayout;
-    controls.sheet.computer = build.button("computer", "计算(&C)", form, ButtonPicture::Calculate);
-    build.setHint(*controls.sheet.computer, "   计算荷载、弯矩、配筋");
-    controls.sheet.save = build.button("Save", "存盘(&S)...", form, ButtonPicture::Save);
-    build.setHint(*controls.sheet.save, "   计算结果输出到文件");
-    controls.help = build.button("help", "帮助(&H)", form, ButtonPicture::Help);
-    build.setHint(*controls.help, "   有关程序帮助信息");
-    controls.about = build.button("about", "关于(&A)...", form, ButtonPicture::About);
-    build.setHint(*controls.about, "   程序版权及说明");
-    controls.exit = build.button("exit", "退出(&X)", form, ButtonPicture::Exit);
-    build.setHint(*controls.exit, "   退出程序,返回系统");
-    for (QPushButton* button : {controls.sheet.computer, controls.sheet.save, controls.help,
-                                controls.about, controls.exit}) {
-        buttonRow->addWidget(button);
-    }
-    layout->addLayout(buttonRow);
+    layout->addLayout(commandRow);
 
     // The status panel along the bottom edge, where the hints appear.
     controls.zdl = new QLabel(&form);
@@ -275,32 +282,7 @@ MainFormControls buildMainFormControls(QWidget& form) {
     makeBold(*controls.zdl);
     layout->addWidget(controls.zdl);
 
-    controls.tabOrder = {
-        build.fieldWidget(Field::TreadWidth),
-        build.fieldWidget(Field::RiserHeight),
-        build.fieldWidget(Field::SlabThickness),
-        build.fieldWidget(Field::SlabWidth),
-        build.fieldWidget(Field::Span),
-        controls.option,
-        build.fieldWidget(Field::SlabMark),
-        controls.sheet.landingBeam,
-        build.fieldWidget(Field::RailingWeight),
-        build.fieldWidget(Field::FinishWeight),
-        build.fieldWidget(Field::PlasterWeight),
-        build.fieldWidget(Field::LiveLoad),
-        build.fieldWidget(Field::ConcreteGrade),
-        build.fieldWidget(Field::Cover),
-        build.fieldWidget(Field::SteelGrade),
-        build.fieldWidget(Field::MidSpanCoefficient),
-        build.fieldWidget(Field::SupportCoefficient),
-        build.fieldWidget(Field::MidSpanBars),
-        build.fieldWidget(Field::SupportBars),
-        controls.sheet.computer,
-        controls.sheet.save,
-        controls.help,
-        controls.about,
-        controls.exit,
-    };
+    controls.tabOrder = tabOrderOf(controls);
     for (std::size_t i = 1; i < controls.tabOrder.size(); ++i) {
         QWidget::setTabOrder(controls.tabOrder[i - 1], controls.tabOrder[i]);
     }

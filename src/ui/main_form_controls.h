@@ -11,17 +11,22 @@ class QWidget;
 namespace quendral::ui {
 
 // The controls of the main window, built from the design sheet's field table: four framed
-// groups, the button row and the status panel, each control named by its component name.
+// groups with each field at its place in the table, the command row and the status panel,
+// each control named by its component name.
 struct MainFormControls {
-    WidgetSheet::Controls sheet;  // the 25 fields and the three guarded buttons
+    WidgetSheet::Controls sheet;  // the fields and the three guarded buttons
     QPushButton* help = nullptr;
     QPushButton* about = nullptr;
     QPushButton* exit = nullptr;
     QPushButton* option = nullptr;
     QLabel* zdl = nullptr;
-    // Edit1 .. Edit5, Option, TBBH, Ptlpj, Edit6 .. Edit9, ComboBox1, Edit10, ComboBox2,
-    // ComboBox3 .. ComboBox6, computer, Save, help, about, exit.
+    // The order of Tab and Enter, from the field table: Edit1 .. Edit5, Option, TBBH, Ptlpj,
+    // Edit6 .. Edit9, ComboBox1, Edit10, ComboBox2, ComboBox3 .. ComboBox6, computer, Save,
+    // help, about, exit.
     std::vector<QWidget*> tabOrder;
+    // What a GB 50010-2010 sheet shows besides the original sheet and the design-basis choice:
+    // the quasi-permanent factor with its caption, and the serviceability group.
+    std::vector<QWidget*> currentCodeOnly;
 };
 
 // Lays the controls out on form with their start texts, typing limits, hints and fonts.

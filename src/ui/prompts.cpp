@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <algorithm>
 
 #include "ui/app_title.h"
 
@@ -10,8 +11,22 @@ namespace quendral::ui {
 
 namespace {
 
+bool messageBoxOpen() {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [](const QWidget* window) {
+        return qobject_cast<const QMessageBox*>(window) && window->isVisible();
+    });
+}
+
 // Message boxes block every window of the program and sit over the one that is active.
+// One box at a time: while a box is open the user's input reaches no other window, so what
+// still raises a message then (a timer's tick, an event queued before the box opened) is
+// no answer to anything the user did in the box. Its message is dropped, neither stacked
+// over the open box nor queued behind it: a queue would ask a click for every tick of a
+// repeating timer, and its boxes would come after the state they spoke of had changed. The
+// handler that raised it has ended either way.
 void showBox(QMessageBox::Icon icon, const QString& caption, const QString& text) {
+    if (messageBoxOpen()) return;
     QMessageBox box(icon, caption, text, QMessageBox::Ok, QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();

@@ -24,7 +24,9 @@ public:
     virtual std::optional<QString> askSavePath(const QString& proposedName) = 0;
 };
 
-// The real boxes and the real dialog, modal to every window of the program.
+// The real boxes and the real dialog, modal to every window of the program. One message box
+// at a time: a warning or error that comes while a box is open is dropped, and the call
+// returns at once.
 class WidgetPrompts : public Prompts {
 public:
     // The save dialog belongs to owner and keeps its filter choice from one use to the next.

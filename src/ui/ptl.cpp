@@ -3,7 +3,6 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,8 +10,9 @@
 #include <QStyle>
 
 #include "ui/button_icons.h"
-#include "ui/dialog_keys.h"
+#include "ui/room_for_texts.h"
 #include "ui/songti.h"
+#include "ui/text_colour.h"
 
 namespace quendral::ui {
 
@@ -153,11 +153,7 @@ void Tptljs::buildContent() {
     label("选箍", QPoint(5, 124), *results);
     QComboBox* stirrups = arrangementList("ComboBox6", QRect(40, 122, 89, 24), *results);
     QLabel* stirrupsNote = label("实配箍筋", QPoint(133, 128), *results, 12);
-    for (QLabel* note : {barsNote, stirrupsNote}) {
-        QPalette green = note->palette();
-        green.setColor(QPalette::WindowText, QColor(0, 128, 0));
-        note->setPalette(green);
-    }
+    for (QLabel* note : {barsNote, stirrupsNote}) setTextColour(*note, QColor(0, 128, 0));
 
     // Neither button does more than close the window; nothing is computed yet.
     QPushButton* compute = button("computer", "计算(&C)", ButtonPicture::Calculate, 136, *this);
@@ -169,10 +165,8 @@ void Tptljs::buildContent() {
     QWidget* order[] = {width,    height, mark, span, flightLoad, items[0], items[1],
                         items[2], q,      a,    bars, stirrups,   exit,     compute};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
-}
 
-void Tptljs::keyPressEvent(QKeyEvent* event) {
-    if (!handleDialogKey(*this, *event)) QDialog::keyPressEvent(event);
+    makeRoomForTexts(*this);
 }
 
 }  // namespace quendral::ui

@@ -12,9 +12,6 @@ class Tptljs : public SecondaryWindow {
 public:
     explicit Tptljs(QWidget* parent = nullptr, ContentBuild build = ContentBuild::Immediate);
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     void buildContent() override;
 };

@@ -1,10 +1,8 @@
 #include "ui/sjypic.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 
 #include "ui/about_pictures.h"
-#include "ui/dialog_keys.h"
 
 namespace quendral::ui {
 
@@ -28,11 +26,6 @@ void Tphoto::buildContent() {
     // The picture keeps its size: a smaller window shows its top-left part, a larger one
     // leaves the rest of the window empty.
     image->setGeometry(0, 0, image->pixmap().width(), image->pixmap().height());
-}
-
-// Like the program's other windows it closes by its title-bar button, not by Esc.
-void Tphoto::keyPressEvent(QKeyEvent* event) {
-    if (!handleDialogKey(*this, *event)) QDialog::keyPressEvent(event);
 }
 
 }  // namespace quendral::ui

@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -12,9 +11,7 @@
 
 #include "ui/button_icons.h"
 #include "ui/decimal_separator.h"
-#include "ui/dialog_keys.h"
 #include "ui/error_boundary.h"
-#include "ui/prompts.h"
 
 namespace quendral::ui {
 
@@ -185,21 +182,11 @@ void TTBHS::BitBtn1Click() {
     if (failure) reportErrors(prompts(), [&] { std::rethrow_exception(failure); });
 }
 
-Prompts& TTBHS::prompts() {
-    if (prompts_) return prompts_();
-    if (!ownPrompts_) ownPrompts_ = std::make_unique<WidgetPrompts>(*this);
-    return *ownPrompts_;
-}
-
 bool TTBHS::event(QEvent* event) {
     if (event->type() == QEvent::LocaleChange) {
         decimalSeparator_ = decimalSeparatorOf(QLocale::system());
     }
     return QDialog::event(event);
-}
-
-void TTBHS::keyPressEvent(QKeyEvent* event) {
-    if (!handleDialogKey(*this, *event)) QDialog::keyPressEvent(event);
 }
 
 }  // namespace quendral::ui

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "numeric/error.h"
+#include "ui/text_colour.h"
 
 namespace quendral::ui {
 
@@ -23,9 +24,7 @@ QString linkTarget(const QString& url) {
 UrlLabel::UrlLabel(const QString& caption, const QString& url, QWidget* parent)
     : QLabel(caption, parent), url_(url) {
     setTextFormat(Qt::PlainText);
-    QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    setPalette(colours);
+    setTextColour(*this, QColor(0, 0, 255));
     QFont underlined = font();
     underlined.setUnderline(true);
     setFont(underlined);

@@ -1,13 +1,14 @@
 #include "ui/widget_sheet.h"
 
+#include <QColor>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <stdexcept>
 
 #include "ui/prompts.h"
+#include "ui/text_colour.h"
 #include "ui/typing_limit.h"
 
 namespace quendral::ui {
@@ -22,12 +23,6 @@ QString toQString(std::string_view text) {
 
 QColor toQColor(sheet::Colour colour) {
     return colour == sheet::Colour::Red ? QColor(255, 0, 0) : QColor(0, 0, 0);
-}
-
-void setTextColour(QWidget& widget, const QColor& colour) {
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::Text, colour);
-    widget.setPalette(palette);
 }
 
 bool isArrangementList(Field field) { return sheet::info(field).kind == sheet::Kind::Arrangement; }
@@ -69,7 +64,10 @@ void WidgetSheet::setText(Field field, std::string_view text) {
     const QString newText = toQString(text);
     if (QComboBox* box = combo(field)) {
         if (box->currentText() == newText) return;
-        if (isArrangementList(field)) {
+        if (!box->isEditable()) {
+            // A choice that cannot be typed into shows one of its items or nothing new.
+            box->setCurrentText(newText);
+        } else if (isArrangementList(field)) {
             const QSignalBlocker quiet(box);
             box->setEditText(newText);
         } else {

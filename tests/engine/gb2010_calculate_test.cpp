@@ -68,13 +68,21 @@ TEST(CurrentCode, WorkedExampleOfTheStartSheet) {
     ASSERT_EQ(calculate(sheet, '.', v), Outcome::Completed);
 
     const std::vector<std::pair<Field, std::string>> shown{
-        {Field::DesignLoad, "11.66"},       {Field::LandingBeamLoad, "18.66"},
-        {Field::MidSpanMoment, "11.94"},    {Field::SupportMoment, "0.00"},
-        {Field::MidSpanArea, "346.82"},     {Field::MidSpanBars, "C10@160"},
-        {Field::MidSpanProvided, "490.87"}, {Field::SupportArea, "#115.61"},
-        {Field::SupportBars, "C8@200"},     {Field::SupportProvided, "251.33"},
-        {Field::CrackWidth, "0.085"},       {Field::Deflection, "15.04"},
-        {Field::DeflectionLimit, "16.00"},  {Field::DistributionBars, "C6@150"},
+        {Field::DesignLoad, "11.66"},
+        {Field::LandingBeamLoad, "18.66"},
+        {Field::MidSpanMoment, "11.94"},
+        {Field::SupportMoment, "0.00"},
+        {Field::MidSpanArea, "346.82"},
+        {Field::MidSpanBars, "C10@160"},
+        {Field::MidSpanProvided, "490.87"},
+        {Field::SupportArea, "#115.61"},
+        {Field::SupportBars, "C8@200"},
+        {Field::SupportProvided, "251.33"},
+        {Field::CrackWidth, "0.085"},
+        {Field::Deflection, "15.04"},
+        {Field::DeflectionLimit, "16.00"},
+        {Field::DistributionBars, "C6@150"},
+        {Field::GoverningCheck, "挠度控制选筋"},
     };
     for (const auto& [field, text] : shown)
         EXPECT_EQ(sheet.text(field), text) << sheet::name(field);
@@ -142,7 +150,8 @@ TEST(CurrentCode, StopsAndWarningsWriteExactlyTheirFields) {
     const std::set<Field> moments{Field::DesignLoad, Field::LandingBeamLoad, Field::MidSpanMoment,
                                   Field::SupportMoment};
     std::set<Field> midSpan = moments;
-    midSpan.insert({Field::MidSpanArea, Field::MidSpanBars, Field::MidSpanProvided});
+    midSpan.insert(
+        {Field::MidSpanArea, Field::MidSpanBars, Field::MidSpanProvided, Field::GoverningCheck});
     std::set<Field> all;
     for (const sheet::FieldInfo& row : sheet::fields()) {
         if (row.kind != sheet::Kind::Input) all.insert(row.field);
@@ -299,7 +308,7 @@ TEST(CurrentCode, ChangesClearWhatDependsOnThem) {
          "1/12",
          {Field::DesignLoad, Field::LandingBeamLoad, Field::MidSpanMoment, Field::MidSpanArea,
           Field::MidSpanBars, Field::CrackWidth, Field::Deflection, Field::DeflectionLimit,
-          Field::DistributionBars}},
+          Field::DistributionBars, Field::GoverningCheck}},
         {Field::QuasiPermanent,
          "0.5",
          {Field::DesignLoad, Field::LandingBeamLoad, Field::MidSpanMoment, Field::MidSpanArea,
@@ -330,6 +339,45 @@ TEST(CurrentCode, ChangesClearWhatDependsOnThem) {
             if (row.kind == sheet::Kind::Input || row.kind == sheet::Kind::Hidden) continue;
             EXPECT_EQ(sheet.text(row.field).empty(), !c.kept.contains(row.field)) << row.name;
         }
+    }
+}
+
+TEST(CurrentCode, AnotherBasisBringsItsGradeLists) {
+    MemorySheet sheet;  // C20 and 1, the original start grades
+    sheet.setText(Field::DesignCode, "GB 50010-2010");
+    inputChanged(sheet, Field::DesignCode);
+    EXPECT_EQ(sheet.text(Field::ConcreteGrade), "C30");
+    EXPECT_EQ(sheet.text(Field::SteelGrade), "HRB400");
+    EXPECT_EQ(sheet.items(Field::SteelGrade),
+              (std::vector<std::string>{"HPB300", "HRB400", "HRB500"}));
+    EXPECT_TRUE(sheet.enabled(Command::Calculate));
+
+    // A grade both bases list stays; the other goes back to the original start text.
+    sheet.setText(Field::ConcreteGrade, "C35");
+    sheet.setText(Field::DesignCode, "GBJ 10-89");
+    inputChanged(sheet, Field::DesignCode);
+    EXPECT_EQ(sheet.text(Field::ConcreteGrade), "C35");
+    EXPECT_EQ(sheet.text(Field::SteelGrade), "1");
+    EXPECT_EQ(sheet.items(Field::ConcreteGrade).size(), 11u);
+    EXPECT_TRUE(sheet.warnings().empty());
+}
+
+TEST(CurrentCode, SaysWhichRuleFixedTheBars) {
+    const std::vector<std::pair<FieldTexts, std::string>> cases{
+        {{}, "挠度控制选筋"},
+        {{{Field::Span, "2000"}}, "最小配筋率控制选筋"},
+        {{{Field::Span, "2000"}, {Field::MidSpanCoefficient, "1/8"}, {Field::LiveLoad, "8"}},
+         "承载力控制选筋"},
+        {{{Field::CrackLimit, "0.03"}}, "挠度和裂缝宽度控制选筋"},
+        // A short flight: C8@200 sags 10.75 mm of 12 allowed but opens 0.116 mm cracks.
+        {{{Field::Span, "2400"}, {Field::LiveLoad, "3.5"}, {Field::CrackLimit, "0.1"}},
+         "裂缝宽度控制选筋"},
+        {{{Field::CrackLimit, "0.001"}}, "正常使用验算不满足"},
+    };
+    for (const auto& [inputs, text] : cases) {
+        MemorySheet sheet = currentSheet(inputs);
+        calculate(sheet, '.');
+        EXPECT_EQ(sheet.text(Field::GoverningCheck), text);
     }
 }
 

@@ -1,3 +1,4 @@
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -57,6 +58,7 @@ private slots:
     void links();
     void logoClickChangesItsTip();
     void secondaryWindowsReportToTheProgramsErrorBox();
+    void underlinedTextsShowTheirUnderline();
 };
 
 // Each showing starts with the rows; each Timer2 tick swaps the groups; the return to the
@@ -219,6 +221,29 @@ void AboutWindowTest::secondaryWindowsReportToTheProgramsErrorBox() {
     program.windows.geometryDialog().BitBtn1Click();
     QCOMPARE(program.prompts->errors, (QStringList{"Error: Property URL not Specified.",
                                                    "'11.5' is not a valid integer value."}));
+}
+
+// The version line and the two links are underlined: below the text runs an unbroken line in
+// the text's colour, nearly as long as the text is wide.
+void AboutWindowTest::underlinedTextsShowTheirUnderline() {
+    TAboutBox about;
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    for (const char* name : {"Version", "wwwLabel", "EmailLabel"}) {
+        auto& label = static_cast<QLabel&>(child(about, name));
+        const QColor ink = label.palette().color(label.foregroundRole());
+        const QImage drawn = label.grab().toImage();
+        int longestRun = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            int run = 0;
+            for (int x = 0; x < drawn.width(); ++x) {
+                run = drawn.pixelColor(x, y) == ink ? run + 1 : 0;
+                longestRun = std::max(longestRun, run);
+            }
+        }
+        const int textWidth = label.fontMetrics().horizontalAdvance(label.text());
+        QVERIFY2(longestRun / drawn.devicePixelRatio() >= textWidth * 0.9, name);
+    }
 }
 
 QTEST_MAIN(AboutWindowTest)

@@ -7,11 +7,14 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "modal_driver.h"
 #include "recording_prompts.h"
@@ -216,6 +219,37 @@ private slots:
         QCOMPARE(states(), QString("100"));
     }
 
+    // The access key of a disabled button does nothing: the focused field takes no letter
+    // from it, and no error follows.
+    void accessKeyOfADisabledButtonTypesNothing_data() {
+        QTest::addColumn<bool>("calculated");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("disabled");
+        QTest::newRow("Alt+C, Calculate done") << true << "Edit1" << int(Qt::Key_C) << "computer";
+        QTest::newRow("Alt+C in a list") << true << "ComboBox2" << int(Qt::Key_C) << "computer";
+        QTest::newRow("Alt+S before any calculation")
+            << false << "Edit6" << int(Qt::Key_S) << "Save";
+    }
+    void accessKeyOfADisabledButtonTypesNothing() {
+        QFETCH(bool, calculated);
+        QFETCH(QString, field);
+        QFETCH(int, key);
+        QFETCH(QString, disabled);
+        if (calculated) calculate();
+        QVERIFY(!button(disabled)->isEnabled());
+        const QString before = text(field);
+        control(field)->setFocus();
+        QWidget* receiver = QApplication::focusWidget();
+        QTest::keyClick(receiver, Qt::Key_End);
+        QTest::keyClick(receiver, Qt::Key(key), Qt::AltModifier);
+        QCOMPARE(text(field), before);
+        QVERIFY2(prompts_->errors.isEmpty(), qPrintable(prompts_->errors.join('\n')));
+        // An ordinary letter is still typed.
+        QTest::keyClick(receiver, Qt::Key(key));
+        QCOMPARE(text(field), before + QChar(key).toLower());
+    }
+
     void editClearsExactlyTheDependentResults_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
@@ -391,13 +425,25 @@ private slots:
         QCOMPARE(combo("ComboBox3")->count(), 3);  // nothing added by Enter
     }
 
+    // A control that Enter moves the focus to shows its focus frame, as after Tab, also when
+    // no Tab has been pressed yet.
+    void enterShowsTheFocusFrame() {
+        control("Edit5")->setFocus();
+        pressEnter();
+        QCOMPARE(focused(), QString("Option"));
+        QStyleOptionButton drawn;
+        drawn.initFrom(button("Option"));
+        QVERIFY(drawn.state & QStyle::State_HasFocus);
+        QVERIFY(drawn.state & QStyle::State_KeyboardFocusChange);
+    }
+
     // Tab walks the order Enter uses; the results and the disabled buttons are skipped.
     void tabFollowsTheSheetOrder() {
         const QStringList expected = {
-            "Edit1",    "Edit2",     "Edit3",     "Edit4",     "Edit5",     "Option",
-            "TBBH",     "Edit6",     "Edit7",     "Edit8",     "Edit9",     "ComboBox1",
-            "Edit10",   "ComboBox2", "ComboBox3", "ComboBox4", "ComboBox5", "ComboBox6",
-            "computer", "help",      "about",     "exit"};
+            "Edit1",     "Edit2",    "Edit3",     "Edit4",     "Edit5",     "Option",
+            "TBBH",      "Edit6",    "Edit7",     "Edit8",     "Edit9",     "DesignCode",
+            "ComboBox1", "Edit10",   "ComboBox2", "ComboBox3", "ComboBox4", "ComboBox5",
+            "ComboBox6", "computer", "help",      "about",     "exit"};
         control("Edit1")->setFocus();
         QStringList walked = {focused()};
         while (walked.size() <= expected.size()) {
@@ -406,6 +452,51 @@ private slots:
             walked << focused();
         }
         QCOMPARE(walked, expected);
+    }
+
+    // Each field stands at its place in the field table: inside its group, captions and
+    // fields of one row on one line, rows top to bottom, columns left to right, and the first
+    // fields of all groups in one column down the window.
+    void fieldsStandAtTheirPlaces() {
+        using quendral::sheet::Kind;
+        const QStringList groups = {"Label2", "hzcs", "qt", "jsjg", "zcsy"};
+        std::vector<int> firstColumnLefts;
+        for (const auto& a : quendral::sheet::fields()) {
+            QWidget* field = control(QString::fromUtf8(a.name.data(), a.name.size()));
+            const QWidget* group = field->parentWidget();
+            QCOMPARE(group->objectName(), groups.at(static_cast<int>(a.place.group)));
+            // Hidden fields, and those of the other design basis, stand nowhere.
+            if (a.kind == Kind::Hidden || !field->isVisibleTo(&form())) continue;
+            QVERIFY(group->rect().contains(field->geometry()));
+            const QRect at = field->geometry();
+            if (a.place.column == 0)
+                firstColumnLefts.push_back(field->mapTo(&form(), QPoint()).x());
+            for (const auto& b : quendral::sheet::fields()) {
+                QWidget* otherField = control(QString::fromUtf8(b.name.data(), b.name.size()));
+                if (b.kind == Kind::Hidden || b.place.group != a.place.group ||
+                    !otherField->isVisibleTo(&form())) {
+                    continue;
+                }
+                const QRect other = otherField->geometry();
+                if (b.place.row == a.place.row) {
+                    QCOMPARE(other.center().y(), at.center().y());
+                    if (b.place.column > a.place.column) QVERIFY(other.left() > at.right());
+                } else if (b.place.row > a.place.row) {
+                    QVERIFY(other.top() > at.bottom());
+                }
+            }
+            // The caption stands just left of its field, on its line.
+            QLabel* caption = nullptr;
+            for (QLabel* label : group->findChildren<QLabel*>()) {
+                if (label->buddy() == field) caption = label;
+            }
+            QVERIFY2(caption, a.name.data());
+            QCOMPARE(caption->text(), QString::fromUtf8(a.caption.data(), a.caption.size()));
+            QVERIFY(caption->geometry().right() < at.left());
+            QVERIFY(qAbs(caption->geometry().center().y() - at.center().y()) <= 1);
+        }
+        QCOMPARE(std::count(firstColumnLefts.begin(), firstColumnLefts.end(), firstColumnLefts[0]),
+                 static_cast<long>(firstColumnLefts.size()));
     }
 
     void badCoefficientShowsTheErrorBox() {
@@ -464,6 +555,27 @@ private slots:
                                  "warnings", "operation"}) {
             QVERIFY2(QFile::exists(QString(":/help/%1.html").arg(page)), page);
         }
+    }
+
+    // The help window opens centred on the main window and closes by Esc or by 关闭's access
+    // key.
+    void helpWindowClosesFromTheKeyboard_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+        QTest::newRow("Alt+C") << int(Qt::Key_C) << int(Qt::AltModifier);
+    }
+    void helpWindowClosesFromTheKeyboard() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QTest::mouseClick(button("help"), Qt::LeftButton);
+        HelpWindow* help = form().helpWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), help);
+        const QPoint offset = help->geometry().center() - form().geometry().center();
+        QVERIFY2(offset.manhattanLength() <= 2,
+                 qPrintable(QString("%1,%2").arg(offset.x()).arg(offset.y())));
+        QTest::keyClick(&help->browser(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_VERIFY(!help->isVisible());
     }
 
     void aboutRunsTimer2UntilTheMainWindowIsActiveAgain() {

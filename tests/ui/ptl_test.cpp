@@ -1,6 +1,8 @@
 #include "ui/ptl.h"
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -47,6 +49,7 @@ private slots:
     void buttonState();
     void keepsWhatWasTyped();
     void onlyItsButtonsCloseIt();
+    void everyTextShowsWhole();
 };
 
 void LandingBeamWindowTest::noticeThenWindowThenButtonDisabled_data() {
@@ -144,6 +147,64 @@ void LandingBeamWindowTest::onlyItsButtonsCloseIt() {
     QTest::keyClick(&width, Qt::Key_Return);
     QVERIFY(window.isVisible());
     QCOMPARE(width.maxLength(), 6);
+}
+
+namespace {
+
+// Whether the edit line shows its whole text: the cursor at the end of the text stands as far
+// from the cursor at its start as the text is wide, so nothing has been scrolled out of view.
+// The line settles its scrolling when drawn.
+bool showsWholeText(QLineEdit& line) {
+    const int wide = line.fontMetrics().horizontalAdvance(line.text());
+    line.setCursorPosition(static_cast<int>(line.text().size()));
+    line.grab();
+    const int end = line.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    line.setCursorPosition(0);
+    line.grab();
+    const int start = line.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    return end - start >= wide - 1;
+}
+
+}  // namespace
+
+// Every caption and text shows whole in the font at hand, at any scale (this test also runs
+// under QT_SCALE_FACTOR=2): each text is as wide as it needs, no two controls on one line
+// touch, and each control stands inside its group's frame.
+void LandingBeamWindowTest::everyTextShowsWhole() {
+    Tptljs window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        if (control->isWindow() || !control->isVisible()) continue;
+        const QString name = control->objectName().isEmpty()
+                                 ? QString::fromUtf8(control->metaObject()->className())
+                                 : control->objectName();
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+        }
+        if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+            QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
+        }
+        if (auto* line = qobject_cast<QLineEdit*>(control)) {
+            QVERIFY2(showsWholeText(*line), qPrintable(line->text()));
+        }
+        QWidget& parent = *control->parentWidget();
+        if (qobject_cast<QComboBox*>(&parent)) continue;  // the list's own edit line
+        // Inside the frame, with a few pixels to spare on the right.
+        QVERIFY2(parent.rect().adjusted(1, 1, -3, -1).contains(control->geometry()),
+                 qPrintable(name));
+        for (QObject* object : parent.children()) {
+            auto* other = qobject_cast<QWidget*>(object);
+            if (!other || other == control || other->isWindow() || !other->isVisible()) continue;
+            const QRect a = control->geometry();
+            const QRect b = other->geometry();
+            const bool oneLine = a.top() <= b.bottom() && b.top() <= a.bottom();
+            if (!oneLine || a.left() > b.left()) continue;
+            QVERIFY2(a.right() + 3 < b.left(),
+                     qPrintable(name + QStringLiteral(" touches ") + other->objectName() +
+                                QLatin1Char(' ') + other->metaObject()->className()));
+        }
+    }
 }
 
 QTEST_MAIN(LandingBeamWindowTest)

@@ -1,7 +1,10 @@
 #include <QApplication>
 #include <QFileDialog>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -11,11 +14,14 @@
 
 #include "numeric/error.h"
 #include "recording_prompts.h"
+#include "ui/chinese_qt_texts.h"
 #include "ui/decimal_separator.h"
 #include "ui/enter_navigation.h"
 #include "ui/error_boundary.h"
 #include "ui/hint_tracker.h"
 #include "ui/prompts.h"
+#include "ui/room_for_texts.h"
+#include "ui/text_colour.h"
 #include "ui/typing_limit.h"
 
 using namespace quendral::ui;
@@ -122,6 +128,119 @@ private slots:
         QCOMPARE(filtersSeen.at(1), QString("所有文件(*.*)"));
     }
 
+    // The colour reaches the text as drawn, whichever palette role the control draws it with.
+    void textColourReachesTheDrawnText() {
+        const QColor red(255, 0, 0);
+        auto redPixels = [&](QWidget& widget) {
+            const QImage drawn = widget.grab().toImage();
+            int count = 0;
+            for (int y = 0; y < drawn.height(); ++y) {
+                for (int x = 0; x < drawn.width(); ++x) count += drawn.pixelColor(x, y) == red;
+            }
+            return count;
+        };
+        QLabel label(QStringLiteral("MMMM"));
+        QLineEdit edit(QStringLiteral("MMMM"));
+        QFont large = label.font();
+        large.setPixelSize(24);
+        for (QWidget* widget : {static_cast<QWidget*>(&label), static_cast<QWidget*>(&edit)}) {
+            widget->setFont(large);
+            widget->resize(200, 40);
+            QCOMPARE(redPixels(*widget), 0);
+            setTextColour(*widget, red);
+            QVERIFY2(redPixels(*widget) > 20, widget->metaObject()->className());
+        }
+    }
+
+    // A window whose texts fit keeps every place; a caption wider than its place pushes its
+    // field along its line, the field's column follows, and free room is used before the
+    // window grows.
+    void roomForTextsMovesOnlyWhatMust() {
+        QWidget window;
+        window.resize(300, 80);
+        auto* fitting = new QLabel(QStringLiteral("ab"), &window);
+        fitting->setGeometry(10, 10, 60, 20);
+        auto* upper = new QLineEdit(&window);
+        upper->setGeometry(80, 10, 50, 20);
+        auto* caption = new QLabel(QStringLiteral("ab"), &window);
+        caption->setGeometry(10, 40, 60, 20);  // 10 pixels before the field: 8 kept
+        auto* lower = new QLineEdit(&window);
+        lower->setGeometry(80, 40, 50, 20);
+        auto* unit = new QLabel(QStringLiteral("m"), &window);
+        unit->setGeometry(250, 40, 20, 20);
+        const std::vector<QRect> places = {fitting->geometry(), upper->geometry(),
+                                           caption->geometry(), lower->geometry(),
+                                           unit->geometry()};
+
+        makeRoomForTexts(window);
+        QCOMPARE((std::vector<QRect>{fitting->geometry(), upper->geometry(), caption->geometry(),
+                                     lower->geometry(), unit->geometry()}),
+                 places);
+        QCOMPARE(window.size(), QSize(300, 80));
+
+        caption->setText(QString(40, QLatin1Char('W')));
+        makeRoomForTexts(window);
+        QVERIFY(caption->width() >= caption->sizeHint().width());
+        QCOMPARE(lower->x(), caption->geometry().right() + 1 + 8);
+        QCOMPARE(upper->x(), lower->x());          // one column still
+        QCOMPARE(fitting->geometry(), places[0]);  // nothing made it move
+        QCOMPARE(unit->x(), std::max(250, lower->geometry().right() + 1 + 8));
+        QCOMPARE(window.width(), std::max(300, unit->geometry().right() + 1 + 8));
+    }
+
+    // A message that comes while a box is open opens no second box over it, whichever kind
+    // either one is; the first box stays, and the late call returns at once.
+    void oneMessageBoxAtATime_data() {
+        QTest::addColumn<bool>("firstIsError");
+        QTest::addColumn<bool>("secondIsError");
+        QTest::newRow("error over error") << true << true;
+        QTest::newRow("error over warning") << false << true;
+        QTest::newRow("warning over error") << true << false;
+    }
+    void oneMessageBoxAtATime() {
+        QFETCH(bool, firstIsError);
+        QFETCH(bool, secondIsError);
+        QWidget owner;
+        owner.show();
+        WidgetPrompts prompts(owner);
+        auto openBoxes = [] {
+            int count = 0;
+            for (QWidget* window : QApplication::topLevelWidgets())
+                count += qobject_cast<QMessageBox*>(window) && window->isVisible();
+            return count;
+        };
+        int mostBoxes = 0;
+        QString shownText;
+        // Should a second box open over the first, this closes it again so the test goes on.
+        QTimer closer;
+        closer.setInterval(20);
+        QObject::connect(&closer, &QTimer::timeout, &owner, [&] {
+            mostBoxes = std::max(mostBoxes, openBoxes());
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box && box->text() == "second") box->close();
+        });
+        // Runs in the event loop of the first box, once it is open.
+        QTimer::singleShot(0, &owner, [&] {
+            auto* first = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            shownText = first->text();
+            if (secondIsError) {
+                prompts.error("second");
+            } else {
+                prompts.warning("警告", "second");
+            }
+            mostBoxes = std::max(mostBoxes, openBoxes());
+            first->close();
+        });
+        closer.start();
+        if (firstIsError) {
+            prompts.error("first");
+        } else {
+            prompts.warning("警告", "first");
+        }
+        QCOMPARE(shownText, QString("first"));
+        QCOMPARE(mostBoxes, 1);
+    }
+
     void hintIsLentByTheNearestEnclosingControl() {
         QWidget window;
         auto* group = new QWidget(&window);
@@ -144,6 +263,24 @@ private slots:
         reportErrors(prompts, [] { throw 1; });
         QCOMPARE(prompts.errors,
                  QStringList({QString::fromStdString(message + "."), "Unknown error."}));
+    }
+
+    // Qt's standard dialogs speak Chinese whatever the locale (the test runs under the
+    // build's locale); last here, since the texts stay Chinese for the rest of the run.
+    void qtTextsAreChinese() {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QVERIFY(useChineseQtTexts(*QCoreApplication::instance()));
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        QCOMPARE(dialog.findChild<QLabel*>("lookInLabel")->text(), QString("查找范围："));
+        QCOMPARE(dialog.findChild<QLabel*>("fileNameLabel")->text(), QString("文件名称(&N)："));
+        QStringList buttons;
+        for (QPushButton* button : dialog.findChildren<QPushButton*>()) buttons << button->text();
+        QVERIFY2(buttons.contains("保存(&S)") && buttons.contains("取消"),
+                 qPrintable(buttons.join(' ')));
+        QMessageBox box(QMessageBox::Warning, "警告", "超筋", QMessageBox::Ok);
+        QCOMPARE(box.button(QMessageBox::Ok)->text(), QString("确定"));
     }
 };
 

@@ -20,7 +20,11 @@ QPixmap withCaption(QWidget& window) {
     const QPixmap client = window.grab();
     constexpr int kBar = 24;
     constexpr int kBorder = 2;
-    QPixmap framed(client.width() + 2 * kBorder, client.height() + kBar + kBorder);
+    // Drawn in the window's own pixels, so a picture under QT_SCALE_FACTOR=2 is twice as large.
+    const QSize size = client.deviceIndependentSize().toSize();
+    QPixmap framed(QSize(size.width() + 2 * kBorder, size.height() + kBar + kBorder) *
+                   client.devicePixelRatio());
+    framed.setDevicePixelRatio(client.devicePixelRatio());
     framed.fill(QColor(0, 0, 128));
     QPainter paint(&framed);
     paint.drawPixmap(kBorder, kBar, client);
@@ -29,8 +33,8 @@ QPixmap withCaption(QWidget& window) {
     font.setBold(true);
     paint.setFont(font);
     paint.setPen(Qt::white);
-    paint.drawText(QRect(8, 0, framed.width() - 16, kBar), Qt::AlignLeft | Qt::AlignVCenter,
-                   window.windowTitle());
+    paint.drawText(QRect(8, 0, size.width() + 2 * kBorder - 16, kBar),
+                   Qt::AlignLeft | Qt::AlignVCenter, window.windowTitle());
     window.hide();
     return framed;
 }

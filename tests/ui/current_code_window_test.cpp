@@ -1,0 +1,174 @@
+// The main window on the GB 50010-2010 basis: the design-basis choice, the grade lists it
+// brings, its own inputs and the serviceability group, and the way back to the original sheet.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "program_fixture.h"
+#include "sheet/fields.h"
+
+using quendral::sheet::Field;
+using quendral::ui::test::Program;
+
+namespace {
+
+const QColor kRed(255, 0, 0);
+
+template <typename Widget = QWidget>
+Widget* child(const QWidget& window, const QString& name) {
+    auto* widget = window.findChild<Widget*>(name);
+    if (!widget) qFatal("no control %s", qPrintable(name));
+    return widget;
+}
+
+QStringList itemsOf(const QComboBox& box) {
+    QStringList items;
+    for (int i = 0; i < box.count(); ++i) items << box.itemText(i);
+    return items;
+}
+
+}  // namespace
+
+class CurrentCodeWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Program> program_;
+
+    quendral::ui::TMainForm& form() { return program_->form(); }
+    QComboBox* combo(const char* name) { return child<QComboBox>(form(), name); }
+    QLineEdit* edit(const char* name) { return child<QLineEdit>(form(), name); }
+    QString text(Field field) { return program_->text(field); }
+    void chooseBasis(const char* basis) { combo("DesignCode")->setCurrentText(basis); }
+    void typeInto(QWidget* field, const QString& typed) {
+        if (auto* box = qobject_cast<QComboBox*>(field)) {
+            box->lineEdit()->selectAll();
+        } else {
+            qobject_cast<QLineEdit*>(field)->selectAll();
+        }
+        QTest::keyClicks(field, typed);
+    }
+    void calculate() { QTest::mouseClick(child<QPushButton>(form(), "computer"), Qt::LeftButton); }
+    bool shown(const char* name) { return child(form(), name)->isVisibleTo(&form()); }
+
+private slots:
+    void init() {
+        program_ = std::make_unique<Program>();
+        QVERIFY(QTest::qWaitForWindowActive(&form()));
+    }
+    void cleanup() { program_.reset(); }
+
+    // The selector cannot be typed into; the original sheet shows nothing else new.
+    void originalSheetShowsOnlyTheSelector() {
+        QComboBox* selector = combo("DesignCode");
+        QVERIFY(!selector->isEditable());
+        QCOMPARE(itemsOf(*selector), QStringList({"GBJ 10-89", "GB 50010-2010"}));
+        QVERIFY(shown("DesignCode"));
+        QVERIFY(!shown("QuasiPermanent"));
+        QVERIFY(!shown("zcsy"));
+        QVERIFY(!selector->statusTip().trimmed().isEmpty());
+    }
+
+    void switchingBasisChangesListsAndWhatShowsAndBack() {
+        const QSize original = form().size();
+        calculate();
+        chooseBasis("GB 50010-2010");
+        QCOMPARE(text(Field::ConcreteGrade), QString("C30"));
+        QCOMPARE(text(Field::SteelGrade), QString("HRB400"));
+        QCOMPARE(itemsOf(*combo("ComboBox1")),
+                 QStringList({"C25", "C30", "C35", "C40", "C45", "C50"}));
+        QCOMPARE(itemsOf(*combo("ComboBox2")), QStringList({"HPB300", "HRB400", "HRB500"}));
+        QVERIFY(shown("QuasiPermanent"));
+        QVERIFY(shown("zcsy"));
+        QVERIFY(shown("CrackLimit"));
+        QTRY_VERIFY(form().height() > original.height());
+        QCOMPARE(text(Field::DesignLoad), QString());  // every result cleared
+        QVERIFY(child<QPushButton>(form(), "computer")->isEnabled());
+
+        // A grade both bases list stays; the other goes back to the original start grade.
+        typeInto(combo("ComboBox1"), "C35");
+        chooseBasis("GBJ 10-89");
+        QCOMPARE(text(Field::ConcreteGrade), QString("C35"));
+        QCOMPARE(text(Field::SteelGrade), QString("1"));
+        QCOMPARE(combo("ComboBox1")->count(), 11);
+        QVERIFY(!shown("zcsy"));
+        QTRY_COMPARE(form().size(), original);
+        QVERIFY(program_->prompts->warnings.isEmpty());
+    }
+
+    void currentCodeDesignFillsTheServiceabilityGroup() {
+        chooseBasis("GB 50010-2010");
+        calculate();
+        // The start sheet's 1.5 kN/m² is below the least stair live load: said once, and on.
+        QCOMPARE(program_->prompts->warnings, QStringList({"警告|活荷载小于2.0kN/m^2"}));
+        QCOMPARE(text(Field::MidSpanBars), QString("C10@160"));
+        QCOMPARE(text(Field::CrackWidth), QString("0.085"));
+        QCOMPARE(text(Field::Deflection), QString("15.04"));
+        QCOMPARE(text(Field::DeflectionLimit), QString("16.00"));
+        QCOMPARE(text(Field::DistributionBars), QString("C6@150"));
+        QCOMPARE(text(Field::GoverningCheck), QString("挠度控制选筋"));
+        QVERIFY(edit("Deflection")->palette().color(QPalette::Text) != kRed);
+
+        // Lighter bars from the list: the group follows at once, red where they fail.
+        combo("ComboBox5")->lineEdit()->selectAll();
+        QTest::keyClicks(combo("ComboBox5"), "C8@140");
+        QCOMPARE(text(Field::MidSpanProvided), QString("359.04"));
+        QCOMPARE(text(Field::Deflection), QString("24.42"));
+        QCOMPARE(edit("Deflection")->palette().color(QPalette::Text), kRed);
+        combo("ComboBox5")->setCurrentIndex(2);  // C12@200 from the list
+        QCOMPARE(text(Field::CrackWidth), QString("0.062"));
+        QVERIFY(edit("Deflection")->palette().color(QPalette::Text) != kRed);
+    }
+
+    void newInputsClearWhatDependsOnThem() {
+        chooseBasis("GB 50010-2010");
+        typeInto(edit("Edit9"), "2.5");
+        calculate();
+        QVERIFY(!text(Field::CrackWidth).isEmpty());
+        typeInto(edit("QuasiPermanent"), "0.5");
+        QCOMPARE(text(Field::CrackWidth), QString());
+        QCOMPARE(text(Field::MidSpanBars), QString());
+        QCOMPARE(text(Field::MidSpanArea), QString("393.87"));  // the strength need stays
+
+        calculate();
+        typeInto(combo("CrackLimit"), "0.2");
+        QCOMPARE(text(Field::Deflection), QString());
+        QCOMPARE(text(Field::GoverningCheck), QString());
+        QCOMPARE(text(Field::SupportBars), QString("C8@200"));
+    }
+
+    // No message box while a grade is typed on this basis: Calculate says what is wrong.
+    void gradesAreCheckedByCalculate() {
+        chooseBasis("GB 50010-2010");
+        typeInto(combo("ComboBox1"), "C9");
+        QVERIFY(program_->prompts->warnings.isEmpty());
+        calculate();
+        QVERIFY(program_->prompts->warnings.contains("警告|混凝土强度等级有错"));
+    }
+
+    // Enter walks through the new inputs in their places, and each has a hint.
+    void newControlsTakeTheirTurnAndHints() {
+        chooseBasis("GB 50010-2010");
+        child(form(), "Edit9")->setFocus();
+        QStringList walked;
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QWidget* focus = QApplication::focusWidget();
+            if (qobject_cast<QComboBox*>(focus->parentWidget())) focus = focus->parentWidget();
+            walked << focus->objectName();
+        }
+        QCOMPARE(walked, QStringList({"DesignCode", "QuasiPermanent", "ComboBox1"}));
+        for (const auto& row : quendral::sheet::fields()) {
+            if (!quendral::sheet::belongsToCurrentCode(row.field)) continue;
+            QWidget* control = child(form(), QString::fromUtf8(row.name.data(), row.name.size()));
+            QVERIFY2(!control->statusTip().trimmed().isEmpty(), row.name.data());
+        }
+    }
+};
+
+QTEST_MAIN(CurrentCodeWindowTest)
+#include "current_code_window_test.moc"

@@ -1,0 +1,341 @@
+// The whole program under random keys and clicks, with its real message boxes: it must
+// neither crash nor ever show one message box over another.
+//   QUENDRAL_RANDOM_SEED=n   another sequence of events (the default one is fixed)
+//   QUENDRAL_RANDOM_STEPS=n  more or fewer events (default 4000)
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <array>
+#include <memory>
+#include <random>
+
+#include "recording_prompts.h"
+#include "sheet/fields.h"
+#include "ui/Lt1.h"
+#include "ui/Lt2.h"
+#include "ui/prompts.h"
+#include "ui/window_set.h"
+
+using quendral::sheet::Field;
+using quendral::ui::TMainForm;
+using quendral::ui::WidgetPrompts;
+using quendral::ui::WindowSet;
+
+namespace {
+
+// The real message boxes; the save dialog answers by itself with a file in a scratch folder,
+// or as cancelled, so that no file lands anywhere else.
+class BoxesWithoutSaveDialog : public WidgetPrompts {
+public:
+    BoxesWithoutSaveDialog(QWidget& owner, const QString& folder)
+        : WidgetPrompts(owner), folder_(folder) {}
+    std::optional<QString> askSavePath(const QString& proposedName) override {
+        if ((++asked_ % 2) == 0) return std::nullopt;
+        return folder_ + QLatin1Char('/') + proposedName;
+    }
+
+private:
+    QString folder_;
+    int asked_ = 0;
+};
+
+int openMessageBoxes() {
+    int count = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        count += qobject_cast<QMessageBox*>(window) && window->isVisible();
+    return count;
+}
+
+QString boxTexts() {
+    QStringList texts;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible())
+            texts << box->text();
+    }
+    return texts.join(QStringLiteral(" | "));
+}
+
+// A key pressed and released as the window system delivers it, Alt held around it where
+// asked. Unlike QTest::keyClick it stops as soon as the window is gone: a key can close a
+// pop-up menu, which then goes before the rest of the keystroke arrives.
+void pressKey(QWindow* window, Qt::Key key, Qt::KeyboardModifiers held) {
+    const QPointer<QWindow> alive(window);
+    const QString text = key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde
+                             ? QString(QChar(key)).toLower()
+                             : QString();
+    auto send = [&](QEvent::Type type, int code, Qt::KeyboardModifiers modifiers,
+                    const QString& typed) {
+        if (!alive) return;
+        qt_handleKeyEvent(alive, type, code, modifiers, typed);
+        QCoreApplication::processEvents();
+    };
+    if (held & Qt::AltModifier) send(QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier, QString());
+    const QString typed = held & Qt::ShiftModifier ? text.toUpper() : text;
+    send(QEvent::KeyPress, key, held, typed);
+    send(QEvent::KeyRelease, key, held, typed);
+    if (held & Qt::AltModifier) send(QEvent::KeyRelease, Qt::Key_Alt, held, QString());
+}
+
+unsigned environmentNumber(const char* name, unsigned fallback) {
+    bool ok = false;
+    const unsigned value = qEnvironmentVariable(name).toUInt(&ok);
+    return ok ? value : fallback;
+}
+
+// Sends one random event after another through the event loop, whatever window is open; a
+// command that opens a modal window runs its own event loop, and the events go on from there.
+// It stops after its number of events or a minute, whichever comes first. The events follow
+// from the seed, though the program's timers may fall between them differently from run to
+// run.
+class RandomUser : public QObject {
+    static constexpr qint64 kMostMilliseconds = 60000;
+
+public:
+    RandomUser(TMainForm& form, unsigned seed, unsigned steps)
+        : form_(form), random_(seed), stepsLeft_(steps) {}
+
+    void start() {
+        clock_.start();
+        QTimer::singleShot(0, this, [this] { step(); });
+    }
+    bool finished() const { return finished_; }
+    const QString& fault() const { return fault_; }
+
+private:
+    void step() {
+        if (const int boxes = openMessageBoxes(); boxes > 1 && fault_.isEmpty()) {
+            fault_ = QStringLiteral("%1 message boxes stood open: %2").arg(boxes).arg(boxTexts());
+        }
+        if (stepsLeft_ == 0 || clock_.hasExpired(kMostMilliseconds) || !fault_.isEmpty()) {
+            QTimer::singleShot(1, this, [this] { unwind(); });
+            return;
+        }
+        --stepsLeft_;
+        // The next event is due before this one runs: a modal window opened by this one
+        // turns the event loop from which the next comes.
+        QTimer::singleShot(1, this, [this] { step(); });
+        act();
+    }
+
+    // Ends a drag the events may have begun (its event loop waits for the button to come up
+    // or for Esc), then closes the modal windows and pop-ups one by one, the top one first.
+    void unwind() {
+        if (!letGo_) {
+            letGo_ = true;
+            if (QWindow* window = form_.windowHandle()) {
+                QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+                pressKey(window, Qt::Key_Escape, Qt::NoModifier);
+            }
+            QTimer::singleShot(1, this, [this] { unwind(); });
+            return;
+        }
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            modal->close();
+            QTimer::singleShot(1, this, [this] { unwind(); });
+            return;
+        }
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            popup->close();
+            QTimer::singleShot(1, this, [this] { unwind(); });
+            return;
+        }
+        finished_ = true;
+    }
+
+    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+
+    std::vector<QWidget*> visibleWindows() {
+        std::vector<QWidget*> windows;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible()) windows.push_back(window);
+        }
+        return windows;
+    }
+
+    // The window in front: a pop-up list, a modal window, else the active window.
+    QWidget* front() {
+        if (QWidget* popup = QApplication::activePopupWidget()) return popup;
+        if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+        return QApplication::activeWindow() ? QApplication::activeWindow() : &form_;
+    }
+
+    void act() {
+        if (!form_.isVisible()) form_.show();  // after 退出: the program starts again
+        const int kind = below(100);
+        if (kind < 55) {
+            typeKey(front());
+        } else if (kind < 85) {
+            const auto windows = visibleWindows();
+            click(below(2) == 0
+                      ? front()
+                      : windows[static_cast<std::size_t>(below(static_cast<int>(windows.size())))]);
+        } else if (kind < 95) {
+            pokeAnyControl();
+        } else if (kind < 97) {
+            // The title bar's close button, where the window has one.
+            QWidget* window = front();
+            if (window->windowFlags() & Qt::WindowCloseButtonHint) window->close();
+        } else {
+            form_.Timer1Timer();  // a tick of the zero-geometry guard at any moment
+        }
+    }
+
+    // A key as the window system delivers it: to the window in front, or not at all while a
+    // modal window blocks it.
+    void typeKey(QWidget* window) {
+        static constexpr std::array kKeys{
+            Qt::Key_0,      Qt::Key_1,      Qt::Key_2,       Qt::Key_3,      Qt::Key_5,
+            Qt::Key_9,      Qt::Key_Period, Qt::Key_Minus,   Qt::Key_Slash,  Qt::Key_C,
+            Qt::Key_D,      Qt::Key_E,      Qt::Key_Q,       Qt::Key_Space,  Qt::Key_Backspace,
+            Qt::Key_Delete, Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Enter,
+            Qt::Key_Escape, Qt::Key_Up,     Qt::Key_Down,    Qt::Key_Home,   Qt::Key_End,
+            Qt::Key_F1,
+        };
+        static constexpr std::array kAccessKeys{Qt::Key_C, Qt::Key_S, Qt::Key_H, Qt::Key_A,
+                                                Qt::Key_X, Qt::Key_T, Qt::Key_B, Qt::Key_F};
+        QWindow* handle = window->windowHandle();
+        if (!handle) return;
+        if (below(6) == 0) {
+            pressKey(handle, kAccessKeys[static_cast<std::size_t>(below(kAccessKeys.size()))],
+                     Qt::AltModifier);
+        } else {
+            const Qt::KeyboardModifiers held = below(10) == 0 ? Qt::ShiftModifier : Qt::NoModifier;
+            pressKey(handle, kKeys[static_cast<std::size_t>(below(kKeys.size()))], held);
+        }
+    }
+
+    // A click, double-click or pointer move somewhere in the window, as the window system
+    // delivers it.
+    void click(QWidget* window) {
+        QWindow* handle = window->windowHandle();
+        if (!handle || window->width() <= 0 || window->height() <= 0) return;
+        const QPoint at(below(window->width()), below(window->height()));
+        switch (below(6)) {
+            case 0:
+                QTest::mouseMove(handle, at);
+                break;
+            case 1:
+                QTest::mouseDClick(handle, Qt::LeftButton, Qt::NoModifier, at);
+                break;
+            case 2:
+                QTest::mouseClick(handle, Qt::RightButton, Qt::NoModifier, at);
+                break;
+            default:
+                QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier, at);
+                break;
+        }
+    }
+
+    // A click or key sent straight to some control of any shown window, past the window
+    // system and so past a modal window's block, as an automation tool may do. It lets a
+    // handler run while a box is open.
+    void pokeAnyControl() {
+        std::vector<QWidget*> controls;
+        for (QWidget* window : visibleWindows()) {
+            for (QWidget* control : window->findChildren<QWidget*>()) {
+                if (control->isVisible() && control->isEnabled() && !control->isWindow() &&
+                    (qobject_cast<QPushButton*>(control) || qobject_cast<QLineEdit*>(control))) {
+                    controls.push_back(control);
+                }
+            }
+        }
+        if (controls.empty()) return;
+        QWidget* control =
+            controls[static_cast<std::size_t>(below(static_cast<int>(controls.size())))];
+        if (qobject_cast<QPushButton*>(control)) {
+            QTest::mouseClick(control, Qt::LeftButton);
+        } else {
+            static constexpr std::array kTyped{Qt::Key_0, Qt::Key_7, Qt::Key_Q, Qt::Key_Period,
+                                               Qt::Key_Backspace};
+            QTest::keyClick(control, kTyped[static_cast<std::size_t>(below(kTyped.size()))]);
+        }
+    }
+
+    TMainForm& form_;
+    std::mt19937 random_;
+    unsigned stepsLeft_;
+    QElapsedTimer clock_;
+    bool letGo_ = false;
+    bool finished_ = false;
+    QString fault_;
+};
+
+}  // namespace
+
+class RandomInputTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+
+    // The error of a calculation that runs while the error box of a bad steel grade is open
+    // opens no second box over it.
+    void errorWhileAnErrorBoxIsOpen() {
+        WindowSet windows;
+        TMainForm& form = windows.mainForm();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.designSheet().setText(Field::TreadWidth, "0");  // Calculate divides by zero
+        int mostBoxes = 0;
+        QStringList shown;
+        QTimer::singleShot(0, &form, [&] {
+            shown << boxTexts();
+            form.computerClick();
+            mostBoxes = std::max(mostBoxes, openMessageBoxes());
+            QApplication::activeModalWidget()->close();
+        });
+        // Should a second box open, this notes it and closes it so the test goes on.
+        QTimer watch;
+        watch.setInterval(20);
+        connect(&watch, &QTimer::timeout, this, [&] {
+            mostBoxes = std::max(mostBoxes, openMessageBoxes());
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box && box->text().contains("division")) box->close();
+        });
+        watch.start();
+        form.designSheet().setText(Field::SteelGrade, "3q");
+        QCOMPARE(shown, QStringList{"'3q' is not a valid integer value."});
+        QCOMPARE(mostBoxes, 1);
+    }
+
+    void randomKeysAndClicks() {
+        const unsigned seed = environmentNumber("QUENDRAL_RANDOM_SEED", 20240611);
+        const unsigned steps = environmentNumber("QUENDRAL_RANDOM_STEPS", 4000);
+        QTemporaryDir scratch;
+        WindowSet windows;
+        TMainForm& form = windows.mainForm();
+        form.setPrompts(std::make_unique<BoxesWithoutSaveDialog>(form, scratch.path()));
+        windows.aboutBox().setLinkOpener([](const QUrl&) {});  // no browser is started
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+        RandomUser user(form, seed, steps);
+        user.start();
+        QTRY_VERIFY_WITH_TIMEOUT(user.finished(), 90000);
+        QVERIFY2(user.fault().isEmpty(),
+                 qPrintable(QStringLiteral("seed %1: ").arg(seed) + user.fault()));
+
+        // The program still works: the default design calculates as at start.
+        auto recorder = std::make_unique<RecordingPrompts>();
+        RecordingPrompts& prompts = *recorder;
+        form.setPrompts(std::move(recorder));
+        for (const auto& info : quendral::sheet::fields()) {
+            if (info.kind == quendral::sheet::Kind::Input)
+                form.designSheet().setText(info.field, info.startText);
+        }
+        form.designSheet().setText(Field::SupportArea, "");
+        form.computerClick();
+        QCOMPARE(QString::fromStdString(form.designSheet().text(Field::SupportArea)),
+                 QString("#150.00"));
+        QVERIFY2(prompts.errors.isEmpty(), qPrintable(prompts.errors.join('\n')));
+    }
+};
+
+QTEST_MAIN(RandomInputTest)
+#include "random_input_test.moc"
