@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/book_output.h"
 #include "cli/decimal_separator.h"
 #include "cli/geometry_output.h"
 #include "cli/geometry_run.h"
@@ -62,6 +63,14 @@ int runOne(const Options& options, std::istream& in, char separator) {
     if (options.report) {
         try {
             writeReport(run.sheet, *options.report, options.at);
+        } catch (const quendral::UserError& error) {
+            complain(quendral::errorBoxText(error.message()));
+            status = kStopped;
+        }
+    }
+    if (options.book) {
+        try {
+            writeBook(run, *options.book, options.at, separator);
         } catch (const quendral::UserError& error) {
             complain(quendral::errorBoxText(error.message()));
             status = kStopped;

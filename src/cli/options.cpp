@@ -18,8 +18,8 @@ Pick parsePick(std::string_view value) {
     throw InputError("--pick takes ComboBox5 or ComboBox6, not '" + std::string(name) + "'");
 }
 
-std::string parseReportFile(std::string_view value) {
-    if (value.empty()) throw InputError("--report needs a FILE name");
+std::string parseFileName(std::string_view value, std::string_view option) {
+    if (value.empty()) throw InputError(std::string(option) + " needs a FILE name");
     return std::string(value);
 }
 
@@ -41,9 +41,14 @@ void setOnce(std::optional<T>& slot, T value, std::string_view option) {
 // Combinations that have no meaning: a batch has no single sheet to report, and the
 // geometry dialog has no arrangement lists and no report.
 void checkCombinations(const Options& options) {
-    if (options.at && !options.report) throw InputError("--at needs --report FILE");
+    if (options.at && !options.report && !options.book) {
+        throw InputError("--at needs --report FILE or --book FILE");
+    }
     if (options.report && options.form == OutputForm::JsonLines) {
         throw InputError("--report writes the report of one sheet and cannot go with --jsonl");
+    }
+    if (options.book && options.form == OutputForm::JsonLines) {
+        throw InputError("--book writes the book of one sheet and cannot go with --jsonl");
     }
     if (!options.geometry) return;
     if (options.form == OutputForm::JsonLines) {
@@ -51,6 +56,7 @@ void checkCombinations(const Options& options) {
     }
     if (!options.picks.empty()) throw InputError("--geometry cannot go with --pick");
     if (options.report) throw InputError("--geometry cannot go with --report");
+    if (options.book) throw InputError("--geometry cannot go with --book");
 }
 
 }  // namespace
@@ -76,9 +82,14 @@ Options parseOptions(std::span<const std::string_view> arguments) {
                 options.picks.push_back(parsePick(argument.substr(7)));
             } else if (argument == "--report") {
                 if (i + 1 == arguments.size()) throw InputError("--report needs a FILE name");
-                setOnce(options.report, parseReportFile(arguments[++i]), "--report");
+                setOnce(options.report, parseFileName(arguments[++i], "--report"), "--report");
             } else if (argument.starts_with("--report=")) {
-                setOnce(options.report, parseReportFile(argument.substr(9)), "--report");
+                setOnce(options.report, parseFileName(argument.substr(9), "--report"), "--report");
+            } else if (argument == "--book") {
+                if (i + 1 == arguments.size()) throw InputError("--book needs a FILE name");
+                setOnce(options.book, parseFileName(arguments[++i], "--book"), "--book");
+            } else if (argument.starts_with("--book=")) {
+                setOnce(options.book, parseFileName(argument.substr(7), "--book"), "--book");
             } else if (argument == "--at") {
                 if (i + 1 == arguments.size()) throw InputError("--at needs YYYY-MM-DDTHH:MM:SS");
                 setOnce(options.at, parseAt(arguments[++i]), "--at");
@@ -100,11 +111,11 @@ Options parseOptions(std::span<const std::string_view> arguments) {
 
 std::string_view usageText() {
     return R"(Usage: quendral-calc [--json | --jsonl] [--pick NAME=TEXT]...
-                     [--report FILE [--at TIME]] [FILE]
+                     [--report FILE] [--book FILE.pdf] [--at TIME] [FILE]
        quendral-calc --geometry [--json] [FILE]
 
 Runs Calculate over one design sheet of a slab-type stair flight and prints the results;
-with --report also writes the calculation report. With --geometry runs the conversion of
+with --report also writes the calculation report, with --book the calculation book (PDF). With --geometry runs the conversion of
 the flight geometry dialog instead.
 
 The sheet is read from FILE, or from standard input when FILE is absent or "-", in UTF-8,
@@ -172,15 +183,25 @@ Options:
                      error box's text goes to standard error (for example "File access
                      denied." or "Invalid filename." for a missing folder), any existing FILE
                      is left as it was, and the exit status is 1.
-  --at TIME          the date and time of writing in the report, YYYY-MM-DDTHH:MM:SS, taken
-                     as it stands whatever the time zone; without it, the current local time.
-                     Both are written in the locale's short date and long time formats
-                     (LC_ALL, LC_TIME, LANG); exactly at midnight, the date alone.
+  --book FILE.pdf    after Calculate and the picks (and after the report), write the
+                     calculation book: A4 pages in Chinese with the design basis, a sketch of
+                     the flight, the inputs, every step of the loads, moments and sections
+                     with its formula and numbers, the chosen bars, on a GB 50010-2010 sheet
+                     the crack width, deflection and distribution bars, and a table of every
+                     check ("满足" or, in red, "不满足"); the fonts are embedded. Like the
+                     report it holds the sheet as it stands, replaces FILE only once it is
+                     whole, and reports a failure the same way (exit status 1, FILE left as
+                     it was). Not with --jsonl.
+  --at TIME          the date and time of writing in the report and the book,
+                     YYYY-MM-DDTHH:MM:SS, taken as it stands whatever the time zone; without
+                     it, the current local time. Both are written in the locale's short date
+                     and long time formats (LC_ALL, LC_TIME, LANG); exactly at midnight, the
+                     date alone.
   --geometry         read the fields of the geometry dialog instead of a sheet, press its
                      convert button once and print the twelve texts; with --json one object
                        {"error": text or null, "fields": {"Edit1": text, ..., "Edit12": text}}
                      "error" is the text of the error box, full stop included. Not with
-                     --jsonl, --pick, --report or --at.
+                     --jsonl, --pick, --report, --book or --at.
   -h, --help         print this text.
 
 Without --json the results are printed with their labels and units.
@@ -200,11 +221,11 @@ later ones as they were. The steps run in this order, each reading the texts as 
 A step that fails stops the conversion; the fields written before it keep their new texts.
 
 Exit status: 0 only when Calculate completed and no error box came up (Calculate, a pick or
-writing the report); with --geometry, 0 when the conversion completed. 1 when Calculate
-stopped on a warning or an error, a pick or the report failed, or the conversion stopped on
-an error (the output still shows what was written). 2 for a usage or input problem (unknown
-option or field, malformed --at, unreadable file, malformed line; the message names the
-line); no report is then written.
+writing the report or the book); with --geometry, 0 when the conversion completed. 1 when
+Calculate stopped on a warning or an error, a pick, the report or the book failed, or the
+conversion stopped on an error (the output still shows what was written). 2 for a usage or
+input problem (unknown option or field, malformed --at, unreadable file, malformed line; the
+message names the line); no report or book is then written.
 )";
 }
 

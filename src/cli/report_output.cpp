@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstddef>
 
+#include "cli/writing_time.h"
 #include "report/report.h"
 
 namespace quendral::cli {
@@ -46,15 +47,18 @@ std::optional<ReportTime> parseReportTime(std::string_view text) {
     return ReportTime{*year, *month, *day, *hour, *minute, *second};
 }
 
-void writeReport(const sheet::Sheet& sheet, const std::string& path,
-                 const std::optional<ReportTime>& at) {
+QDateTime writingTime(const std::optional<ReportTime>& at) {
     // A given time is kept as UTC so that no local clock change can move or invalidate it:
     // only its date and its time of day reach the report.
-    const QDateTime when = at ? QDateTime(QDate(at->year, at->month, at->day),
-                                          QTime(at->hour, at->minute, at->second), QTimeZone::utc())
-                              : QDateTime::currentDateTime();
+    return at ? QDateTime(QDate(at->year, at->month, at->day),
+                          QTime(at->hour, at->minute, at->second), QTimeZone::utc())
+              : QDateTime::currentDateTime();
+}
+
+void writeReport(const sheet::Sheet& sheet, const std::string& path,
+                 const std::optional<ReportTime>& at) {
     report::saveReport(sheet, QFile::decodeName(QByteArray::fromStdString(path)), QLocale::system(),
-                       when);
+                       writingTime(at));
 }
 
 }  // namespace quendral::cli

@@ -13,6 +13,17 @@ using sheet::Field;
 using Piece = std::variant<std::string_view, Field>;
 using Line = std::initializer_list<Piece>;
 
+bool showsNumber(std::string_view text) {
+    return text.find_first_of("0123456789") != std::string_view::npos;
+}
+
+// A check's verdict as Calculate marked it: red is a failed check. A field without a number
+// (cleared, or never reached) has nothing to judge.
+std::string_view verdict(const sheet::Sheet& sheet, Field value) {
+    if (!showsNumber(sheet.text(value))) return "";
+    return sheet.isRed(value) ? " 不满足" : " 满足";
+}
+
 void appendLine(std::string& out, const sheet::Sheet& sheet, Line pieces) {
     for (const Piece& piece : pieces) {
         if (const auto* fixed = std::get_if<std::string_view>(&piece)) {
@@ -60,6 +71,15 @@ std::string reportText(const sheet::Sheet& sheet, std::string_view writtenAt) {
           "kN/m  "sv});
     line({"     梯板传给梯梁线荷载设计值 :"sv, Field::LandingBeamLoad, "kN/m  "sv});
     line({"===================== "sv, writtenAt, " ======================="sv});
+    // A design to the codes in force adds its serviceability results; a sheet on the original
+    // basis keeps its 18 lines.
+    if (sheet::designBasisOf(sheet.text(Field::DesignCode)) == sheet::DesignBasis::Gb50010_2010) {
+        line({"分布筋 "sv, Field::DistributionBars});
+        line({"裂缝宽度 w="sv, Field::CrackWidth, " mm (限值 "sv, Field::CrackLimit, " mm)"sv,
+              verdict(sheet, Field::CrackWidth)});
+        line({"挠度 f="sv, Field::Deflection, " mm (限值 "sv, Field::DeflectionLimit, " mm)"sv,
+              verdict(sheet, Field::Deflection)});
+    }
     return out;
 }
 

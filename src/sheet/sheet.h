@@ -14,6 +14,9 @@ public:
     virtual ~Sheet() = default;
 
     virtual std::string text(Field field) const = 0;
+    // Whether the field's text shows in red: the mark Calculate puts on a section past its
+    // compression limit and on a failed crack-width or deflection check.
+    virtual bool isRed(Field field) const = 0;
     // Replaces the whole text, beyond any typing limit. For ComboBox5/ComboBox6 this sets the
     // displayed text without re-evaluating the arrangement.
     virtual void setText(Field field, std::string_view text) = 0;

@@ -66,6 +66,12 @@ std::string WidgetSheet::text(Field field) const {
     return edit(field)->text().toStdString();
 }
 
+bool WidgetSheet::isRed(Field field) const {
+    const QWidget* target = widget(field);
+    if (QComboBox* box = combo(field); box && box->lineEdit()) target = box->lineEdit();
+    return target->palette().color(QPalette::Text) == toQColor(sheet::kRed);
+}
+
 void WidgetSheet::setText(Field field, std::string_view text) {
     const QString newText = toQString(text);
     if (QComboBox* box = combo(field)) {

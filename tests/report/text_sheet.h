@@ -20,19 +20,24 @@ public:
         const auto found = texts_.find(field);
         return found == texts_.end() ? std::string() : found->second;
     }
+    bool isRed(sheet::Field field) const override {
+        const auto found = colours_.find(field);
+        return found != colours_.end() && found->second == sheet::kRed;
+    }
     void setText(sheet::Field field, std::string_view text) override {
         texts_[field] = std::string(text);
     }
     void clearItems(sheet::Field) override {}
     void addItem(sheet::Field, std::string_view) override {}
     void setHint(sheet::Field, std::string_view) override {}
-    void setColour(sheet::Field, int) override {}
+    void setColour(sheet::Field field, int colour) override { colours_[field] = colour; }
     void setFocus(sheet::Field) override {}
     void setEnabled(sheet::Command, bool) override {}
     void warn(std::string_view) override {}
 
 private:
     Texts texts_;
+    std::map<sheet::Field, int> colours_;
 };
 
 // The sheet at its start texts after one completed calculation.
