@@ -13,8 +13,8 @@ SheetRun runSheet(const GivenSheet& given, std::span<const Pick> picks, char dec
     for (const GivenText& text : given) run.sheet.setText(text.field, text.text);
     if (const auto basis = sheet::designBasisOf(run.sheet.text(sheet::Field::DesignCode))) {
         for (const sheet::Field grade : {sheet::Field::ConcreteGrade, sheet::Field::SteelGrade}) {
-            const bool givenGrade = std::any_of(given.begin(), given.end(),
-                                                [&](const GivenText& t) { return t.field == grade; });
+            const bool givenGrade = std::any_of(
+                given.begin(), given.end(), [&](const GivenText& t) { return t.field == grade; });
             if (!givenGrade) run.sheet.setText(grade, sheet::startText(grade, *basis));
         }
     }

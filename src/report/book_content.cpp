@@ -1,4 +1,5 @@
 #include <array>
+#include <cctype>
 #include <optional>
 
 #include "report/book.h"
@@ -85,6 +86,33 @@ BookSection inputSection(const sheet::Sheet& sheet, const std::optional<DesignBa
     return {"输入数据", {std::move(table)}};
 }
 
+// Every decimal point between two digits becomes the separator of the results, so that the
+// constants of a formula read like the numbers put into it.
+void localise(std::string& text, char sep) {
+    for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+        if (text[i] == '.' && std::isdigit(static_cast<unsigned char>(text[i - 1])) &&
+            std::isdigit(static_cast<unsigned char>(text[i + 1]))) {
+            text[i] = sep;
+        }
+    }
+}
+
+void localise(BookSection& section, char sep) {
+    for (BookBlock& block : section.blocks) {
+        if (auto* step = std::get_if<BookStep>(&block)) {
+            localise(step->formula, sep);
+            localise(step->substituted, sep);
+            localise(step->result, sep);
+        } else if (auto* paragraph = std::get_if<BookParagraph>(&block)) {
+            localise(paragraph->text, sep);
+        } else if (auto* table = std::get_if<BookTable>(&block)) {
+            for (auto& row : table->rows) {
+                for (BookCell& cell : row) localise(cell.text, sep);
+            }
+        }
+    }
+}
+
 std::string numbered(std::size_t index, const std::string& title) {
     static constexpr std::array<const char*, 12> kNumerals{"一", "二", "三", "四", "五",   "六",
                                                            "七", "八", "九", "十", "十一", "十二"};
@@ -119,10 +147,15 @@ BookContent bookContent(const sheet::Sheet& sheet, const engine::DesignValues& v
     book.sections.push_back({"计算简图", {BookSketch{flightSketchData(sheet)}}});
     book.sections.push_back(inputSection(sheet, basis));
     if (basis) {
+        // The inputs stay as typed; the design's own texts take the separator of the results.
+        if (sep != '.') localise(book.sections.front(), sep);
         book::Chapters chapters = *basis == DesignBasis::Gb50010_2010
                                       ? book::gb2010Chapters(sheet, values, sep)
                                       : book::gbjChapters(sheet, sep);
-        for (BookSection& section : chapters.sections) book.sections.push_back(std::move(section));
+        for (BookSection& section : chapters.sections) {
+            if (sep != '.') localise(section, sep);
+            book.sections.push_back(std::move(section));
+        }
         BookTable checks{{"验算项目", "计算值", "限值或要求", "结论"}, std::move(chapters.checks)};
         BookSection summary{"验算汇总", {}};
         if (checks.rows.empty()) {
@@ -130,6 +163,7 @@ BookContent bookContent(const sheet::Sheet& sheet, const engine::DesignValues& v
         } else {
             summary.blocks.push_back(std::move(checks));
         }
+        if (sep != '.') localise(summary, sep);
         book.sections.push_back(std::move(summary));
     }
     for (std::size_t i = 0; i < book.sections.size(); ++i) {
