@@ -62,7 +62,7 @@ std::vector<FlightSketchData> sketchesOf(const BookContent& content) {
 class Composer {
 public:
     Composer(QTextDocument& document, double textWidth)
-        : document_(document), cursor_(&document), textWidth_(textWidth) {}
+        : cursor_(&document), textWidth_(textWidth) {}
 
     void compose(const BookContent& content) {
         QTextBlockFormat centred;
@@ -141,7 +141,8 @@ private:
         format.setHeaderRowCount(1);
         format.setTopMargin(pixels(3));
         format.setBottomMargin(pixels(6));
-        format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+        // Its borders lie outside this width: a little room keeps the right one on the page.
+        format.setWidth(QTextLength(QTextLength::PercentageLength, 99));
         QTextTable* table = insertTable(static_cast<int>(content.rows.size()) + 1, columns, format);
         const QTextCharFormat heading = charFormat(10, true);
         const QTextCharFormat body = charFormat(10);
@@ -215,7 +216,6 @@ private:
         reusable_ = true;
     }
 
-    QTextDocument& document_;
     QTextCursor cursor_;
     double textWidth_;
     int sketchCount_ = 0;

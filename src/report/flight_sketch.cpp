@@ -176,9 +176,10 @@ public:
         extension(treadStart, QPointF(treadStart.x(), treadDimY - reach / 2.0));
         extension(treadEnd, QPointF(treadEnd.x(), treadDimY - reach / 2.0));
         dimension(QPointF(treadStart.x(), treadDimY), QPointF(treadEnd.x(), treadDimY));
-        p_.drawText(textBox(QPointF((treadStart.x() + treadEnd.x()) / 2.0, treadDimY - 0.1 * text_),
-                            treadText, Qt::AlignHCenter | Qt::AlignBottom),
-                    Qt::AlignCenter, treadText);
+        p_.drawText(
+            textBox(QPointF((treadStart.x() + treadEnd.x()) / 2.0, treadDimY - 0.25 * text_),
+                    treadText, Qt::AlignHCenter | Qt::AlignBottom),
+            Qt::AlignCenter, treadText);
 
         // h beside the first riser, its label standing on the lower landing.
         const QPointF riserFoot = at(l.firstRiser, 0.0);
