@@ -6,7 +6,9 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 
 #include "numeric/error.h"
 #include "report/book.h"
@@ -223,37 +225,44 @@ private:
     std::vector<int> titles_;
 };
 
-// A section title must not be the last thing on a page: when what follows it starts on the
-// next page, the title goes there too; so does a short table that would be split (a third of
-// a page at most, such as the table of checks). Each move can only push later text down, so a
-// few passes settle it.
-void keepTitlesWithTheirText(QTextDocument& document, const std::vector<int>& titles,
-                             double pageHeight) {
+// Where the layout would break pages badly, the paragraph moves to the next page: a paragraph
+// split between two pages (a step reads as one, and a page must not carry lines drawn for
+// another), a section title at the foot of a page without what follows it, and a title whose
+// short table (a third of a page at most, such as the table of checks) would be split. Each
+// move only pushes later text down, so one move at a time, from the top, settles it.
+void keepTogether(QTextDocument& document, const std::vector<int>& titles, double pageHeight) {
     QAbstractTextDocumentLayout* layout = document.documentLayout();
-    for (std::size_t pass = 0; pass <= titles.size(); ++pass) {
+    const auto page = [&](double y) { return static_cast<int>(std::floor(y / pageHeight)); };
+    const auto isTitle = [&](const QTextBlock& block) {
+        return std::find(titles.begin(), titles.end(), block.blockNumber()) != titles.end();
+    };
+    // Whether the paragraph should start on a new page.
+    const auto badlyBroken = [&](const QTextBlock& block) {
+        const QRectF box = layout->blockBoundingRect(block);
+        if (box.height() < pageHeight && page(box.top()) != page(box.bottom() - 1.0)) return true;
+        const QTextBlock next = block.next();
+        if (!isTitle(block) || !next.isValid()) return false;
+        if (page(layout->blockBoundingRect(next).top()) > page(box.top())) return true;
+        if (QTextTable* table = QTextCursor(next).currentTable()) {
+            const QRectF tableBox = layout->frameBoundingRect(table);
+            return tableBox.height() <= pageHeight / 3.0 &&
+                   page(tableBox.bottom()) > page(box.top());
+        }
+        return false;
+    };
+    for (int moves = 0; moves < document.blockCount(); ++moves) {
         bool moved = false;
-        for (const int number : titles) {
-            const QTextBlock title = document.findBlockByNumber(number);
-            const QTextBlock next = title.next();
-            if (!next.isValid() ||
-                title.blockFormat().pageBreakPolicy() != QTextFormat::PageBreak_Auto) {
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            if (QTextCursor(block).currentTable() != nullptr ||
+                block.blockFormat().pageBreakPolicy() != QTextFormat::PageBreak_Auto ||
+                !badlyBroken(block)) {
                 continue;
             }
-            const auto page = [&](double y) { return static_cast<int>(y / pageHeight); };
-            const int titlePage = page(layout->blockBoundingRect(title).top());
-            bool split = page(layout->blockBoundingRect(next).top()) > titlePage;
-            if (QTextTable* table = QTextCursor(next).currentTable()) {
-                const QRectF box = layout->frameBoundingRect(table);
-                split =
-                    split || (box.height() <= pageHeight / 3.0 && page(box.bottom()) > titlePage);
-            }
-            if (split) {
-                QTextBlockFormat format = title.blockFormat();
-                format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-                QTextCursor(title).setBlockFormat(format);
-                moved = true;
-                break;
-            }
+            QTextBlockFormat format = block.blockFormat();
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            QTextCursor(block).setBlockFormat(format);
+            moved = true;
+            break;
         }
         if (!moved) return;
     }
@@ -286,7 +295,7 @@ QByteArray bookPdf(const BookContent& content) {
         document.documentLayout()->registerHandler(BookSketchObject::kObjectType, sketches);
         Composer composer(document, width);
         composer.compose(content);
-        keepTitlesWithTheirText(document, composer.titles(), body);
+        keepTogether(document, composer.titles(), body);
 
         QPainter painter;
         if (!painter.begin(&writer)) throw UserError("I/O error " + std::to_string(EIO));
