@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <map>
 
 #include "engine/calculate.h"
 #include "numeric/error.h"
@@ -186,6 +187,50 @@ TEST_F(BookFile, FailureLeavesTheOldFile) {
     ::chmod(path(QStringLiteral("TB-1.pdf")).toLocal8Bit().constData(), 0644);
     EXPECT_EQ(failure(path(QStringLiteral("TB-1.pdf"))), "");
     EXPECT_TRUE(bytes(QStringLiteral("TB-1.pdf")).startsWith("%PDF-"));
+}
+
+// Every step is printed once, whole, on one page: a step the layout would split between two
+// pages moves to the next (else its lines would also be drawn, clipped away but still there
+// for a search or a copy, on the page they do not belong to).
+TEST_F(BookFile, EachStepOnceOnOnePage) {
+    const std::vector<std::pair<Field, const char*>> sheets[] = {
+        {{Field::DesignCode, "GB 50010-2010"}},
+        {{Field::DesignCode, "GB 50010-2010"},
+         {Field::SlabThickness, "200"},
+         {Field::SupportCoefficient, "1/12"}},
+        {{Field::SupportCoefficient, "1/12"}},
+    };
+    for (const auto& texts : sheets) {
+        Designed d;
+        for (const auto& [field, text] : texts) d.sheet.setText(field, text);
+        if (d.sheet.text(Field::DesignCode) == "GB 50010-2010") {
+            d.sheet.setText(Field::ConcreteGrade, "C30");
+            d.sheet.setText(Field::SteelGrade, "HRB400");
+        }
+        engine::calculate(d.sheet, '.', d.values);
+        const BookContent content = bookContent(d.sheet, d.values, "2001-5-8", '.');
+        const QString file = path(QStringLiteral("TB-1.pdf"));
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bookPdf(content));
+        out.close();
+        const QStringList pages = tool(QStringLiteral("pdftotext"), {file, QStringLiteral("-")})
+                                      .split(QChar('\f'), Qt::SkipEmptyParts);
+        std::map<QString, int> expected;
+        for (const BookSection& section : content.sections) {
+            for (const BookBlock& block : section.blocks) {
+                if (const auto* step = std::get_if<BookStep>(&block)) {
+                    ++expected[squeezed(
+                        QString::fromStdString(step->formula + "=" + step->substituted))];
+                }
+            }
+        }
+        for (const auto& [line, count] : expected) {
+            int found = 0;
+            for (const QString& page : pages) found += squeezed(page).count(line) > 0;
+            EXPECT_EQ(found, count) << line.toStdString();
+        }
+    }
 }
 
 TEST(BookPdf, LaysOutWithoutMessages) {
