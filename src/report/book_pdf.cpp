@@ -107,7 +107,7 @@ private:
         format.setBottomMargin(points(2));
         block(format, charFormat(10.5));
         cursor_.insertText(qs(paragraph.text));
-        verdict(paragraph.verdict, true);
+        verdict(paragraph.verdict);
     }
 
     // A step as one paragraph: the name, then at a tab stop the formula with its numbers; a
@@ -126,7 +126,7 @@ private:
         if (!step.substituted.empty()) line += " = " + step.substituted;
         if (!step.result.empty()) line += " = " + step.result;
         cursor_.insertText(qs(line), plain);
-        verdict(step.verdict, true);
+        verdict(step.verdict);
     }
 
     void compose(const BookTable& content) {
@@ -182,10 +182,11 @@ private:
         cursor_.insertText(QString(QChar::ObjectReplacementCharacter), object);
     }
 
-    void verdict(Verdict verdict, bool comma) {
+    // "，满足" or "，不满足" after the text, the latter in red.
+    void verdict(Verdict verdict) {
         if (verdict == Verdict::None) return;
         const QTextCharFormat plain = charFormat(10.5);
-        if (comma) cursor_.insertText(QStringLiteral("，"), plain);
+        cursor_.insertText(QStringLiteral("，"), plain);
         cursor_.insertText(qs(std::string(verdictText(verdict))), verdictFormat(verdict, plain));
     }
 
