@@ -8,7 +8,7 @@ QUENDRAL_PACKAGES=(
     cmake ninja-build g++ clang libclang-rt-14-dev clang-format pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libicu-dev
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev libfontconfig-dev
-    fonts-wqy-microhei xvfb xauth
+    fonts-wqy-microhei xvfb xauth poppler-utils
     dpkg-dev desktop-file-utils appstream
 )
 

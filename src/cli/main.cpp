@@ -12,6 +12,7 @@
 
 #include "cli/beam_output.h"
 #include "cli/beam_run.h"
+#include "cli/book_output.h"
 #include "cli/decimal_separator.h"
 #include "cli/geometry_output.h"
 #include "cli/geometry_run.h"
@@ -67,6 +68,14 @@ int runOne(const Options& options, std::istream& in, char separator) {
             writeReport(run.sheet, *options.report, options.at);
         } catch (const quendral::UserError& error) {
             complain(quendral::errorBoxText(error));
+            status = kStopped;
+        }
+    }
+    if (options.book) {
+        try {
+            writeBook(run, *options.book, options.at, separator);
+        } catch (const quendral::UserError& error) {
+            complain(quendral::errorBoxText(error.message()));
             status = kStopped;
         }
     }

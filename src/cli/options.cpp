@@ -18,8 +18,8 @@ Pick parsePick(std::string_view value) {
     throw InputError("--pick takes ComboBox5 or ComboBox6, not '" + std::string(name) + "'");
 }
 
-std::string parseReportFile(std::string_view value) {
-    if (value.empty()) throw InputError("--report needs a FILE name");
+std::string parseFileName(std::string_view value, std::string_view option) {
+    if (value.empty()) throw InputError(std::string(option) + " needs a FILE name");
     return std::string(value);
 }
 
@@ -41,9 +41,14 @@ void setOnce(std::optional<T>& slot, T value, std::string_view option) {
 // Combinations that have no meaning: a batch has no single sheet to report, and neither the
 // geometry dialog nor the landing-beam window has the sheet's arrangement lists or report.
 void checkCombinations(const Options& options) {
-    if (options.at && !options.report) throw InputError("--at needs --report FILE");
+    if (options.at && !options.report && !options.book) {
+        throw InputError("--at needs --report FILE or --book FILE");
+    }
     if (options.report && options.form == OutputForm::JsonLines) {
         throw InputError("--report writes the report of one sheet and cannot go with --jsonl");
+    }
+    if (options.book && options.form == OutputForm::JsonLines) {
+        throw InputError("--book writes the book of one sheet and cannot go with --jsonl");
     }
     if (options.geometry && options.landingBeam) {
         throw InputError("--geometry cannot go with --landing-beam");
@@ -53,6 +58,7 @@ void checkCombinations(const Options& options) {
     if (options.form == OutputForm::JsonLines) throw InputError(mode + " cannot go with --jsonl");
     if (!options.picks.empty()) throw InputError(mode + " cannot go with --pick");
     if (options.report) throw InputError(mode + " cannot go with --report");
+    if (options.book) throw InputError(mode + " cannot go with --book");
 }
 
 }  // namespace
@@ -78,9 +84,14 @@ Options parseOptions(std::span<const std::string_view> arguments) {
                 options.picks.push_back(parsePick(argument.substr(7)));
             } else if (argument == "--report") {
                 if (i + 1 == arguments.size()) throw InputError("--report needs a FILE name");
-                setOnce(options.report, parseReportFile(arguments[++i]), "--report");
+                setOnce(options.report, parseFileName(arguments[++i], "--report"), "--report");
             } else if (argument.starts_with("--report=")) {
-                setOnce(options.report, parseReportFile(argument.substr(9)), "--report");
+                setOnce(options.report, parseFileName(argument.substr(9), "--report"), "--report");
+            } else if (argument == "--book") {
+                if (i + 1 == arguments.size()) throw InputError("--book needs a FILE name");
+                setOnce(options.book, parseFileName(arguments[++i], "--book"), "--book");
+            } else if (argument.starts_with("--book=")) {
+                setOnce(options.book, parseFileName(argument.substr(7), "--book"), "--book");
             } else if (argument == "--at") {
                 if (i + 1 == arguments.size()) throw InputError("--at needs YYYY-MM-DDTHH:MM:SS");
                 setOnce(options.at, parseAt(arguments[++i]), "--at");
@@ -104,13 +115,14 @@ Options parseOptions(std::span<const std::string_view> arguments) {
 
 std::string_view usageText() {
     return R"(Usage: quendral-calc [--json | --jsonl] [--pick NAME=TEXT]...
-                     [--report FILE [--at TIME]] [FILE]
+                     [--report FILE] [--book FILE.pdf] [--at TIME] [FILE]
        quendral-calc --geometry [--json] [FILE]
        quendral-calc --landing-beam [--json] [FILE]
 
 Runs Calculate over one design sheet of a slab-type stair flight and prints the results;
-with --report also writes the calculation report. With --geometry runs the conversion of
-the flight geometry dialog instead, with --landing-beam the design of the landing beam.
+with --report also writes the calculation report, with --book the calculation book (PDF).
+With --geometry runs the conversion of the flight geometry dialog instead, with
+--landing-beam the design of the landing beam.
 
 The sheet is read from FILE, or from standard input when FILE is absent or "-", in UTF-8,
 one field a line as NAME=TEXT. NAME is the component name of an input field:
@@ -170,25 +182,37 @@ Options:
                      distribution bars); repeatable, applied in order.
   --report FILE      after Calculate and the picks, write the 18-line calculation report to
                      FILE (GBK, CR LF line ends), replacing it only once the whole report is
-                     written. The report holds the sheet's texts as they stand: it is written
-                     even when Calculate stopped on a warning or an error, and then shows the
-                     results as far as they were written (empty where none was) while the
-                     exit status is 1. Not with --jsonl. When the file cannot be written, the
+                     written. A GB 50010-2010 sheet adds three lines: the distribution bars,
+                     the crack width and the deflection with their limits and verdicts
+                     ("满足" or "不满足"). The report holds the sheet's texts as they stand:
+                     it is written even when Calculate stopped on a warning or an error, and
+                     then shows the results as far as they were written (empty where none
+                     was) while the exit status is 1. Not with --jsonl. When the file cannot be written, the
                      error box's text goes to standard error (for example "File access
                      denied." or "Invalid filename." for a missing folder), any existing FILE
                      is left as it was, and the exit status is 1. A pipe or a device
                      (/dev/null, a terminal) is written into, never replaced; a folder or a
                      socket is refused ("File access denied."). When FILE is where standard
                      output goes (/dev/stdout), the report follows the results there.
-  --at TIME          the date and time of writing in the report, YYYY-MM-DDTHH:MM:SS, taken
-                     as it stands whatever the time zone; without it, the current local time.
-                     Both are written in the locale's short date and long time formats
-                     (LC_ALL, LC_TIME, LANG); exactly at midnight, the date alone.
+  --book FILE.pdf    after Calculate and the picks (and after the report), write the
+                     calculation book: A4 pages in Chinese with the design basis, a sketch of
+                     the flight, the inputs, every step of the loads, moments and sections
+                     with its formula and numbers, the chosen bars, on a GB 50010-2010 sheet
+                     the crack width, deflection and distribution bars, and a table of every
+                     check ("满足" or, in red, "不满足"); the fonts are embedded. Like the
+                     report it holds the sheet as it stands, replaces FILE only once it is
+                     whole, and reports a failure the same way (exit status 1, FILE left as
+                     it was). Not with --jsonl.
+  --at TIME          the date and time of writing in the report and the book,
+                     YYYY-MM-DDTHH:MM:SS, taken as it stands whatever the time zone; without
+                     it, the current local time. Both are written in the locale's short date
+                     and long time formats (LC_ALL, LC_TIME, LANG); exactly at midnight, the
+                     date alone.
   --geometry         read the fields of the geometry dialog instead of a sheet, press its
                      convert button once and print the twelve texts; with --json one object
                        {"error": text or null, "fields": {"Edit1": text, ..., "Edit12": text}}
                      "error" is the text of the error box, full stop included. Not with
-                     --jsonl, --pick, --report or --at.
+                     --jsonl, --pick, --report, --book or --at.
   --landing-beam     read the fields of the landing-beam window instead of a sheet, press its
                      计算 button once and print the results (see below); with --json one
                      object
@@ -203,7 +227,7 @@ Options:
                                    "xi": n, "As": n, "As_min": n, "Vc": n, "Asv_s": n,
                                    "smax": n}}
                      every value at full precision (kN, m, mm, N/mm^2), each present once the
-                     design reached it. Not with --jsonl, --pick, --report, --at or
+                     design reached it. Not with --jsonl, --pick, --report, --book, --at or
                      --geometry.
   -h, --help         print this text.
 
@@ -246,13 +270,14 @@ Warnings that stop it: 平台梁尺寸有错, 荷载不能为负, 梯形荷载a�
 箍筋面积过大,请加大截面.
 
 Exit status: 0 only when Calculate completed and no error box came up (Calculate, a pick or
-writing the report); with --geometry, 0 when the conversion completed; with --landing-beam,
-0 when the design completed. 1 when Calculate stopped on a warning or an error, a pick or
-the report failed, the conversion stopped on an error, or the landing-beam design stopped on
-a warning or an error (the output still shows what was written). 2 for a usage or input
-problem (unknown option or field, malformed --at, unreadable file, malformed line, a sheet
-or batch line longer than 64 MiB, a radPTHZLX other than 0, 1, 2; the message names the
-line) or when standard output cannot be written; no report is then written.
+writing the report or the book); with --geometry, 0 when the conversion completed; with
+--landing-beam, 0 when the design completed. 1 when Calculate stopped on a warning or an
+error, a pick, the report or the book failed, the conversion stopped on an error, or the
+landing-beam design stopped on a warning or an error (the output still shows what was
+written). 2 for a usage or input problem (unknown option or field, malformed --at,
+unreadable file, malformed line, a sheet or batch line longer than 64 MiB, a radPTHZLX other
+than 0, 1, 2; the message names the line) or when standard output cannot be written; no
+report or book is then written.
 )";
 }
 

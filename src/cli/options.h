@@ -24,7 +24,8 @@ struct Options {
     OutputForm form = OutputForm::Human;
     std::vector<Pick> picks;
     std::optional<std::string> report;  // the report file to write after the picks
-    std::optional<ReportTime> at;       // its date and time of writing; nullopt: now
+    std::optional<std::string> book;    // the calculation book (PDF) to write after the picks
+    std::optional<ReportTime> at;       // their date and time of writing; nullopt: now
     bool geometry = false;              // the geometry dialog's conversion, not the sheet
     bool landingBeam = false;           // the landing-beam design, not the sheet
     std::optional<std::string> file;    // nullopt or "-": standard input
@@ -38,13 +39,15 @@ struct Options {
 //     -> report "TB-1.txt", at {2001, 5, 8, 14, 5, 30}
 //   {"--geometry", "--json", "dialog.txt"} -> geometry, Json, "dialog.txt"
 //   {"--landing-beam", "beam.txt"} -> landingBeam, Human, "beam.txt"
+//   {"--book", "TB-1.pdf", "--report", "TB-1.txt"} -> book "TB-1.pdf", report "TB-1.txt"
 //   "--pick=ComboBox6=d6@190" is the same as "--pick" "ComboBox6=d6@190"; likewise
-//   "--report=FILE" and "--at=TIME".
+//   "--report=FILE", "--book=FILE" and "--at=TIME".
 // Throws InputError for an unknown option, a missing or malformed --pick value, a --pick of
-// any field but ComboBox5 or ComboBox6, a missing or empty --report FILE, a --report or --at
-// given twice, an --at that parseReportTime rejects or that comes without --report, --report
-// with --jsonl, --geometry or --landing-beam with --jsonl, --pick, --report or --at, both
-// --geometry and --landing-beam, and a second FILE.
+// any field but ComboBox5 or ComboBox6, a missing or empty --report or --book FILE, a
+// --report, --book or --at given twice, an --at that parseReportTime rejects or that comes
+// without --report or --book, --report or --book with --jsonl, --geometry or --landing-beam
+// with --jsonl, --pick, --report, --book or --at, both --geometry and --landing-beam, and a
+// second FILE.
 Options parseOptions(std::span<const std::string_view> arguments);
 
 // The text that --help prints.

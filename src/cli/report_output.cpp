@@ -11,6 +11,7 @@
 #include <cstddef>
 
 #include "cli/standard_output.h"
+#include "cli/writing_time.h"
 #include "report/report.h"
 
 namespace quendral::cli {
@@ -59,13 +60,17 @@ std::optional<ReportTime> parseReportTime(std::string_view text) {
     return ReportTime{*year, *month, *day, *hour, *minute, *second};
 }
 
-void writeReport(const sheet::Sheet& sheet, const std::string& path,
-                 const std::optional<ReportTime>& at) {
+QDateTime writingTime(const std::optional<ReportTime>& at) {
     // A given time is kept as UTC so that no local clock change can move or invalidate it:
     // only its date and its time of day reach the report.
-    const QDateTime when = at ? QDateTime(QDate(at->year, at->month, at->day),
-                                          QTime(at->hour, at->minute, at->second), QTimeZone::utc())
-                              : QDateTime::currentDateTime();
+    return at ? QDateTime(QDate(at->year, at->month, at->day),
+                          QTime(at->hour, at->minute, at->second), QTimeZone::utc())
+              : QDateTime::currentDateTime();
+}
+
+void writeReport(const sheet::SheetTexts& sheet, const std::string& path,
+                 const std::optional<ReportTime>& at) {
+    const QDateTime when = writingTime(at);
     if (isStandardOutput(path)) {
         // Replacing the file would throw away the results already printed into it.
         writeOutput(report::encodeReport(

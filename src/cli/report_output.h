@@ -34,7 +34,7 @@ std::optional<ReportTime> parseReportTime(std::string_view text);
 // was sent to), the report follows the output in it instead of replacing it.
 // Throws UserError as report::writeReportFile does; an existing file is then left as it was;
 // OutputError when it goes to standard output and that fails.
-void writeReport(const sheet::Sheet& sheet, const std::string& path,
+void writeReport(const sheet::SheetTexts& sheet, const std::string& path,
                  const std::optional<ReportTime>& at);
 
 }  // namespace quendral::cli

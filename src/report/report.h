@@ -11,9 +11,14 @@
 namespace quendral::report {
 
 // The 18 lines of the calculation report from the sheet's texts as they stand, each line
-// followed by CR LF, in UTF-8. writtenAt is the date and time piece of the last line.
+// followed by CR LF, in UTF-8. writtenAt is the date and time piece of line 18.
 // Field texts go in unchanged: an empty field contributes nothing, a blank stays a blank.
 //   line 2 with slab mark "TB-1" -> "一、 输入数据(TB-1) :\r\n"
+// A sheet whose DesignCode is "GB 50010-2010" gets three lines more, the verdicts being the
+// colours Calculate gave CrackWidth and Deflection (red: 不满足; no verdict without a number):
+//   "分布筋 C6@150"
+//   "裂缝宽度 w=0.085 mm (限值 0.3 mm) 满足"
+//   "挠度 f=15.04 mm (限值 16.00 mm) 满足"
 std::string reportText(const sheet::SheetTexts& sheet, std::string_view writtenAt);
 
 // The name the Save dialog proposes: the slab mark as it stands followed by ".txt".

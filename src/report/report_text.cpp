@@ -1,6 +1,7 @@
 #include <initializer_list>
 #include <variant>
 
+#include "numeric/digits.h"
 #include "report/report.h"
 
 namespace quendral::report {
@@ -12,6 +13,13 @@ using sheet::Field;
 // One piece of a report line: fixed text, or the text of a field as it stands.
 using Piece = std::variant<std::string_view, Field>;
 using Line = std::initializer_list<Piece>;
+
+// A check's verdict as Calculate marked it: red is a failed check. A field without a number
+// (cleared, or never reached) has nothing to judge.
+std::string_view verdict(const sheet::SheetTexts& sheet, Field value) {
+    if (!numeric::hasDigit(sheet.text(value))) return "";
+    return sheet.isRed(value) ? " 不满足" : " 满足";
+}
 
 void appendLine(std::string& out, const sheet::SheetTexts& sheet, Line pieces) {
     for (const Piece& piece : pieces) {
@@ -60,6 +68,15 @@ std::string reportText(const sheet::SheetTexts& sheet, std::string_view writtenA
           "kN/m  "sv});
     line({"     梯板传给梯梁线荷载设计值 :"sv, Field::LandingBeamLoad, "kN/m  "sv});
     line({"===================== "sv, writtenAt, " ======================="sv});
+    // A design to the codes in force adds its serviceability results; a sheet on the original
+    // basis keeps its 18 lines.
+    if (sheet::designBasisOf(sheet.text(Field::DesignCode)) == sheet::DesignBasis::Gb50010_2010) {
+        line({"分布筋 "sv, Field::DistributionBars});
+        line({"裂缝宽度 w="sv, Field::CrackWidth, " mm (限值 "sv, Field::CrackLimit, " mm)"sv,
+              verdict(sheet, Field::CrackWidth)});
+        line({"挠度 f="sv, Field::Deflection, " mm (限值 "sv, Field::DeflectionLimit, " mm)"sv,
+              verdict(sheet, Field::Deflection)});
+    }
     return out;
 }
 

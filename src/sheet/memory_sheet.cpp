@@ -17,6 +17,8 @@ MemorySheet::MemorySheet() {
 
 std::string MemorySheet::text(Field field) const { return texts_[at(field)]; }
 
+bool MemorySheet::isRed(Field field) const { return colours_[at(field)] == Colour::Red; }
+
 void MemorySheet::setText(Field field, std::string_view text) { texts_[at(field)] = text; }
 
 void MemorySheet::clearItems(Field list) { items_[at(list)].clear(); }

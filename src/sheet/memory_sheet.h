@@ -16,6 +16,7 @@ public:
     MemorySheet();
 
     std::string text(Field field) const override;
+    bool isRed(Field field) const override;
     void setText(Field field, std::string_view text) override;
     void clearItems(Field list) override;
     void addItem(Field list, std::string_view item) override;

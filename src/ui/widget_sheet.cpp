@@ -60,6 +60,10 @@ std::string WidgetSheet::text(Field field) const {
     return edit(field)->text().toStdString();
 }
 
+bool WidgetSheet::isRed(Field field) const {
+    return colours_[static_cast<std::size_t>(field)] == sheet::Colour::Red;
+}
+
 void WidgetSheet::setText(Field field, std::string_view text) {
     const QString newText = toQString(text);
     if (QComboBox* box = combo(field)) {
@@ -104,6 +108,7 @@ void WidgetSheet::setHint(Field list, std::string_view hint) {
 }
 
 void WidgetSheet::setColour(Field field, sheet::Colour colour) {
+    colours_[static_cast<std::size_t>(field)] = colour;
     QWidget* target = widget(field);
     if (QComboBox* box = combo(field); box && box->lineEdit()) target = box->lineEdit();
     setTextColour(*target, toQColor(colour));

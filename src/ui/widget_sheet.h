@@ -35,6 +35,7 @@ public:
                 std::function<void()> hintChanged);
 
     std::string text(sheet::Field field) const override;
+    bool isRed(sheet::Field field) const override;
     void setText(sheet::Field field, std::string_view text) override;
     void clearItems(sheet::Field list) override;
     void addItem(sheet::Field list, std::string_view item) override;
@@ -53,6 +54,7 @@ private:
     Controls controls_;
     std::function<Prompts&()> prompts_;
     std::function<void()> hintChanged_;
+    std::array<sheet::Colour, sheet::kFieldCount> colours_{};  // as last set; black at start
 };
 
 }  // namespace quendral::ui

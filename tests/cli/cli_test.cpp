@@ -329,6 +329,94 @@ TEST(QuendralCalc, EndlessInputIsRefused) {
     std::filesystem::remove(comments);
 }
 
+// The text of a PDF file as pdftotext gives it, without blanks and line breaks (its text runs
+// are cut where the page layout put them).
+std::string pdfText(const std::filesystem::path& pdf) {
+    const std::string command = "pdftotext '" + pdf.string() + "' - 2>&1";
+    std::string text;
+    FILE* pipe = popen(command.c_str(), "r");
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        text.append(buffer, n);
+    EXPECT_EQ(pclose(pipe), 0) << "pdftotext (poppler-utils) failed: " << text;
+    std::erase_if(text, [](char c) { return c == ' ' || c == '\n' || c == '\f' || c == '\t'; });
+    return text;
+}
+
+// The book beside the report, of a sheet in either basis: the report's bytes as without the
+// book, the book a PDF with the same date and time of writing and the sheet's results.
+TEST(QuendralCalc, BookBesideTheReport) {
+    struct Case {
+        std::string input;
+        std::size_t reportLines;
+        std::vector<std::string> pieces;
+    };
+    const auto report = scratch("TB-1.txt");
+    const auto book = scratch("TB-1.pdf");
+    for (const Case& c : std::vector<Case>{
+             {"",
+              18,
+              {"梯板TB-1计算书", "计算时间：8May200114:05:30", "10.79kN/m", "d10@140", "GBJ10-89"}},
+             {"DesignCode=GB 50010-2010\n",
+              21,
+              {"梯板TB-1计算书", "计算时间：8May200114:05:30", "11.66kN/m", "C10@160",
+               "0.085mm≤wlim=0.3mm，满足", "15.04mm≤flim=16.00mm，满足", "C6@150"}},
+         }) {
+        std::filesystem::remove(book);
+        const Result r = calc("--report '" + report.string() + "' --book '" + book.string() +
+                                  "' --at 2001-05-08T14:05:30",
+                              c.input);
+        EXPECT_EQ(r.status, 0) << c.input;
+        EXPECT_EQ(r.err, "") << "only the program's own messages on standard error";
+        const std::string written = readBytes(report);
+        EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), c.reportLines);
+        EXPECT_TRUE(readBytes(book).starts_with("%PDF-"));
+        const std::string text = pdfText(book);
+        for (const std::string& piece : c.pieces) {
+            EXPECT_NE(text.find(piece), std::string::npos) << c.input << ": " << piece;
+        }
+    }
+    // The report of the original basis is the worked example, book or no book.
+    ASSERT_EQ(calc("--book '" + book.string() + "' --report '" + report.string() +
+                   "' --at 2001-05-08T14:05:30")
+                  .status,
+              0);
+    EXPECT_EQ(readBytes(report), workedExampleBeforeTheDate() + dateLine("8 May 2001 14:05:30"));
+    std::filesystem::remove(report);
+    std::filesystem::remove(book);
+}
+
+TEST(QuendralCalc, FailedBookLeavesTheFileAsItWas) {
+    const auto readOnly = scratch("read-only.pdf");
+    std::filesystem::remove(readOnly);
+    std::ofstream(readOnly, std::ios::binary) << "old book";
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read |
+                                               std::filesystem::perms::group_read |
+                                               std::filesystem::perms::others_read);
+    const auto report = scratch("TB-1.txt");
+    std::filesystem::remove(report);
+    struct Case {
+        std::filesystem::path path;
+        std::string message;
+    };
+    for (const Case& c : std::vector<Case>{
+             {scratch("no-such-folder") / "TB-1.pdf", "quendral-calc: Invalid filename.\n"},
+             {readOnly, "quendral-calc: File access denied.\n"},
+         }) {
+        const Result r =
+            calc("--json --book '" + c.path.string() + "' --report '" + report.string() + "'");
+        EXPECT_EQ(r.status, 1) << c.path;
+        EXPECT_EQ(r.err, c.message);
+        EXPECT_EQ(json::parse(r.out)["completed"], true);
+        // The report beside it is written all the same.
+        EXPECT_TRUE(std::filesystem::exists(report));
+        std::filesystem::remove(report);
+    }
+    EXPECT_EQ(readBytes(readOnly), "old book");
+    EXPECT_FALSE(std::filesystem::exists(scratch("no-such-folder")));
+    std::filesystem::remove(readOnly);
+}
+
 // The dialog's start texts, and the same with some texts replaced.
 json geometryFields(const std::vector<std::pair<std::string, std::string>>& changes = {}) {
     json fields{{"Edit1", "300"},  {"Edit2", "3000"}, {"Edit3", "10"},    {"Edit4", "150"},
@@ -430,6 +518,12 @@ TEST(QuendralCalc, InputProblemsExitWithTwoAndNameTheLine) {
         {reportTo, "Edit3 60\n", "line 1: expected NAME=TEXT"},
         {"--geometry --pick ComboBox5=d12@200", "", "--geometry cannot go with --pick"},
         {"--geometry " + reportTo, "", "--geometry cannot go with --report"},
+        {"--book", "", "--book needs a FILE name"},
+        {"--book=", "", "--book needs a FILE name"},
+        {"--book a.pdf --book=b.pdf", "", "--book given twice"},
+        {"--book a.pdf --jsonl", "{}\n", "--book writes the book of one sheet"},
+        {"--geometry --book a.pdf", "", "--geometry cannot go with --book"},
+        {"--book a.pdf", "DesignCode=GB50010\n", "is not a design code"},
         {"--geometry", "Edit12=30\nEdit13=1\n", "line 2: unknown field 'Edit13'"},
         {"--geometry", "Edit1 300\n", "line 1: expected NAME=TEXT"},
     };
@@ -439,6 +533,7 @@ TEST(QuendralCalc, InputProblemsExitWithTwoAndNameTheLine) {
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     }
     EXPECT_FALSE(std::filesystem::exists(report)) << "no report after an input problem";
+    EXPECT_FALSE(std::filesystem::exists("a.pdf")) << "no book after an input problem";
     // A batch still gives the results of the lines before the bad one.
     const Result batch = calc("--jsonl", "{}\n{}\nnot json\n{}\n");
     EXPECT_EQ(batch.status, 2);
@@ -523,8 +618,8 @@ TEST(QuendralCalc, DesignCodeMustNameABasis) {
 TEST(QuendralCalc, HelpDocumentsTheOptions) {
     const Result r = calc("--help");
     EXPECT_EQ(r.status, 0);
-    for (const char* word : {"--json", "--jsonl", "--pick", "--report", "--at", "--geometry",
-                             "LC_NUMERIC", "LC_TIME", "Exit status"}) {
+    for (const char* word : {"--json", "--jsonl", "--pick", "--report", "--book", "--at",
+                             "--geometry", "LC_NUMERIC", "LC_TIME", "Exit status"}) {
         EXPECT_NE(r.out.find(word), std::string::npos) << word;
     }
 }

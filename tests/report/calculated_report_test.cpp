@@ -39,5 +39,39 @@ TEST(CalculatedReport, StartSheetBeforeCalculate) {
     EXPECT_EQ(lines[16], "     梯板传给梯梁线荷载设计值 : kN/m  ");
 }
 
+// A design to the codes in force: the 18 lines as they stand, then the distribution bars, the
+// crack width and the deflection with the verdicts of the design, in GBK with CR LF.
+TEST(CalculatedReport, CurrentCodeAddsThreeLines) {
+    struct Case {
+        const char* span;
+        std::vector<std::string> lastLines;
+    };
+    const Case cases[] = {
+        {"3200",
+         {"分布筋 C6@150", "裂缝宽度 w=0.085 mm (限值 0.3 mm) 满足",
+          "挠度 f=15.04 mm (限值 16.00 mm) 满足"}},
+        {"6000",
+         {"分布筋 C8@200", "裂缝宽度 w=0.168 mm (限值 0.3 mm) 满足",
+          "挠度 f=129.80 mm (限值 30.00 mm) 不满足"}},
+    };
+    for (const Case& c : cases) {
+        sheet::MemorySheet sheet;
+        sheet.setText(sheet::Field::DesignCode, "GB 50010-2010");
+        sheet.setText(sheet::Field::ConcreteGrade, "C30");
+        sheet.setText(sheet::Field::SteelGrade, "HRB400");
+        sheet.setText(sheet::Field::Span, c.span);
+        ASSERT_EQ(engine::calculate(sheet, '.'), engine::Outcome::Completed);
+
+        const std::string utf8 = reportText(sheet, "2001-5-8 14:05:30");
+        const std::vector<std::string> lines = testing::crlfLines(utf8);
+        ASSERT_EQ(lines.size(), 21u) << c.span;
+        EXPECT_EQ(lines[9], "     混凝土强度等级 :C30   梯板保护层厚度 :15mm    钢筋级别 :HRB400");
+        EXPECT_EQ(lines[17], "===================== 2001-5-8 14:05:30 =======================");
+        EXPECT_EQ(std::vector<std::string>(lines.begin() + 18, lines.end()), c.lastLines);
+        EXPECT_EQ(encodeReport(utf8), encodeReport(reportText(sheet, "2001-5-8 14:05:30")));
+        EXPECT_TRUE(utf8.ends_with(c.lastLines.back() + "\r\n"));
+    }
+}
+
 }  // namespace
 }  // namespace quendral::report

@@ -83,6 +83,57 @@ TEST(ReportText, AfterInputsWereEdited) {
     EXPECT_EQ(lines[17], "===================== 2001-5-8 =======================");
 }
 
+// The three lines of a GB 50010-2010 sheet: the texts as they stand, the verdict the colour of
+// the field (the design's own judgement, not a comparison of rounded texts), none without a
+// number. Any other design code keeps the 18 lines.
+TEST(ReportText, CurrentCodeLinesTakeTheVerdictFromTheColour) {
+    struct Case {
+        std::string crackWidth;
+        bool crackRed;
+        std::string deflection;
+        bool deflectionRed;
+        std::string crackLine;
+        std::string deflectionLine;
+    };
+    const Case cases[] = {
+        {"0.085", false, "15.04", false, "裂缝宽度 w=0.085 mm (限值 0.3 mm) 满足",
+         "挠度 f=15.04 mm (限值 16.00 mm) 满足"},
+        // Over the limit by less than the last digit shown.
+        {"0.300", true, "16.00", true, "裂缝宽度 w=0.300 mm (限值 0.3 mm) 不满足",
+         "挠度 f=16.00 mm (限值 16.00 mm) 不满足"},
+        // Cleared by an input change: a red left from before judges nothing.
+        {"", true, "", false, "裂缝宽度 w= mm (限值 0.3 mm)", "挠度 f= mm (限值 16.00 mm)"},
+    };
+    for (const Case& c : cases) {
+        testing::TextSheet sheet = calculatedSheet();
+        sheet.setText(Field::DesignCode, "GB 50010-2010");
+        sheet.setText(Field::CrackLimit, "0.3");
+        sheet.setText(Field::DistributionBars, "C6@150");
+        sheet.setText(Field::CrackWidth, c.crackWidth);
+        sheet.setText(Field::Deflection, c.deflection);
+        sheet.setText(Field::DeflectionLimit, "16.00");
+        sheet.setColour(Field::CrackWidth, c.crackRed ? sheet::Colour::Red : sheet::Colour::Black);
+        sheet.setColour(Field::Deflection,
+                        c.deflectionRed ? sheet::Colour::Red : sheet::Colour::Black);
+
+        const std::string report = encodeReport(reportText(sheet, "2001-5-8 14:05:30"));
+        const std::vector<std::string> lines = crlfLines(report);
+        ASSERT_EQ(lines.size(), 21u);
+        EXPECT_EQ(report.substr(0, testing::workedExample().size()), testing::workedExample());
+        EXPECT_EQ(lines[18], encodeReport("分布筋 C6@150"));
+        EXPECT_EQ(lines[19], encodeReport(c.crackLine));
+        EXPECT_EQ(lines[20], encodeReport(c.deflectionLine));
+        EXPECT_TRUE(report.ends_with("\r\n"));
+    }
+    for (const char* code : {"GBJ 10-89", "GB 50010", ""}) {
+        testing::TextSheet sheet = calculatedSheet();
+        sheet.setText(Field::DesignCode, code);
+        sheet.setText(Field::CrackWidth, "0.085");
+        EXPECT_EQ(encodeReport(reportText(sheet, "2001-5-8 14:05:30")), testing::workedExample())
+            << code;
+    }
+}
+
 TEST(ReportText, ProposedFileNameIsSlabMarkPlusTxt) {
     const std::pair<std::string, QString> cases[] = {
         {"TB-1", "TB-1.txt"},

@@ -11,7 +11,8 @@
 
 namespace quendral::report::testing {
 
-// The texts of a design sheet, all the report reads; a field not given is empty.
+// The texts of a design sheet and their colours, all the report reads; a field not given is
+// empty and black.
 class TextSheet : public sheet::SheetTexts {
 public:
     using Texts = std::map<sheet::Field, std::string>;
@@ -21,10 +22,16 @@ public:
         const auto found = texts_.find(field);
         return found == texts_.end() ? std::string() : found->second;
     }
+    bool isRed(sheet::Field field) const override {
+        const auto found = colours_.find(field);
+        return found != colours_.end() && found->second == sheet::Colour::Red;
+    }
     void setText(sheet::Field field, std::string_view text) { texts_[field] = std::string(text); }
+    void setColour(sheet::Field field, sheet::Colour colour) { colours_[field] = colour; }
 
 private:
     Texts texts_;
+    std::map<sheet::Field, sheet::Colour> colours_;
 };
 
 // The sheet at its start texts after one completed calculation.

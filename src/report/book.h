@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/design_values.h"
+#include "report/flight_sketch.h"
+#include "sheet/sheet.h"
+
+namespace quendral::report {
+
+// The calculation book (计算书): the whole design of one flight written out for a checking
+// engineer, step by step with formulas and the numbers put in, printed as an A4 PDF.
+//
+// Building it has two stages: bookContent() turns the sheet into the book's text (no file,
+// no fonts: testable on its own), bookPdf() lays that out on pages. saveBook() does both and
+// writes the file.
+
+// Whether a check passed, as the design decided it.
+enum class Verdict { None, Met, NotMet };
+
+// "满足" / "不满足"; empty for Verdict::None.
+std::string_view verdictText(Verdict verdict);
+
+// A line of text; a verdict is written at its end, "不满足" in red.
+struct BookParagraph {
+    std::string text;
+    Verdict verdict = Verdict::None;
+};
+
+// One step of the calculation: what it gives, its formula, the formula with the numbers put
+// in, and the result with its unit. Printed as one line:
+//   "栏杆荷载  g1 = gr×1000/B = 0.1×1000/1600 = 0.0625 kN/m"
+// A check carries its comparison in `result` and its verdict:
+//   {"裂缝宽度", "w = …", "= …", "= 0.085 mm ≤ wlim = 0.3 mm", Met}
+struct BookStep {
+    std::string name;
+    std::string formula;
+    std::string substituted;  // empty when the numbers cannot be put in
+    std::string result;
+    Verdict verdict = Verdict::None;
+};
+
+// A table with a heading row; a cell may carry a verdict, which then is its text.
+struct BookCell {
+    std::string text;
+    Verdict verdict = Verdict::None;
+};
+struct BookTable {
+    std::vector<std::string> heading;
+    std::vector<std::vector<BookCell>> rows;
+};
+
+// The elevation of the flight (see drawFlightSketch).
+struct BookSketch {
+    FlightSketchData data;
+};
+
+using BookBlock = std::variant<BookParagraph, BookStep, BookTable, BookSketch>;
+
+struct BookSection {
+    std::string title;  // "四、荷载计算"
+    std::vector<BookBlock> blocks;
+};
+
+struct BookContent {
+    std::string title;      // "梯板 TB-1 计算书"
+    std::string writtenAt;  // "计算时间: 2001-5-8 14:05:30"
+    std::vector<BookSection> sections;
+};
+
+// The book of the sheet as it stands, in this order: title with the slab mark and the date
+// and time of writing (writtenAt, formatted as the report's last line); the design basis and
+// its codes; the flight sketch; the inputs with their units; the loads (g1 … g4, gk, q, R),
+// the moments, the section design (αs, ξ against ξb, As, As,min and which of them governs),
+// the chosen bars with their areas; on a GB 50010-2010 sheet the crack width, the deflection
+// and the distribution bars, each ending in its verdict (on a GBJ 10-89 sheet one line says
+// that basis has no such checks); last a table of every check.
+//
+// Every result equals the text of its field. On a GB 50010-2010 sheet the steps put in the
+// quantities of `values` (those of the sheet's last Calculate and picks), rounded for
+// reading; a quantity not set leaves its step out. On a GBJ 10-89 sheet `values` is not
+// read: the steps are worked again in double precision from the inputs, and the results are
+// the fields' texts. A verdict the design made is taken from the field's colour (red: not
+// met). Any text of any field gives a book: a step whose numbers cannot be read is left out
+// or shown without them.
+//   default sheet -> title "梯板 TB-1 计算书", a load step "… q = … = 10.79 kN/m", no
+//                    serviceability section
+BookContent bookContent(const sheet::Sheet& sheet, const engine::DesignValues& values,
+                        std::string_view writtenAt, char decimalSeparator);
+
+// The book laid out on A4 portrait pages, the fonts embedded, as the bytes of a PDF file.
+// Needs a QGuiApplication (fonts); the offscreen platform serves.
+QByteArray bookPdf(const BookContent& content);
+
+// The name the Save dialog proposes for the book: the slab mark as it stands and ".pdf".
+//   "TB-1" -> "TB-1.pdf"
+QString proposedBookName(const sheet::Sheet& sheet);
+
+// The whole Save of the book: content, pages and file. The file is replaced only once the
+// whole book is written, as writeReportFile does, with its errors (UserError "File access
+// denied", "Invalid filename", ...); on a failure the old file stays. The window passes the
+// current local time.
+void saveBook(const sheet::Sheet& sheet, const engine::DesignValues& values, const QString& path,
+              const QLocale& locale, const QDateTime& when, char decimalSeparator);
+
+}  // namespace quendral::report

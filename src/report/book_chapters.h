@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/design_values.h"
+#include "report/book.h"
+#include "sheet/sheet.h"
+
+// The design chapters of the calculation book, one builder for each design basis.
+namespace quendral::report::book {
+
+// From the loads to the chosen bars (and, where the basis has them, the serviceability
+// checks), and the rows of the closing table of checks. Section titles carry no numbers:
+// the book numbers its sections in order.
+struct Chapters {
+    std::vector<BookSection> sections;
+    std::vector<std::vector<BookCell>> checks;
+};
+
+// A GB 50010-2010 sheet: the steps put in the quantities of `values`.
+Chapters gb2010Chapters(const sheet::Sheet& sheet, const engine::DesignValues& values,
+                        char decimalSeparator);
+
+// A GBJ 10-89 sheet: the steps are worked again in double precision from the inputs; the
+// results are the fields' texts.
+Chapters gbjChapters(const sheet::Sheet& sheet, char decimalSeparator);
+
+}  // namespace quendral::report::book

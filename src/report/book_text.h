@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "report/book.h"
+
+// Number texts and small pieces that both design bases' chapters of the calculation book use.
+namespace quendral::report::book {
+
+// Fixed with the given decimals (0 to 9), rounded on the exact binary value, the decimal
+// separator as given; a value that shows as nothing but zeros loses its sign.
+//   fixed(0.0625, 4, '.') -> "0.0625"   fixed(-0.00001, 2, ',') -> "0,00"
+//   fixed(26.5651, 2, '.') -> "26.57"
+std::string fixed(double x, int decimals, char decimalSeparator);
+
+// An input as read, in up to six significant digits without trailing zeros.
+//   plain(1600) -> "1600"   plain(0.1) -> "0.1"   plain(1.0) -> "1"   plain(0.894427191) ->
+//   "0.894427"
+std::string plain(double x, char decimalSeparator);
+
+// A large or small number as mantissa and power of ten with superscript digits.
+//   power(1.1389e12, 4, '.') -> "1.139×10¹²"   power(2.0e5, 2) -> "2.0×10⁵"   power(0.5, 2) ->
+//   "5.0×10⁻¹"
+std::string power(double x, int significant, char decimalSeparator);
+
+// A ratio as a percentage with the given decimals: percent(0.002, 3, '.') -> "0.200%".
+std::string percent(double ratio, int decimals, char decimalSeparator);
+
+// The number a field's text shows, read strictly after a leading "#" (the minimum-steel mark)
+// is dropped; nullopt for a text that is no number.
+//   "#150.00" -> 150   "555.42" -> 555.42   "" -> nullopt   "KZJ" -> nullopt
+std::optional<double> shownNumber(std::string_view text, char decimalSeparator);
+
+// A field's text without the minimum-steel mark: "#150.00" -> "150.00".
+std::string withoutMark(std::string text);
+
+// Whether x is finite; every worked number of the book passes this before it is written.
+bool usable(double x);
+
+// "不满足" when red, "满足" otherwise.
+inline Verdict verdictOf(bool red) { return red ? Verdict::NotMet : Verdict::Met; }
+
+// Met when `value` reaches `least` (a provided area against the required one).
+inline Verdict reaches(double value, double least) {
+    return value >= least ? Verdict::Met : Verdict::NotMet;
+}
+
+// A row of the table of checks: the check, its value, the limit or requirement, the verdict.
+std::vector<BookCell> checkRow(std::string check, std::string value, std::string limit,
+                               Verdict verdict);
+
+}  // namespace quendral::report::book

@@ -1,0 +1,14 @@
+#include "report/book.h"
+#include "report/report.h"
+
+namespace quendral::report {
+
+void saveBook(const sheet::Sheet& sheet, const engine::DesignValues& values, const QString& path,
+              const QLocale& locale, const QDateTime& when, char decimalSeparator) {
+    const QByteArray pdf =
+        bookPdf(bookContent(sheet, values, writtenAt(when, locale), decimalSeparator));
+    // The report's own way to a file: a temporary beside it that replaces it only when whole.
+    writeReportFile(path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+}
+
+}  // namespace quendral::report

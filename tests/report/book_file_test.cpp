@@ -1,0 +1,248 @@
+// The calculation book as a file, read back with the PDF tools of poppler-utils (pdftotext,
+// pdfinfo, pdffonts, pdftoppm), which scripts/setup.sh installs.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <map>
+
+#include "engine/calculate.h"
+#include "numeric/error.h"
+#include "qt_messages.h"
+#include "report/book.h"
+#include "report/report.h"
+#include "sheet/memory_sheet.h"
+
+namespace quendral::report {
+namespace {
+
+using sheet::Field;
+
+const QDateTime kWhen(QDate(2001, 5, 8), QTime(14, 5, 30));
+
+struct Designed {
+    sheet::MemorySheet sheet;
+    engine::DesignValues values;
+};
+
+Designed designed(bool currentCode) {
+    Designed d;
+    if (currentCode) {
+        d.sheet.setText(Field::DesignCode, "GB 50010-2010");
+        d.sheet.setText(Field::ConcreteGrade, "C30");
+        d.sheet.setText(Field::SteelGrade, "HRB400");
+    }
+    engine::calculate(d.sheet, '.', d.values);
+    return d;
+}
+
+// The standard output of a poppler tool run on the file; the test fails if it cannot run.
+QString tool(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        ADD_FAILURE() << program.toStdString()
+                      << " failed (poppler-utils missing? scripts/setup.sh installs it): "
+                      << process.readAllStandardError().toStdString();
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Text without any blank or line break: the PDF's text runs are cut where the layout put them.
+QString squeezed(QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))); }
+
+// Pixels of the page images that are clearly red, as the verdict "不满足" is printed.
+int redPixels(const QString& pdf, const QString& folder) {
+    const QString prefix = QDir(folder).filePath(QStringLiteral("page"));
+    tool(QStringLiteral("pdftoppm"),
+         {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"), pdf, prefix});
+    int red = 0;
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("page*.png")})) {
+        const QImage image(QDir(folder).filePath(name));
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                red += c.red() > 200 && c.green() < 90 && c.blue() < 90;
+            }
+        }
+    }
+    return red;
+}
+
+class BookFile : public ::testing::Test {
+protected:
+    QString path(const QString& name) const { return folder_.filePath(name); }
+    QByteArray bytes(const QString& name) const {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    QStringList entries() const {
+        return QDir(folder_.path())
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
+    // The message of the UserError that saving the book throws; empty if none.
+    static std::string failure(const QString& target) {
+        const Designed d = designed(false);
+        try {
+            saveBook(d.sheet, d.values, target, QLocale::c(), kWhen, '.');
+        } catch (const UserError& error) {
+            return error.what();
+        }
+        return {};
+    }
+
+    QTemporaryDir folder_;
+};
+
+TEST_F(BookFile, DefaultSheetInBothBasesReadsBack) {
+    struct Case {
+        bool currentCode;
+        std::vector<const char*> pieces;
+        bool red;  // a check not met
+    };
+    const Case cases[] = {
+        {true,
+         {"GB55001-2021", "GB50010-2010", "GB55008-2021", "L=3200", "11.66kN/m", "18.66kN/m",
+          "11.94kN·m", "0.0873≤ξb=0.5176，满足", "346.82mm²", "C10@160，As=490.87mm²",
+          "C8@200，As=251.33mm²", "187.96N/mm²", "0.085mm≤wlim=0.3mm，满足",
+          "15.04mm≤flim=16.00mm，满足", "C6@150，As=188.50mm²", "挠度控制选筋", "九、验算汇总"},
+         false},
+        {false,
+         {"GBJ10-89", "γG=1.2", "L=3200", "10.79kN/m", "17.26kN/m", "11.05kN·m",
+          "0.1060≤ξb=0.614，满足", "555.42mm²", "d10@140，As=561.00mm²",
+          "d6@190，As=148.81mm²<As2=150.00mm²，不满足", "不作正常使用极限状态验算", "八、验算汇总"},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.currentCode ? "GB 50010-2010" : "GBJ 10-89");
+        const QString file = path(QStringLiteral("TB-1.pdf"));
+        const Designed d = designed(c.currentCode);
+        saveBook(d.sheet, d.values, file, QLocale::c(), kWhen, '.');
+        ASSERT_TRUE(bytes(QStringLiteral("TB-1.pdf")).startsWith("%PDF-"));
+
+        const QString info = tool(QStringLiteral("pdfinfo"), {file});
+        EXPECT_TRUE(info.contains(
+            QRegularExpression(QStringLiteral("Page size:\\s+595 x 842 pts \\(A4\\)"))))
+            << info.toStdString();
+        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+[2-6]\\n"))))
+            << info.toStdString();
+        EXPECT_TRUE(info.contains(QStringLiteral("梯板 TB-1 计算书"))) << info.toStdString();
+
+        // Every font is embedded: the book prints the same on a machine without them.
+        const QStringList fonts =
+            tool(QStringLiteral("pdffonts"), {file}).split('\n', Qt::SkipEmptyParts);
+        ASSERT_GE(fonts.size(), 3) << "no fonts listed";
+        for (qsizetype i = 2; i < fonts.size(); ++i) {
+            const QStringList columns = fonts[i].split(' ', Qt::SkipEmptyParts);
+            ASSERT_GE(columns.size(), 5) << fonts[i].toStdString();
+            EXPECT_EQ(columns[columns.size() - 5], "yes")
+                << "not embedded: " << fonts[i].toStdString();
+        }
+        EXPECT_TRUE(fonts.join('\n').contains(QStringLiteral("WenQuanYi")))
+            << fonts.join('\n').toStdString();
+
+        const QString text =
+            squeezed(tool(QStringLiteral("pdftotext"), {file, QStringLiteral("-")}));
+        EXPECT_TRUE(
+            text.startsWith(QStringLiteral("梯板TB-1计算书计算时间：") +
+                            squeezed(QString::fromStdString(writtenAt(kWhen, QLocale::c())))))
+            << text.left(80).toStdString();
+        for (const char* piece : c.pieces) {
+            EXPECT_TRUE(text.contains(squeezed(QString::fromUtf8(piece)))) << piece;
+        }
+        // The order of the chapters.
+        qsizetype at = 0;
+        for (const char* title : {"一、设计依据", "二、计算简图", "三、输入数据", "四、荷载计算",
+                                  "五、内力计算", "六、正截面受弯承载力计算", "七、配筋选择"}) {
+            const qsizetype found = text.indexOf(QString::fromUtf8(title), at);
+            EXPECT_GE(found, at) << title;
+            at = std::max(found, at);
+        }
+
+        QTemporaryDir pages;
+        EXPECT_EQ(redPixels(file, pages.path()) > 0, c.red);
+    }
+}
+
+TEST_F(BookFile, FailureLeavesTheOldFile) {
+    QFile old(path(QStringLiteral("TB-1.pdf")));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("an older book");
+    old.close();
+    ::chmod(path(QStringLiteral("TB-1.pdf")).toLocal8Bit().constData(), 0444);
+
+    EXPECT_EQ(failure(path(QStringLiteral("TB-1.pdf"))), "File access denied");
+    EXPECT_EQ(bytes(QStringLiteral("TB-1.pdf")), "an older book");
+    EXPECT_EQ(failure(path(QStringLiteral("no-such-folder/TB-1.pdf"))), "Invalid filename");
+    EXPECT_EQ(failure(folder_.path()), "File access denied");
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("TB-1.pdf")}) << "no temporary file left";
+
+    ::chmod(path(QStringLiteral("TB-1.pdf")).toLocal8Bit().constData(), 0644);
+    EXPECT_EQ(failure(path(QStringLiteral("TB-1.pdf"))), "");
+    EXPECT_TRUE(bytes(QStringLiteral("TB-1.pdf")).startsWith("%PDF-"));
+}
+
+// Every step is printed once, whole, on one page: a step the layout would split between two
+// pages moves to the next (else its lines would also be drawn, clipped away but still there
+// for a search or a copy, on the page they do not belong to).
+TEST_F(BookFile, EachStepOnceOnOnePage) {
+    const std::vector<std::pair<Field, const char*>> sheets[] = {
+        {{Field::DesignCode, "GB 50010-2010"}},
+        {{Field::DesignCode, "GB 50010-2010"},
+         {Field::SlabThickness, "200"},
+         {Field::SupportCoefficient, "1/12"}},
+        {{Field::SupportCoefficient, "1/12"}},
+    };
+    for (const auto& texts : sheets) {
+        Designed d;
+        for (const auto& [field, text] : texts) d.sheet.setText(field, text);
+        if (d.sheet.text(Field::DesignCode) == "GB 50010-2010") {
+            d.sheet.setText(Field::ConcreteGrade, "C30");
+            d.sheet.setText(Field::SteelGrade, "HRB400");
+        }
+        engine::calculate(d.sheet, '.', d.values);
+        const BookContent content = bookContent(d.sheet, d.values, "2001-5-8", '.');
+        const QString file = path(QStringLiteral("TB-1.pdf"));
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bookPdf(content));
+        out.close();
+        const QStringList pages = tool(QStringLiteral("pdftotext"), {file, QStringLiteral("-")})
+                                      .split(QChar('\f'), Qt::SkipEmptyParts);
+        std::map<QString, int> expected;
+        for (const BookSection& section : content.sections) {
+            for (const BookBlock& block : section.blocks) {
+                if (const auto* step = std::get_if<BookStep>(&block)) {
+                    ++expected[squeezed(
+                        QString::fromStdString(step->formula + "=" + step->substituted))];
+                }
+            }
+        }
+        for (const auto& [line, count] : expected) {
+            int found = 0;
+            for (const QString& page : pages) found += squeezed(page).count(line) > 0;
+            EXPECT_EQ(found, count) << line.toStdString();
+        }
+    }
+}
+
+TEST(BookPdf, LaysOutWithoutMessages) {
+    for (const bool currentCode : {false, true}) {
+        const Designed d = designed(currentCode);
+        const testing::QtMessages messages;
+        const QByteArray pdf = bookPdf(bookContent(d.sheet, d.values, "2001-5-8", '.'));
+        EXPECT_TRUE(messages.messages().isEmpty()) << messages.messages().join('\n').toStdString();
+        EXPECT_TRUE(pdf.startsWith("%PDF-1.4"));
+        EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
+    }
+}
+
+}  // namespace
+}  // namespace quendral::report
