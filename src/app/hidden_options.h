@@ -8,7 +8,8 @@ namespace quendral::app {
 // Options for the project's own tools; the program itself takes none.
 //   --screenshot FILE   calculate the default design, save a picture of the main window
 //                       as FILE and quit
-//   --current-code      with --screenshot: design to GB 50010-2010 instead
+//   --current-code      with --screenshot: design to GB 50010-2010 instead, the flight
+//                       sketch shown
 //   --startup-probe     quit after the main window's first paint, reporting time and memory
 struct HiddenOptions {
     QString screenshotFile;  // empty: no screenshot

@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QMouseEvent>
@@ -20,6 +21,9 @@ void saveScreenshot(quendral::ui::TMainForm& form, const QString& file, bool cur
     if (currentCode) {
         form.designSheet().setText(quendral::sheet::Field::DesignCode, "GB 50010-2010");
         form.designSheet().setText(quendral::sheet::Field::LiveLoad, "2.5");
+        if (auto* sketch = form.findChild<QAction*>(QStringLiteral("ShowSketch"))) {
+            sketch->trigger();
+        }
     }
     form.computerClick();
     if (auto* list = form.findChild<QComboBox*>(QStringLiteral("ComboBox5"))) {

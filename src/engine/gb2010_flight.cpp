@@ -16,11 +16,11 @@ namespace {
 
 double toDouble(long double x) { return finite(static_cast<double>(x)); }
 
-double lenient(const sheet::Sheet& sheet, Field field) {
+double lenient(const sheet::SheetTexts& sheet, Field field) {
     return toDouble(numeric::lenientScan(sheet.text(field)));
 }
 
-double strict(const sheet::Sheet& sheet, Field field, char decimalSeparator) {
+double strict(const sheet::SheetTexts& sheet, Field field, char decimalSeparator) {
     return toDouble(numeric::strictNumber(sheet.text(field), decimalSeparator));
 }
 
@@ -32,7 +32,7 @@ double finite(double x) {
     return x;
 }
 
-std::variant<FlightInputs, StopWarning> readFlightInputs(const sheet::Sheet& sheet, char sep) {
+std::variant<FlightInputs, StopWarning> readFlightInputs(const sheet::SheetTexts& sheet, char sep) {
     FlightInputs in{};
     const std::array<std::pair<Field, double*>, 5> geometry{{{Field::TreadWidth, &in.b},
                                                              {Field::RiserHeight, &in.h},
@@ -87,7 +87,7 @@ double coefficientOf(std::string_view text, Section section, char sep) {
     return toDouble(numeric::strictNumber(text, sep));
 }
 
-std::optional<MidSpanSetting> midSpanSetting(const sheet::Sheet& sheet, char sep) {
+std::optional<MidSpanSetting> midSpanSetting(const sheet::SheetTexts& sheet, char sep) {
     try {
         const auto read = readFlightInputs(sheet, sep);
         if (std::holds_alternative<StopWarning>(read)) return std::nullopt;

@@ -29,7 +29,7 @@ struct FlightInputs {
 //   w_lim not above zero                 -> {"裂缝宽度限值有错", CrackLimit}
 // Throws UserError for a text the strict parse rejects and "Floating point overflow" for a
 // number beyond the range of a double.
-std::variant<FlightInputs, StopWarning> readFlightInputs(const sheet::Sheet& sheet,
+std::variant<FlightInputs, StopWarning> readFlightInputs(const sheet::SheetTexts& sheet,
                                                          char decimalSeparator);
 
 // The characteristic dead load in parts and in sum, the design load q = 1.3·gk + 1.5·qk and
@@ -57,7 +57,7 @@ struct MidSpanSetting {
     double thickness;
     Steel steel;
 };
-std::optional<MidSpanSetting> midSpanSetting(const sheet::Sheet& sheet, char decimalSeparator);
+std::optional<MidSpanSetting> midSpanSetting(const sheet::SheetTexts& sheet, char decimalSeparator);
 
 // x when it is finite; otherwise throws UserError: "Floating point overflow" for an infinity,
 // "Invalid floating point operation" for a NaN. No field ever shows a non-finite number.

@@ -92,7 +92,7 @@ struct BookContent {
 // or shown without them.
 //   default sheet -> title "梯板 TB-1 计算书", a load step "… q = … = 10.79 kN/m", no
 //                    serviceability section
-BookContent bookContent(const sheet::Sheet& sheet, const engine::DesignValues& values,
+BookContent bookContent(const sheet::SheetTexts& sheet, const engine::DesignValues& values,
                         std::string_view writtenAt, char decimalSeparator);
 
 // The book laid out on A4 portrait pages, the fonts embedded, as the bytes of a PDF file.
@@ -101,13 +101,13 @@ QByteArray bookPdf(const BookContent& content);
 
 // The name the Save dialog proposes for the book: the slab mark as it stands and ".pdf".
 //   "TB-1" -> "TB-1.pdf"
-QString proposedBookName(const sheet::Sheet& sheet);
+QString proposedBookName(const sheet::SheetTexts& sheet);
 
 // The whole Save of the book: content, pages and file. The file is replaced only once the
 // whole book is written, as writeReportFile does, with its errors (UserError "File access
 // denied", "Invalid filename", ...); on a failure the old file stays. The window passes the
 // current local time.
-void saveBook(const sheet::Sheet& sheet, const engine::DesignValues& values, const QString& path,
+void saveBook(const sheet::SheetTexts& sheet, const engine::DesignValues& values, const QString& path,
               const QLocale& locale, const QDateTime& when, char decimalSeparator);
 
 }  // namespace quendral::report

@@ -18,11 +18,11 @@ struct Chapters {
 };
 
 // A GB 50010-2010 sheet: the steps put in the quantities of `values`.
-Chapters gb2010Chapters(const sheet::Sheet& sheet, const engine::DesignValues& values,
+Chapters gb2010Chapters(const sheet::SheetTexts& sheet, const engine::DesignValues& values,
                         char decimalSeparator);
 
 // A GBJ 10-89 sheet: the steps are worked again in double precision from the inputs; the
 // results are the fields' texts.
-Chapters gbjChapters(const sheet::Sheet& sheet, char decimalSeparator);
+Chapters gbjChapters(const sheet::SheetTexts& sheet, char decimalSeparator);
 
 }  // namespace quendral::report::book

@@ -72,7 +72,7 @@ BookSection basisSection(const std::optional<DesignBasis>& basis, const std::str
     return section;
 }
 
-BookSection inputSection(const sheet::Sheet& sheet, const std::optional<DesignBasis>& basis) {
+BookSection inputSection(const sheet::SheetTexts& sheet, const std::optional<DesignBasis>& basis) {
     BookTable table{{"项目", "符号", "数值", "单位"}, {}};
     auto add = [&](const InputRow& row) {
         std::string name = row.name;
@@ -135,7 +135,7 @@ std::string_view verdictText(Verdict verdict) {
     return "";
 }
 
-BookContent bookContent(const sheet::Sheet& sheet, const engine::DesignValues& values,
+BookContent bookContent(const sheet::SheetTexts& sheet, const engine::DesignValues& values,
                         std::string_view writtenAt, char sep) {
     const std::string code = sheet.text(Field::DesignCode);
     const std::optional<DesignBasis> basis = sheet::designBasisOf(code);
@@ -172,7 +172,7 @@ BookContent bookContent(const sheet::Sheet& sheet, const engine::DesignValues& v
     return book;
 }
 
-QString proposedBookName(const sheet::Sheet& sheet) {
+QString proposedBookName(const sheet::SheetTexts& sheet) {
     return QString::fromStdString(sheet.text(Field::SlabMark)) + QStringLiteral(".pdf");
 }
 

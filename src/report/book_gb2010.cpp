@@ -38,7 +38,7 @@ auto attempt(Read read) -> std::optional<decltype(read())> {
     }
 }
 
-Setting settingOf(const sheet::Sheet& sheet, char sep) {
+Setting settingOf(const sheet::SheetTexts& sheet, char sep) {
     namespace gb = engine::gb2010;
     Setting s;
     if (const auto read = attempt([&] { return gb::readFlightInputs(sheet, sep); })) {
@@ -60,7 +60,7 @@ Setting settingOf(const sheet::Sheet& sheet, char sep) {
 // Builds the chapters; every step is written only when the quantities it shows are there.
 class Writer {
 public:
-    Writer(const sheet::Sheet& sheet, const engine::DesignValues& values, char sep)
+    Writer(const sheet::SheetTexts& sheet, const engine::DesignValues& values, char sep)
         : sheet_(sheet), v_(values), sep_(sep), s_(settingOf(sheet, sep)) {}
 
     Chapters chapters() {
@@ -433,7 +433,7 @@ private:
         }
     }
 
-    const sheet::Sheet& sheet_;
+    const sheet::SheetTexts& sheet_;
     const engine::DesignValues& v_;
     char sep_;
     Setting s_;
@@ -442,7 +442,7 @@ private:
 
 }  // namespace
 
-Chapters gb2010Chapters(const sheet::Sheet& sheet, const engine::DesignValues& values, char sep) {
+Chapters gb2010Chapters(const sheet::SheetTexts& sheet, const engine::DesignValues& values, char sep) {
     return Writer(sheet, values, sep).chapters();
 }
 

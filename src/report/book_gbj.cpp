@@ -38,11 +38,11 @@ struct Worked {
     double G, Q, q, M1, M2;
 };
 
-double scanned(const sheet::Sheet& sheet, Field field) {
+double scanned(const sheet::SheetTexts& sheet, Field field) {
     return static_cast<double>(numeric::lenientScan(sheet.text(field)));
 }
 
-Worked work(const sheet::Sheet& sheet, char sep) {
+Worked work(const sheet::SheetTexts& sheet, char sep) {
     Worked w{};
     w.b = scanned(sheet, Field::TreadWidth);
     w.h = scanned(sheet, Field::RiserHeight);
@@ -86,7 +86,7 @@ Worked work(const sheet::Sheet& sheet, char sep) {
 
 class Writer {
 public:
-    Writer(const sheet::Sheet& sheet, char sep) : sheet_(sheet), sep_(sep), w_(work(sheet, sep)) {}
+    Writer(const sheet::SheetTexts& sheet, char sep) : sheet_(sheet), sep_(sep), w_(work(sheet, sep)) {}
 
     Chapters chapters() {
         loads();
@@ -268,7 +268,7 @@ private:
         note("按 GBJ 10-89 计算，不作正常使用极限状态验算(裂缝宽度、挠度)，不计算分布钢筋");
     }
 
-    const sheet::Sheet& sheet_;
+    const sheet::SheetTexts& sheet_;
     char sep_;
     Worked w_;
     Chapters out_;
@@ -276,6 +276,6 @@ private:
 
 }  // namespace
 
-Chapters gbjChapters(const sheet::Sheet& sheet, char sep) { return Writer(sheet, sep).chapters(); }
+Chapters gbjChapters(const sheet::SheetTexts& sheet, char sep) { return Writer(sheet, sep).chapters(); }
 
 }  // namespace quendral::report::book

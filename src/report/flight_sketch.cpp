@@ -20,13 +20,13 @@ constexpr double kSpread = 1e6;       // largest ratio between two dimensions
 constexpr double kSteepest = 1000.0;  // riser over tread, and its inverse
 constexpr qsizetype kLabelCharacters = 12;
 
-QString label(const char* symbol, const sheet::Sheet& sheet, Field field) {
+QString label(const char* symbol, const sheet::SheetTexts& sheet, Field field) {
     QString text = QString::fromStdString(sheet.text(field)).trimmed();
     if (text.size() > kLabelCharacters) text = text.left(kLabelCharacters - 1) + QChar(0x2026);
     return QString::fromLatin1(symbol) + u'=' + text;
 }
 
-double scanned(const sheet::Sheet& sheet, Field field) {
+double scanned(const sheet::SheetTexts& sheet, Field field) {
     return static_cast<double>(numeric::lenientScan(sheet.text(field)));
 }
 
@@ -264,7 +264,7 @@ bool usableArea(const QRectF& area) {
 
 }  // namespace
 
-FlightSketchData flightSketchData(const sheet::Sheet& sheet) {
+FlightSketchData flightSketchData(const sheet::SheetTexts& sheet) {
     return {scanned(sheet, Field::TreadWidth),       scanned(sheet, Field::RiserHeight),
             scanned(sheet, Field::SlabThickness),    scanned(sheet, Field::Span),
             label("b", sheet, Field::TreadWidth),    label("h", sheet, Field::RiserHeight),

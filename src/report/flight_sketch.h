@@ -27,7 +27,7 @@ struct FlightSketchData {
 // characters).
 //   default sheet -> {300, 150, 120, 3200, "b=300", "h=150", "t=120", "L=3200"}
 //   Edit1 "abc"   -> tread 0, label "b=abc" (drawn as the placeholder)
-FlightSketchData flightSketchData(const sheet::Sheet& sheet);
+FlightSketchData flightSketchData(const sheet::SheetTexts& sheet);
 
 // The most treads the sketch draws; a longer flight is drawn with this many, each standing
 // for several, at the same slope.

@@ -3,7 +3,7 @@
 
 namespace quendral::report {
 
-void saveBook(const sheet::Sheet& sheet, const engine::DesignValues& values, const QString& path,
+void saveBook(const sheet::SheetTexts& sheet, const engine::DesignValues& values, const QString& path,
               const QLocale& locale, const QDateTime& when, char decimalSeparator) {
     const QByteArray pdf =
         bookPdf(bookContent(sheet, values, writtenAt(when, locale), decimalSeparator));

@@ -7,18 +7,24 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 
 #include "engine/arrangement.h"
 #include "engine/calculate.h"
 #include "engine/input_change.h"
+#include "engine/values_behind.h"
+#include "report/book.h"
 #include "report/report.h"
 #include "ui/Lt2.h"
 #include "ui/access_keys.h"
 #include "ui/app_title.h"
 #include "ui/decimal_separator.h"
 #include "ui/enter_navigation.h"
+#include "ui/flight_sketch_panel.h"
 #include "ui/error_boundary.h"
 #include "ui/help_window.h"
 #include "ui/hint_tracker.h"
@@ -65,6 +71,7 @@ TMainForm::TMainForm()
     connect(timer2_, &QTimer::timeout, this, &TMainForm::Timer2Timer);
 
     showDesignBasis();
+    buildMenus();
 
     // A report and the landing-beam window each wait for a completed calculation.
     sheet_->setEnabled(Command::Save, false);
@@ -128,6 +135,30 @@ void TMainForm::connectFields() {
     }
 }
 
+void TMainForm::buildMenus() {
+    // A slim menu bar above the sheet, which keeps its fields where they were.
+    auto* menus = new QMenuBar(this);
+    menus->setObjectName("MainMenu");
+    layout()->setMenuBar(menus);
+
+    // The elevation of the flight, beside the groups, on request; it follows the geometry.
+    sketch_ = new FlightSketchPanel(*sheet_, this);
+    sketch_->hide();
+    controls_.besideGroups->addWidget(sketch_);
+    for (const Field field : {Field::TreadWidth, Field::RiserHeight, Field::SlabThickness,
+                              Field::Span}) {
+        connect(sheet_->edit(field), &QLineEdit::textChanged, sketch_,
+                qOverload<>(&QWidget::update));
+    }
+    QMenu* view = menus->addMenu(QStringLiteral("视图(&V)"));
+    sketchAction_ = view->addAction(QStringLiteral("梯段示意图(&S)"));
+    sketchAction_->setObjectName("ShowSketch");
+    sketchAction_->setCheckable(true);
+    sketchAction_->setShortcut(Qt::Key_F3);
+    sketchAction_->setStatusTip(QStringLiteral("   在右侧显示或隐藏梯段示意图(F3)"));
+    connect(sketchAction_, &QAction::toggled, sketch_, &QWidget::setVisible);
+}
+
 void TMainForm::showDesignBasis() {
     // The original sheet looks as it always has; the current codes add their own inputs and
     // the serviceability group, and the window grows to hold them.
@@ -146,6 +177,16 @@ void TMainForm::SaveClick() {
         const std::optional<QString> path =
             prompts_->askSavePath(report::proposedFileName(*sheet_));
         if (!path) return;
+        if (isBookPath(*path)) {
+            // The book of the results as they stand; their numbers at full precision come
+            // from the same design worked again, when the results are still those of the
+            // inputs. The report of the same calculation may still follow.
+            const std::optional<engine::DesignValues> values =
+                engine::valuesBehind(*sheet_, decimalSeparator_);
+            report::saveBook(*sheet_, values.value_or(engine::DesignValues{}), *path,
+                             QLocale::system(), QDateTime::currentDateTime(), decimalSeparator_);
+            return;
+        }
         report::saveReport(*sheet_, *path, QLocale::system(), QDateTime::currentDateTime());
         sheet_->setEnabled(Command::Save, false);
     });

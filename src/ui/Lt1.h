@@ -7,11 +7,13 @@
 #include "sheet/fields.h"
 #include "ui/main_form_controls.h"
 
+class QAction;
 class QDialog;
 class QLabel;
 
 namespace quendral::ui {
 
+class FlightSketchPanel;
 class HelpWindow;
 class HintTracker;
 class Prompts;
@@ -65,6 +67,7 @@ private:
     void guarded(Handler&& handler);
     void connectFields();
     void showDesignBasis();
+    void buildMenus();
     bool previewKey(QWidget& receiver, const QKeyEvent& key);
     void showHint();
     void showModal(QDialog* window);
@@ -73,6 +76,8 @@ private:
     std::unique_ptr<Prompts> prompts_;
     std::unique_ptr<WidgetSheet> sheet_;
     HintTracker* hints_ = nullptr;
+    FlightSketchPanel* sketch_ = nullptr;
+    QAction* sketchAction_ = nullptr;
     HelpWindow* helpWindow_ = nullptr;
     QTimer* timer1_ = nullptr;
     QTimer* timer2_ = nullptr;

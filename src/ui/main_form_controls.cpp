@@ -261,8 +261,13 @@ MainFormControls buildMainFormControls(QWidget& form) {
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     GroupBuilder groups(form, controls);
-    for (const GroupFrame& frame : kGroupFrames) layout->addWidget(&groups.build(frame));
+    // The groups stand in a column; a panel may stand beside it.
+    auto* column = new QVBoxLayout;
+    for (const GroupFrame& frame : kGroupFrames) column->addWidget(&groups.build(frame));
     groups.alignFirstColumns();
+    controls.besideGroups = new QHBoxLayout;
+    controls.besideGroups->addLayout(column);
+    layout->addLayout(controls.besideGroups);
 
     auto* commandRow = new QHBoxLayout;
     for (const CommandButton& entry : kCommandRow) {

@@ -4,6 +4,7 @@
 
 #include "ui/widget_sheet.h"
 
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -27,6 +28,8 @@ struct MainFormControls {
     // What a GB 50010-2010 sheet shows besides the original sheet and the design-basis choice:
     // the quasi-permanent factor with its caption, and the serviceability group.
     std::vector<QWidget*> currentCodeOnly;
+    // The row that holds the column of groups; a panel added to it stands on their right.
+    QHBoxLayout* besideGroups = nullptr;
 };
 
 // Lays the controls out on form with their start texts, typing limits, hints and fonts.

@@ -32,6 +32,18 @@ void showBox(QMessageBox::Icon icon, const QString& caption, const QString& text
     box.exec();
 }
 
+// The save dialog's filter of the calculation book, as the dialog shows and reports it.
+const QString kBookFilter = QStringLiteral("计算书(*.pdf)");
+
+// The name with the extension of the chosen kind: ".pdf" for the book, ".txt" for the
+// report, when it has the other one; any other name stays as it is.
+QString withSuffixFor(const QString& filter, const QString& name) {
+    const bool book = filter == kBookFilter;
+    const QString from = book ? QStringLiteral(".txt") : QStringLiteral(".pdf");
+    if (!name.endsWith(from, Qt::CaseInsensitive)) return name;
+    return name.chopped(from.size()) + (book ? QStringLiteral(".pdf") : QStringLiteral(".txt"));
+}
+
 }  // namespace
 
 WidgetPrompts::WidgetPrompts(QWidget& owner) : owner_(owner) {}
@@ -56,8 +68,9 @@ QFileDialog& WidgetPrompts::saveDialog() {
         // file is replaced without a question.
         saveDialog_->setOption(QFileDialog::DontConfirmOverwrite);
         saveDialog_->setOption(QFileDialog::HideNameFilterDetails);
-        saveDialog_->setNameFilters(
-            {QStringLiteral("文本文件(*.TXT) (*.txt)"), QStringLiteral("所有文件(*.*) (*)")});
+        saveDialog_->setNameFilters({QStringLiteral("文本文件(*.TXT) (*.txt)"),
+                                     kBookFilter + QStringLiteral(" (*.pdf)"),
+                                     QStringLiteral("所有文件(*.*) (*)")});
         saveDialog_->setWindowModality(Qt::ApplicationModal);
     }
     return *saveDialog_;
@@ -65,11 +78,20 @@ QFileDialog& WidgetPrompts::saveDialog() {
 
 std::optional<QString> WidgetPrompts::askSavePath(const QString& proposedName) {
     QFileDialog& dialog = saveDialog();
-    dialog.selectFile(proposedName);
+    dialog.selectFile(withSuffixFor(dialog.selectedNameFilter(), proposedName));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty()) return std::nullopt;
+    // A book is known by its ".pdf"; the report's name stays as typed.
+    if (dialog.selectedNameFilter() == kBookFilter && !isBookPath(chosen.first())) {
+        const QString named = withSuffixFor(kBookFilter, chosen.first());
+        return isBookPath(named) ? named : named + QStringLiteral(".pdf");
+    }
     return chosen.first();
+}
+
+bool isBookPath(const QString& path) {
+    return path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
 }
 
 }  // namespace quendral::ui

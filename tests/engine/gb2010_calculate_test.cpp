@@ -10,6 +10,7 @@
 #include "engine/arrangement.h"
 #include "engine/calculate.h"
 #include "engine/input_change.h"
+#include "engine/values_behind.h"
 #include "numeric/error.h"
 #include "sheet_fixture.h"
 
@@ -379,6 +380,29 @@ TEST(CurrentCode, SaysWhichRuleFixedTheBars) {
         calculate(sheet, '.');
         EXPECT_EQ(sheet.text(Field::GoverningCheck), text);
     }
+}
+
+// A calculation book puts full-precision numbers beside the results only when they are the
+// results of the inputs shown.
+TEST(CurrentCode, ValuesBehindTheResultsShown) {
+    MemorySheet sheet = currentSheet();
+    calculate(sheet, '.');
+    const auto fresh = valuesBehind(sheet, '.');
+    ASSERT_TRUE(fresh.has_value());
+    expectClose(fresh->As1_provided, 490.87385212340524, "As1_provided");
+
+    sheet.setText(Field::MidSpanBars, "C12@200");
+    reevaluate(sheet, Section::MidSpan, '.');
+    expectClose(valuesBehind(sheet, '.')->As1_provided, 565.4866776461628, "picked");
+
+    sheet.setText(Field::Span, "3600");
+    inputChanged(sheet, Field::Span);
+    EXPECT_FALSE(valuesBehind(sheet, '.').has_value());  // results cleared since
+
+    MemorySheet original;
+    calculate(original, '.');
+    EXPECT_FALSE(valuesBehind(original, '.').has_value());
+    EXPECT_FALSE(valuesBehind(currentSheet(), '.').has_value());  // no Calculate yet
 }
 
 TEST(CurrentCode, DesignCodeOtherThanTheTwoIsAnError) {

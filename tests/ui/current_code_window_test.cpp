@@ -1,7 +1,10 @@
 // The main window on the GB 50010-2010 basis: the design-basis choice, the grade lists it
 // brings, its own inputs and the serviceability group, and the way back to the original sheet.
 
+#include <QAction>
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -148,6 +151,62 @@ private slots:
         QVERIFY(program_->prompts->warnings.isEmpty());
         calculate();
         QVERIFY(program_->prompts->warnings.contains("警告|混凝土强度等级有错"));
+    }
+
+    // Save writes the calculation book for a ".pdf" name and leaves Save for the report of
+    // the same calculation; the report gets the three serviceability lines.
+    void saveWritesTheBookOrTheReport() {
+        chooseBasis("GB 50010-2010");
+        typeInto(edit("Edit9"), "2.5");
+        calculate();
+        QTemporaryDir folder;
+        program_->prompts->savePath = folder.filePath("TB-1.pdf");
+        QTest::mouseClick(child<QPushButton>(form(), "Save"), Qt::LeftButton);
+        QFile book(folder.filePath("TB-1.pdf"));
+        QVERIFY(book.open(QIODevice::ReadOnly));
+        QCOMPARE(book.read(5), QByteArray("%PDF-"));
+        QVERIFY(child<QPushButton>(form(), "Save")->isEnabled());
+        QVERIFY(program_->prompts->errors.isEmpty());
+
+        program_->prompts->savePath = folder.filePath("TB-1.txt");
+        QTest::mouseClick(child<QPushButton>(form(), "Save"), Qt::LeftButton);
+        QFile report(folder.filePath("TB-1.txt"));
+        QVERIFY(report.open(QIODevice::ReadOnly));
+        QCOMPARE(report.readAll().count("\r\n"), 21);
+        QVERIFY(!child<QPushButton>(form(), "Save")->isEnabled());
+    }
+
+    // F3 shows the elevation of the flight beside the sheet; it follows the geometry, draws
+    // without a warning, and goes again with the window's extra width.
+    void sketchFollowsTheGeometry() {
+        static QStringList messages;
+        messages.clear();
+        // Drawing says nothing: every message of the painting is kept.
+        auto draw = [](QWidget& widget) {
+            const auto previous = qInstallMessageHandler(
+                [](QtMsgType, const QMessageLogContext&, const QString& text) {
+                    messages << text;
+                });
+            const QImage drawn = widget.grab().toImage();
+            qInstallMessageHandler(previous);
+            return drawn;
+        };
+        const QSize original = form().size();
+        QAction* toggle = form().findChild<QAction*>("ShowSketch");
+        QVERIFY(toggle);
+        QWidget* sketch = child(form(), "FlightSketch");
+        QVERIFY(!sketch->isVisible());
+        QTest::keyClick(&form(), Qt::Key_F3);
+        QTRY_VERIFY(sketch->isVisible());
+        QVERIFY(form().width() > original.width());
+        const QImage before = draw(*sketch);
+        typeInto(edit("Edit2"), "175");
+        QVERIFY(draw(*sketch) != before);
+        typeInto(edit("Edit1"), "abc");  // nothing to draw to scale: a placeholder
+        draw(*sketch);
+        toggle->trigger();
+        QTRY_COMPARE(form().size(), original);
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
     }
 
     // Enter walks through the new inputs in their places, and each has a hint.

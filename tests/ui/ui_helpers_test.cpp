@@ -107,7 +107,7 @@ private slots:
                 filtersSeen << dialog->selectedNameFilter();
                 auto* nameEdit = dialog->findChild<QLineEdit*>("fileNameEdit");
                 proposedSeen = nameEdit->text();
-                QCOMPARE(dialog->nameFilters().size(), 2);
+                QCOMPARE(dialog->nameFilters().size(), 3);
                 dialog->selectNameFilter(dialog->nameFilters().at(filter));
                 dialog->selectFile(folder.filePath(typed));  // the name the user confirms
                 // Accepted as the Save button does once the dialog has checked the name; the
@@ -116,7 +116,7 @@ private slots:
             });
             poll.start();
         };
-        answer("report", 1);
+        answer("report", 2);
         const std::optional<QString> first = prompts.askSavePath("TB-1.txt");
         QCOMPARE(proposedSeen, QString("TB-1.txt"));
         QVERIFY(first.has_value());
@@ -126,6 +126,17 @@ private slots:
         QCOMPARE(proposedSeen, QString("TB-2.txt"));
         QCOMPARE(filtersSeen.at(0), QString("文本文件(*.TXT)"));
         QCOMPARE(filtersSeen.at(1), QString("所有文件(*.*)"));
+
+        // The book: a report's name confirmed under its filter becomes ".pdf", and the next
+        // dialog proposes the book's name.
+        answer("TB-3.txt", 1);
+        const std::optional<QString> book = prompts.askSavePath("TB-3.txt");
+        QCOMPARE(proposedSeen, QString("TB-3.txt"));
+        QCOMPARE(*book, folder.filePath("TB-3.pdf"));
+        answer("next.pdf", 1);
+        prompts.askSavePath("TB-4.txt");
+        QCOMPARE(proposedSeen, QString("TB-4.pdf"));  // the book's filter was kept
+        QVERIFY(isBookPath("TB-4.PDF") && !isBookPath("TB-4.txt"));
     }
 
     // The colour reaches the text as drawn, whichever palette role the control draws it with.
