@@ -64,6 +64,7 @@ private:
     template <typename Handler>
     void guarded(Handler&& handler);
     void connectFields();
+    bool onCurrentCode() const;
     void showDesignBasis();
     bool previewKey(QWidget& receiver, const QKeyEvent& key);
     void showHint();
