@@ -74,18 +74,6 @@ std::variant<BeamInputs, BeamStop> readInputs(const sheet::BeamForm& form) {
     return in;
 }
 
-void clearResults(sheet::BeamForm& form) {
-    for (const sheet::BeamFieldInfo& row : sheet::beamFields()) {
-        if (row.kind != sheet::Kind::Input) form.setText(row.field, "");
-    }
-    for (const BeamField list : {BeamField::Bars, BeamField::Stirrups}) {
-        form.clearItems(list);
-        form.setHint(list, " ");
-    }
-    form.setHint(BeamField::Moment, sheet::info(BeamField::Moment).hint);
-    form.setColour(BeamField::RequiredArea, sheet::Colour::Black);
-}
-
 void showBarsArea(sheet::BeamForm& form, double area, char sep) {
     form.setHint(BeamField::Bars, std::string(kBarsHint) + two(area, sep) + "(mm^2)");
 }
@@ -100,7 +88,7 @@ void showStirrupsArea(sheet::BeamForm& form, double provided, char sep) {
 BeamOutcome designLandingBeam(sheet::BeamForm& form, std::string_view concreteGrade,
                               std::string_view steelGrade, char sep, LandingBeamValues& v) {
     v = LandingBeamValues{};
-    clearResults(form);
+    clearLandingBeamResults(form);
 
     // 1. Inputs.
     const auto read = readInputs(form);
@@ -191,6 +179,18 @@ BeamOutcome designLandingBeam(sheet::BeamForm& form, std::string_view concreteGr
         showStirrupsArea(form, list.front().provided, sep);
     }
     return BeamOutcome::Completed;
+}
+
+void clearLandingBeamResults(sheet::BeamForm& form) {
+    for (const sheet::BeamFieldInfo& row : sheet::beamFields()) {
+        if (row.kind != sheet::Kind::Input) form.setText(row.field, "");
+    }
+    for (const BeamField list : {BeamField::Bars, BeamField::Stirrups}) {
+        form.clearItems(list);
+        form.setHint(list, " ");
+    }
+    form.setHint(BeamField::Moment, sheet::info(BeamField::Moment).hint);
+    form.setColour(BeamField::RequiredArea, sheet::Colour::Black);
 }
 
 void reevaluateLandingBeamList(sheet::BeamForm& form, BeamField list, char sep) {

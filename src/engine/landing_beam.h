@@ -45,8 +45,8 @@ enum class BeamOutcome {
 // The 计算 button of the landing-beam window on a GB 50010-2010 sheet: designs the simply
 // supported landing beam that carries the flight, with the main sheet's concrete and steel
 // grades (stirrups of the same steel, fyv = min(fy, 360)). It first blanks every result
-// (texts, lists, list hints, the colour of Edit14, the moment's hint back to the table's),
-// then writes each result as it reaches it, in double arithmetic on the full values:
+// (clearLandingBeamResults), then writes each result as it reaches it, in double arithmetic on the
+// full values:
 //   1. b, h, l0 (Edit1, Edit2, Edit5), p_f (Edit6), q (Edit3) and, for the trapezoid,
 //      a (Edit4) by the lenient scan; the shape from radPTHZLX.
 //   2. p_sw = 1.3·25·b·h/10⁶; M, V (beamActions with p_f + p_sw) -> Edit13, Edit16, and
@@ -78,6 +78,12 @@ enum class BeamOutcome {
 BeamOutcome designLandingBeam(sheet::BeamForm& form, std::string_view concreteGrade,
                               std::string_view steelGrade, char decimalSeparator,
                               LandingBeamValues& values);
+
+// Blanks every result of the landing-beam window: the texts, the two lists with their
+// hints, the colour of Edit14, and the moment's hint back to the table's. The design starts
+// with it, and a changed input calls it, so no result stands beside inputs it was not
+// designed for.
+void clearLandingBeamResults(sheet::BeamForm& form);
 
 // The change handler of a list of the landing-beam window (Bars or Stirrups): the provided
 // area of the displayed text in the list's hint, or " " when the text has no such form

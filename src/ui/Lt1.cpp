@@ -99,6 +99,13 @@ void TMainForm::attachWindows(TAboutBox& about, TTBHS& geometry, Tptljs& landing
                             static_cast<QWidget*>(landingBeam_)}) {
         window->installEventFilter(this);
     }
+    // The landing beam is designed with this sheet's grades, on the current codes only.
+    landingBeam_->setMainSheet([this]() -> std::optional<Tptljs::MainSheet> {
+        if (!onCurrentCode()) return std::nullopt;
+        return Tptljs::MainSheet{sheet_->text(Field::ConcreteGrade),
+                                 sheet_->text(Field::SteelGrade), decimalSeparator_};
+    });
+    landingBeam_->setHintChanged([this] { hints_->refresh(); });
 }
 
 void TMainForm::setPrompts(std::unique_ptr<Prompts> prompts) { prompts_ = std::move(prompts); }
@@ -159,11 +166,15 @@ void TMainForm::buildMenus() {
     connect(sketchAction_, &QAction::toggled, sketch_, &QWidget::setVisible);
 }
 
+bool TMainForm::onCurrentCode() const {
+    return sheet::designBasisOf(sheet_->text(Field::DesignCode)) ==
+           sheet::DesignBasis::Gb50010_2010;
+}
+
 void TMainForm::showDesignBasis() {
     // The original sheet looks as it always has; the current codes add their own inputs and
     // the serviceability group, and the window grows to hold them.
-    const bool currentCode =
-        sheet::designBasisOf(sheet_->text(Field::DesignCode)) == sheet::DesignBasis::Gb50010_2010;
+    const bool currentCode = onCurrentCode();
     for (QWidget* widget : controls_.currentCodeOnly) widget->setVisible(currentCode);
 }
 
@@ -213,9 +224,22 @@ void TMainForm::aboutClick() {
 void TMainForm::OptionClick() { showModal(geometry_); }
 
 void TMainForm::PtlpjClick() {
-    prompts_->warning(QStringLiteral("安民告示"), QStringLiteral("本模块正在开发,暂时不能使用"));
+    if (!onCurrentCode()) {
+        // The original codes give no shear design for the beam: the window only takes its
+        // inputs, once per completed calculation.
+        prompts_->warning(QStringLiteral("安民告示"),
+                          QStringLiteral("本模块正在开发,暂时不能使用"));
+        showModal(landingBeam_);
+        sheet_->setEnabled(Command::LandingBeam, false);
+        return;
+    }
+    // The beam carries the flight's line load, unless the user has typed a load of their own.
+    if (landingBeam_) {
+        guarded([&] {
+            landingBeam_->offerFlightLoad(sheet_->text(Field::LandingBeamLoad), decimalSeparator_);
+        });
+    }
     showModal(landingBeam_);
-    sheet_->setEnabled(Command::LandingBeam, false);
 }
 
 void TMainForm::Timer1Timer() {

@@ -66,6 +66,7 @@ private:
     template <typename Handler>
     void guarded(Handler&& handler);
     void connectFields();
+    bool onCurrentCode() const;
     void showDesignBasis();
     void buildMenus();
     bool previewKey(QWidget& receiver, const QKeyEvent& key);

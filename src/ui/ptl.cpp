@@ -7,16 +7,27 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
+#include <utility>
 
+#include "engine/landing_beam.h"
+#include "engine/landing_beam_flight_load.h"
 #include "ui/button_icons.h"
+#include "ui/error_boundary.h"
 #include "ui/room_for_texts.h"
 #include "ui/songti.h"
 #include "ui/text_colour.h"
+#include "ui/typing_limit.h"
+#include "ui/widget_beam_form.h"
 
 namespace quendral::ui {
 
+using sheet::BeamField;
+
 namespace {
+
+QString toQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // The fields use the small bold sans-serif of the main window's fields.
 QFont fieldFont() {
@@ -26,55 +37,61 @@ QFont fieldFont() {
     return font;
 }
 
-QLabel* label(const char* text, QPoint at, QWidget& parent, int pixelSize = 16) {
-    auto* label = new QLabel(QString::fromUtf8(text), &parent);
+QLabel* label(std::string_view text, QPoint at, QWidget& parent, int pixelSize = 16) {
+    auto* label = new QLabel(toQString(text), &parent);
     label->setFont(songti(pixelSize));
     label->move(at);
     label->adjustSize();
     return label;
 }
 
-QGroupBox* group(const char* name, const char* caption, QRect place, QWidget& parent) {
-    auto* box = new QGroupBox(QString::fromUtf8(caption), &parent);
+// The caption of a field, from the field table.
+QLabel* caption(BeamField field, QPoint at, QWidget& parent, int pixelSize = 16) {
+    return label(sheet::info(field).caption, at, parent, pixelSize);
+}
+
+QGroupBox* group(const char* name, std::string_view caption, QRect place, QWidget& parent) {
+    auto* box = new QGroupBox(toQString(caption), &parent);
     box->setObjectName(QString::fromUtf8(name));
     box->setGeometry(place);
     return box;
 }
 
-// An input field: start text, typing limit (0: none) and status-panel hint, no pop-up tip.
-QLineEdit* input(const char* name, const char* text, int limit, const char* hint, QRect place,
-                 QWidget& parent) {
-    auto* edit = new QLineEdit(QString::fromUtf8(text), &parent);
-    edit->setObjectName(QString::fromUtf8(name));
-    edit->setFont(fieldFont());
-    if (limit > 0) edit->setMaxLength(limit);
-    edit->setStatusTip(QString::fromUtf8(hint));
-    edit->setGeometry(place);
+// The properties every field takes from the field table: its component name as object name
+// and its status-panel hint; no pop-up tip.
+template <typename Control>
+Control* named(Control* control, BeamField field, QRect place) {
+    const sheet::BeamFieldInfo& row = sheet::info(field);
+    control->setObjectName(toQString(row.name));
+    control->setFont(fieldFont());
+    control->setStatusTip(toQString(row.hint));
+    control->setGeometry(place);
+    return control;
+}
+
+// An input field with its start text and typing limit.
+QLineEdit* input(BeamField field, QRect place, QWidget& parent) {
+    auto* edit =
+        named(new QLineEdit(toQString(sheet::info(field).startText), &parent), field, place);
+    applyTypingLimit(*edit, sheet::info(field).typingLimit);
     return edit;
 }
 
-// A result box of the landing-beam design still to come: it shows its own name.
-QLineEdit* resultBox(const char* name, QRect place, QWidget& parent) {
-    auto* edit = new QLineEdit(QString::fromUtf8(name), &parent);
-    edit->setObjectName(QString::fromUtf8(name));
-    edit->setFont(fieldFont());
+// A result of the design: empty until the design writes it; the user can select and copy it.
+QLineEdit* resultBox(BeamField field, QRect place, QWidget& parent) {
+    auto* edit = named(new QLineEdit(&parent), field, place);
     edit->setReadOnly(true);
     edit->setFocusPolicy(Qt::ClickFocus);
-    edit->setGeometry(place);
     return edit;
 }
 
-QComboBox* arrangementList(const char* name, QRect place, QWidget& parent) {
-    auto* box = new QComboBox(&parent);
-    box->setObjectName(QString::fromUtf8(name));
-    box->setFont(fieldFont());
+QComboBox* arrangementList(BeamField field, QRect place, QWidget& parent) {
+    auto* box = named(new QComboBox(&parent), field, place);
     box->setEditable(true);
-    // What the user types stays as typed: Enter adds nothing to the empty list.
+    // What the user types stays as typed: Enter adds nothing to the list.
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setCompleter(nullptr);
-    box->setEditText(QString::fromUtf8(name));
-    box->lineEdit()->setCursorPosition(0);  // show the start of the text, not its end
-    box->setGeometry(place);
+    box->setFont(fieldFont());
     return box;
 }
 
@@ -87,6 +104,13 @@ QPushButton* button(const char* name, const char* caption, ButtonPicture picture
     button->setGeometry(left, 271, 89, 33);
     return button;
 }
+
+// The widest texts the results are expected to show; the room made for the texts holds them.
+constexpr std::pair<BeamField, const char*> kWidestResults[] = {
+    {BeamField::Moment, "9999.99"},    {BeamField::RequiredArea, "#9999.99"},
+    {BeamField::Bars, "10A25"},        {BeamField::Shear, "9999.99"},
+    {BeamField::StirrupArea, "9.999"}, {BeamField::Stirrups, "A10@400(2)"},
+};
 
 }  // namespace
 
@@ -101,72 +125,139 @@ Tptljs::Tptljs(QWidget* parent, ContentBuild build)
     if (build == ContentBuild::Immediate) ensureContent();
 }
 
+Tptljs::~Tptljs() = default;
+
 void Tptljs::buildContent() {
+    using enum BeamField;
+    WidgetBeamForm::Controls controls;
+    const auto put = [&controls](BeamField field, QWidget* control) {
+        controls.fields[static_cast<std::size_t>(field)] = control;
+    };
+
     QGroupBox* beam = group("grpPTCS", "平台梁参数", QRect(8, 8, 505, 85), *this);
-    label("平台梁宽度(mm)", QPoint(16, 24), *beam);
-    QLineEdit* width =
-        input("Edit1", "300", 6, "   输入楼梯踏步宽度(单位为mm)", QRect(168, 24, 49, 21), *beam);
-    label("平台梁高度(mm)", QPoint(300, 24), *beam);
-    QLineEdit* height =
-        input("Edit2", "150", 6, "   输入楼梯踏步高度(单位为mm)", QRect(420, 24, 49, 21), *beam);
-    label("平台梁计算宽度(mm)", QPoint(16, 56), *beam);
-    QLineEdit* span =
-        input("Edit5", "3200", 6, "   输入楼梯计算跨度(单位为mm)", QRect(168, 54, 49, 21), *beam);
-    label("平台梁编号", QPoint(300, 56), *beam);
-    QLineEdit* mark = input("TBBH", "PTL-1", 0, "   梯板编号,存盘时隐含以此为文件名",
-                            QRect(420, 54, 49, 21), *beam);
+    caption(Width, QPoint(16, 24), *beam);
+    put(Width, input(Width, QRect(168, 24, 49, 21), *beam));
+    caption(Depth, QPoint(300, 24), *beam);
+    put(Depth, input(Depth, QRect(420, 24, 49, 21), *beam));
+    caption(Span, QPoint(16, 56), *beam);
+    put(Span, input(Span, QRect(168, 54, 49, 21), *beam));
+    caption(Mark, QPoint(300, 56), *beam);
+    put(Mark, input(Mark, QRect(420, 54, 49, 21), *beam));
 
     QGroupBox* loads = group("grpWJHZ", "外加荷载(均为设计值)", QRect(8, 104, 269, 157), *this);
-    label("梯板传来荷载(kN/m)", QPoint(16, 24), *loads);
-    QLineEdit* flightLoad =
-        input("Edit6", "0.1", 6, "   输入楼梯栏杆自重,按一块梯板设置单面栏杆考虑",
-              QRect(168, 24, 53, 21), *loads);
-    QGroupBox* loadKind = group("radPTHZLX", "平台板传来荷载", QRect(8, 48, 129, 97), *loads);
-    auto* kinds = new QButtonGroup(loadKind);
+    caption(FlightLoad, QPoint(16, 24), *loads);
+    put(FlightLoad, input(FlightLoad, QRect(168, 24, 53, 21), *loads));
+    QGroupBox* loadKind =
+        group("radPTHZLX", sheet::info(LoadShape).caption, QRect(8, 48, 129, 97), *loads);
+    put(LoadShape, loadKind);
+    controls.loadShapes = new QButtonGroup(loadKind);
     int top = 20;
-    for (const char* kind : {"均布荷载", "梯形荷载", "三角形荷载"}) {
-        auto* item = new QRadioButton(QString::fromUtf8(kind), loadKind);
+    int id = 0;
+    for (const std::string_view kind : sheet::items(LoadShape)) {
+        auto* item = new QRadioButton(toQString(kind), loadKind);
         item->setGeometry(8, top, 117, 22);
-        kinds->addButton(item);
+        controls.loadShapes->addButton(item, id++);
         top += 24;
     }
-    kinds->buttons().front()->setChecked(true);
-    label("q=", QPoint(144, 76), *loads, 19);
-    QLineEdit* q = input("Edit3", "0.1", 6, "", QRect(168, 76, 53, 21), *loads);
+    controls.loadShapes->button(0)->setChecked(true);
+    caption(SlabLoad, QPoint(144, 76), *loads, 19);
+    put(SlabLoad, input(SlabLoad, QRect(168, 76, 53, 21), *loads));
     label("kN/m", QPoint(228, 80), *loads);
-    label("a=", QPoint(144, 116), *loads, 19);
-    QLineEdit* a = input("Edit4", "0.1", 6, "", QRect(168, 116, 53, 21), *loads);
+    caption(RiseLength, QPoint(144, 116), *loads, 19);
+    put(RiseLength, input(RiseLength, QRect(168, 116, 53, 21), *loads));
     label("mm", QPoint(228, 116), *loads, 19);
 
     QGroupBox* results = group("grpJSJG", "计算结果", QRect(284, 104, 229, 157), *this);
-    label("跨中弯矩", QPoint(8, 24), *results);
-    resultBox("Edit13", QRect(76, 24, 49, 21), *results);
-    label("配筋", QPoint(133, 24), *results);
-    resultBox("Edit14", QRect(168, 24, 53, 21), *results);
-    label("选筋", QPoint(9, 56), *results);
-    QComboBox* bars = arrangementList("ComboBox5", QRect(44, 54, 85, 24), *results);
+    caption(Moment, QPoint(8, 24), *results);
+    put(Moment, resultBox(Moment, QRect(76, 24, 49, 21), *results));
+    caption(RequiredArea, QPoint(133, 24), *results);
+    put(RequiredArea, resultBox(RequiredArea, QRect(168, 24, 53, 21), *results));
+    caption(Bars, QPoint(9, 56), *results);
+    put(Bars, arrangementList(Bars, QRect(44, 54, 85, 24), *results));
     QLabel* barsNote = label("实配纵筋", QPoint(133, 60), *results, 12);
-    label("支座剪力", QPoint(4, 92), *results);
-    resultBox("Edit16", QRect(72, 92, 53, 21), *results);
-    label("配箍", QPoint(133, 92), *results);
-    resultBox("Edit17", QRect(168, 92, 53, 21), *results);
-    label("选箍", QPoint(5, 124), *results);
-    QComboBox* stirrups = arrangementList("ComboBox6", QRect(40, 122, 89, 24), *results);
+    caption(Shear, QPoint(4, 92), *results);
+    put(Shear, resultBox(Shear, QRect(72, 92, 53, 21), *results));
+    caption(StirrupArea, QPoint(133, 92), *results);
+    put(StirrupArea, resultBox(StirrupArea, QRect(168, 92, 53, 21), *results));
+    caption(Stirrups, QPoint(5, 124), *results);
+    put(Stirrups, arrangementList(Stirrups, QRect(40, 122, 89, 24), *results));
     QLabel* stirrupsNote = label("实配箍筋", QPoint(133, 128), *results, 12);
     for (QLabel* note : {barsNote, stirrupsNote}) setTextColour(*note, QColor(0, 128, 0));
 
-    // Neither button does more than close the window; nothing is computed yet.
+    form_ = std::make_unique<WidgetBeamForm>(
+        controls, [this]() -> Prompts& { return prompts(); },
+        [this] {
+            if (hintChanged_) hintChanged_();
+        });
+
     QPushButton* compute = button("computer", "计算(&C)", ButtonPicture::Calculate, 136, *this);
     QPushButton* exit = button("exit", "返回(&X)", ButtonPicture::Exit, 289, *this);
-    connect(compute, &QPushButton::clicked, this, &QDialog::accept);
+    connect(compute, &QPushButton::clicked, this, &Tptljs::computerClick);
     connect(exit, &QPushButton::clicked, this, &QDialog::reject);
+    for (const BeamField list : {Bars, Stirrups}) {
+        connect(form_->combo(list), &QComboBox::editTextChanged, this,
+                [this, list] { listChanged(list); });
+    }
+    for (const BeamField field : {Width, Depth, Span, FlightLoad, SlabLoad, RiseLength}) {
+        connect(form_->edit(field), &QLineEdit::textChanged, this, &Tptljs::inputChanged);
+    }
+    connect(controls.loadShapes, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked) inputChanged();
+    });
 
-    const QList<QAbstractButton*> items = kinds->buttons();
-    QWidget* order[] = {width,    height, mark, span, flightLoad, items[0], items[1],
-                        items[2], q,      a,    bars, stirrups,   exit,     compute};
+    const QList<QAbstractButton*> items = controls.loadShapes->buttons();
+    const auto at = [this](BeamField field) { return form_->widget(field); };
+    QWidget* order[] = {at(Width), at(Depth),    at(Mark), at(Span),     at(FlightLoad),
+                        items[0],  items[1],     items[2], at(SlabLoad), at(RiseLength),
+                        at(Bars),  at(Stirrups), exit,     compute};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 
+    // Room for the captions and for the widest results; the results then start empty.
+    for (const auto& [field, text] : kWidestResults) form_->setText(field, text);
     makeRoomForTexts(*this);
+    for (const auto& [field, text] : kWidestResults) form_->setText(field, "");
+}
+
+std::optional<Tptljs::MainSheet> Tptljs::mainSheet() const {
+    if (!mainSheet_) return std::nullopt;
+    return mainSheet_();
+}
+
+void Tptljs::offerFlightLoad(std::string_view lineLoad, char decimalSeparator) {
+    ensureContent();
+    std::optional<std::string> taken = engine::gb2010::flightLoadOnOpening(
+        form_->text(BeamField::FlightLoad), lastFlightLoad_, lineLoad, decimalSeparator);
+    if (!taken) return;
+    form_->setText(BeamField::FlightLoad, *taken);
+    lastFlightLoad_ = std::move(taken);
+}
+
+void Tptljs::computerClick() {
+    ensureContent();
+    reportErrors(prompts(), [&] {
+        const std::optional<MainSheet> sheet = mainSheet();
+        if (!sheet) {
+            accept();
+            return;
+        }
+        engine::gb2010::LandingBeamValues values;
+        engine::gb2010::designLandingBeam(*form_, sheet->concreteGrade, sheet->steelGrade,
+                                          sheet->decimalSeparator, values);
+    });
+}
+
+void Tptljs::inputChanged() {
+    reportErrors(prompts(), [&] {
+        if (mainSheet()) engine::gb2010::clearLandingBeamResults(*form_);
+    });
+}
+
+void Tptljs::listChanged(BeamField list) {
+    reportErrors(prompts(), [&] {
+        if (const std::optional<MainSheet> sheet = mainSheet()) {
+            engine::gb2010::reevaluateLandingBeamList(*form_, list, sheet->decimalSeparator);
+        }
+    });
 }
 
 }  // namespace quendral::ui

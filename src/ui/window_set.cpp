@@ -37,6 +37,7 @@ WindowSet::WindowSet(ContentBuild build)
     auto errorBox = [form = mainForm_.get()]() -> Prompts& { return form->prompts(); };
     aboutBox_->setPrompts(errorBox);
     geometryDialog_->setPrompts(errorBox);
+    landingBeamWindow_->setPrompts(errorBox);
     mainForm_->attachWindows(*aboutBox_, *geometryDialog_, *landingBeamWindow_);
     if (build == ContentBuild::Deferred) {
         // The pending builds belong to the main window: the set destroys it last, with no

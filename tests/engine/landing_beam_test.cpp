@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/landing_beam_bars.h"
+#include "engine/landing_beam_flight_load.h"
 #include "numeric/error.h"
 #include "sheet/memory_beam_form.h"
 
@@ -445,6 +446,37 @@ TEST(LandingBeamBars, PickedOrTypedTextsGetTheirArea) {
         reevaluateLandingBeamList(form, c.list, '.');
         EXPECT_EQ(form.hint(c.list), c.hint) << c.text;
         EXPECT_EQ(form.text(c.list), c.text);
+    }
+}
+
+// The flight's load on the beam follows the flight's R until the user types a load of their
+// own; it comes over with the point the beam's inputs are read with.
+TEST(LandingBeam, FlightLoadOnOpening) {
+    using Text = std::optional<std::string>;
+    struct Case {
+        const char* name;
+        const char* shown;
+        Text lastTaken;
+        const char* lineLoad;
+        char separator;
+        Text taken;
+    };
+    const std::vector<Case> cases{
+        {"start text", "0.1", std::nullopt, "18.66", '.', "18.66"},
+        {"the R taken before", "18.66", "18.66", "20.10", '.', "20.10"},
+        {"start text again after a taken R", "0.1", "18.66", "20.10", '.', "20.10"},
+        {"typed by the user", "25", "18.66", "20.10", '.', std::nullopt},
+        {"typed before any R was taken", "25", std::nullopt, "18.66", '.', std::nullopt},
+        {"emptied by the user", "", "18.66", "20.10", '.', std::nullopt},
+        {"flight results cleared", "0.1", std::nullopt, " ", '.', std::nullopt},
+        {"flight results emptied", "18.66", "18.66", "", '.', std::nullopt},
+        {"comma locale", "0.1", std::nullopt, "18,66", ',', "18.66"},
+        {"comma locale, taken before", "18.66", "18.66", "20,10", ',', "20.10"},
+        {"odd separator", "0.1", std::nullopt, "18?66", '?', "18.66"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(flightLoadOnOpening(c.shown, c.lastTaken, c.lineLoad, c.separator), c.taken)
+            << c.name;
     }
 }
 

@@ -7,9 +7,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <functional>
 
 #include "modal_driver.h"
 #include "program_fixture.h"
+#include "recording_prompts.h"
 #include "sheet/fields.h"
 
 using quendral::sheet::Field;
@@ -38,6 +40,48 @@ void openLandingBeamWindow(Program& program, const char* closeWith) {
     program.form().PtlpjClick();
 }
 
+// Presses Ptlpj, works the landing-beam window with work and leaves it with 返回.
+void workLandingBeamWindow(Program& program, const std::function<void(QWidget&)>& work) {
+    whenModalOpens([work](QWidget& window) {
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        work(window);
+        QTest::mouseClick(&child<QPushButton>(window, "exit"), Qt::LeftButton);
+    });
+    program.form().PtlpjClick();
+}
+
+// A number as the main window writes it: with its locale's decimal separator.
+QString written(Program& program, const char* number) {
+    return QString::fromUtf8(number).replace('.', QChar(program.form().decimalSeparator()));
+}
+
+void chooseCurrentCode(Program& program) {
+    child<QComboBox>(program.form(), "DesignCode").setCurrentText("GB 50010-2010");
+    // The coefficients of the serviceability checks are read with the locale's separator.
+    quendral::sheet::Sheet& sheet = program.form().designSheet();
+    sheet.setText(Field::QuasiPermanent, written(program, "0.4").toStdString());
+    sheet.setText(Field::CrackLimit, written(program, "0.3").toStdString());
+}
+
+void typeInto(QLineEdit& edit, const QString& text) {
+    edit.selectAll();
+    QTest::keyClicks(&edit, text);
+}
+
+// The worked beam: 250 x 400, span 3600, a uniform landing load of 35 kN/m.
+void enterWorkedBeam(QWidget& window) {
+    typeInto(child<QLineEdit>(window, "Edit1"), "250");
+    typeInto(child<QLineEdit>(window, "Edit2"), "400");
+    typeInto(child<QLineEdit>(window, "Edit5"), "3600");
+    typeInto(child<QLineEdit>(window, "Edit3"), "35");
+}
+
+void compute(QWidget& window) {
+    QTest::mouseClick(&child<QPushButton>(window, "computer"), Qt::LeftButton);
+}
+
+QString statusPanel(Program& program) { return child<QLabel>(program.form(), "zdl").text(); }
+
 }  // namespace
 
 class LandingBeamWindowTest : public QObject {
@@ -49,7 +93,17 @@ private slots:
     void buttonState();
     void keepsWhatWasTyped();
     void onlyItsButtonsCloseIt();
+    void everyTextShowsWhole_data();
     void everyTextShowsWhole();
+
+    // On a GB 50010-2010 sheet.
+    void currentCodeDesignsTheBeam();
+    void listsFollowThePickWithTheirHints();
+    void flightLoadFollowsTheFlightUntilTyped();
+    void changedInputClearsTheResults_data();
+    void changedInputClearsTheResults();
+    void stopMovesTheFocus_data();
+    void stopMovesTheFocus();
 };
 
 void LandingBeamWindowTest::noticeThenWindowThenButtonDisabled_data() {
@@ -81,9 +135,14 @@ void LandingBeamWindowTest::noticeThenWindowThenButtonDisabled() {
     QCOMPARE(shown, &program.windows.landingBeamWindow());
     QVERIFY(!shown->isVisible());
     QVERIFY(!landingBeamButton(program.form()).isEnabled());
+    // Nothing computed, and nothing read from the main window.
     for (const char* result : {"Edit13", "Edit14", "Edit16", "Edit17"}) {
-        QCOMPARE(child<QLineEdit>(*shown, result).text(), QString::fromUtf8(result));
+        QCOMPARE(child<QLineEdit>(*shown, result).text(), QString());
     }
+    for (const char* list : {"ComboBox5", "ComboBox6"}) {
+        QCOMPARE(child<QComboBox>(*shown, list).currentText(), QString());
+    }
+    QCOMPARE(child<QLineEdit>(*shown, "Edit6").text(), QStringLiteral("0.1"));
 }
 
 void LandingBeamWindowTest::buttonState_data() {
@@ -96,6 +155,13 @@ void LandingBeamWindowTest::buttonState_data() {
         << QStringList{"calculate", "edit span"} << true;
     QTest::newRow("calculated again")
         << QStringList{"calculate", "window", "edit span", "calculate"} << true;
+    // On the current codes the window is the beam's design, open as often as wanted.
+    QTest::newRow("current code, window shown")
+        << QStringList{"current code", "calculate", "window", "window"} << true;
+    QTest::newRow("current code, window computed")
+        << QStringList{"current code", "calculate", "window computed"} << true;
+    QTest::newRow("back to the original code, window shown")
+        << QStringList{"current code", "calculate", "original code", "window"} << false;
 }
 
 void LandingBeamWindowTest::buttonState() {
@@ -106,7 +172,12 @@ void LandingBeamWindowTest::buttonState() {
     for (const QString& step : steps) {
         if (step == "calculate") program.form().computerClick();
         if (step == "window") openLandingBeamWindow(program, "exit");
+        if (step == "window computed") workLandingBeamWindow(program, compute);
         if (step == "edit span") program.form().designSheet().setText(Field::Span, "3300");
+        if (step == "current code") chooseCurrentCode(program);
+        if (step == "original code") {
+            child<QComboBox>(program.form(), "DesignCode").setCurrentText("GBJ 10-89");
+        }
     }
     QCOMPARE(landingBeamButton(program.form()).isEnabled(), enabled);
 }
@@ -167,13 +238,46 @@ bool showsWholeText(QLineEdit& line) {
 
 }  // namespace
 
+void LandingBeamWindowTest::everyTextShowsWhole_data() {
+    QTest::addColumn<QStringList>("beam");  // NAME=TEXT, designed when not empty
+    QTest::addColumn<QString>("steel");
+    QTest::addColumn<QString>("stirrups");  // as designed
+    QTest::newRow("start") << QStringList{} << ""
+                           << "";
+    QTest::newRow("worked beam") << QStringList{"Edit1=250", "Edit2=400", "Edit5=3600",
+                                                "Edit6=18.66", "Edit3=35"}
+                                 << "HRB400"
+                                 << "C6@200(2)";
+    // Moment 1112.62, steel 5628.23 (too much for one layer), shear 618.12, A10@100(2).
+    QTest::newRow("deep beam") << QStringList{"Edit1=400", "Edit2=900", "Edit5=7200", "Edit6=60",
+                                              "Edit3=100"}
+                               << "HPB300"
+                               << "A10@100(2)";
+}
+
 // Every caption and text shows whole in the font at hand, at any scale (this test also runs
-// under QT_SCALE_FACTOR=2): each text is as wide as it needs, no two controls on one line
-// touch, and each control stands inside its group's frame.
+// under QT_SCALE_FACTOR=2), at the start and with the results of a design: each text is as
+// wide as it needs, no two controls on one line touch, and each control stands inside its
+// group's frame.
 void LandingBeamWindowTest::everyTextShowsWhole() {
+    QFETCH(QStringList, beam);
+    QFETCH(QString, steel);
+    QFETCH(QString, stirrups);
     Tptljs window;
+    RecordingPrompts prompts;
+    window.setPrompts([&prompts]() -> quendral::ui::Prompts& { return prompts; });
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (!beam.isEmpty()) {
+        window.setMainSheet([steel] { return Tptljs::MainSheet{"C30", steel.toStdString(), '.'}; });
+        for (const QString& field : beam) {
+            const QStringList nameAndText = field.split('=');
+            child<QLineEdit>(window, qPrintable(nameAndText[0])).setText(nameAndText[1]);
+        }
+        window.computerClick();
+        QCOMPARE(child<QComboBox>(window, "ComboBox6").currentText(), stirrups);
+        QVERIFY(prompts.errors.isEmpty());
+    }
     for (QWidget* control : window.findChildren<QWidget*>()) {
         if (control->isWindow() || !control->isVisible()) continue;
         const QString name = control->objectName().isEmpty()
@@ -205,6 +309,225 @@ void LandingBeamWindowTest::everyTextShowsWhole() {
                                 QLatin1Char(' ') + other->metaObject()->className()));
         }
     }
+}
+
+// The worked beam of the flight just calculated (C30, HRB400). Edit6 takes the flight's
+// R "18.66"; with the self weight 1.3·25·0.25·0.4 = 3.25, p = 21.91 kN/m, and over L = 3.6 m
+// with q = 35:
+//   M = 56.91·3.6²/8 = 92.1942 -> "92.19";  V = 56.91·3.6/2 = 102.438 -> "102.44"
+//   h0 = 365, αs = 92.1942e6/(14.3·250·365²) = 0.193572, ξ = 1 − √(1 − 2αs) = 0.217148
+//   As = 14.3·250·0.217148·365/360 = 787.09 (As,min = 0.002·250·400 = 200) -> "787.09"
+//   bars in one layer, by area: 4C16 (804.25), 3C20, 2C25, 4C18, 3C22
+//   Vc = 0.7·1.43·250·365/1000 = 91.34 < V; (V − Vc)·1000/(360·365) = 0.0845 is below
+//   0.24·1.43/360·250 = 0.2383 -> "0.238"; two legs of 6 at the widest 200: 56.55/200 = 0.283
+void LandingBeamWindowTest::currentCodeDesignsTheBeam() {
+    Program program;
+    QVERIFY(QTest::qWaitForWindowActive(&program.form()));
+    chooseCurrentCode(program);
+    program.form().computerClick();
+    QCOMPARE(program.text(Field::LandingBeamLoad), written(program, "18.66"));
+    const QStringList warningsOfTheFlight = program.prompts->warnings;
+
+    QString flightLoad;
+    bool openAfterCompute = false;
+    QStringList results, barItems;
+    whenModalOpens([&](QWidget& window) {
+        flightLoad = child<QLineEdit>(window, "Edit6").text();
+        enterWorkedBeam(window);
+        compute(window);
+        openAfterCompute = window.isVisible();
+        for (const char* name : {"Edit13", "Edit14", "Edit16", "Edit17"}) {
+            results << child<QLineEdit>(window, name).text();
+        }
+        for (const char* name : {"ComboBox5", "ComboBox6"}) {
+            results << child<QComboBox>(window, name).currentText();
+        }
+        const QComboBox& bars = child<QComboBox>(window, "ComboBox5");
+        for (int i = 0; i < bars.count(); ++i) barItems << bars.itemText(i);
+        QTest::mouseClick(&child<QPushButton>(window, "exit"), Qt::LeftButton);
+    });
+    QTest::mouseClick(&landingBeamButton(program.form()), Qt::LeftButton);
+
+    QCOMPARE(flightLoad, QStringLiteral("18.66"));  // the beam's inputs take the point
+    QVERIFY(openAfterCompute);
+    QCOMPARE(results, QStringList({written(program, "92.19"), written(program, "787.09"),
+                                   written(program, "102.44"), written(program, "0.238"), "4C16",
+                                   "C6@200(2)"}));
+    QCOMPARE(barItems, QStringList({"4C16", "3C20", "2C25", "4C18", "3C22"}));
+    QCOMPARE(program.prompts->warnings, warningsOfTheFlight);  // no notice, no warning
+    QVERIFY(program.prompts->errors.isEmpty());
+    QVERIFY(!program.windows.landingBeamWindow().isVisible());
+    QVERIFY(landingBeamButton(program.form()).isEnabled());
+}
+
+// A pick or a typed text in the lists shows its provided steel in the list's hint, and the
+// status panel follows the hint of the field under the pointer.
+void LandingBeamWindowTest::listsFollowThePickWithTheirHints() {
+    Program program;
+    QVERIFY(QTest::qWaitForWindowActive(&program.form()));
+    chooseCurrentCode(program);
+    program.form().computerClick();
+    // The offscreen platform knows no stacking: the pointer finds the first window that
+    // contains it, so the main window steps aside.
+    program.form().move(-5000, -5000);
+
+    QStringList seen;
+    workLandingBeamWindow(program, [&](QWidget& window) {
+        enterWorkedBeam(window);
+        compute(window);
+        QComboBox& bars = child<QComboBox>(window, "ComboBox5");
+        QComboBox& stirrups = child<QComboBox>(window, "ComboBox6");
+        QTest::mouseMove(&child<QLineEdit>(window, "Edit13"));
+        seen << statusPanel(program);
+        QTest::mouseMove(&bars);
+        seen << statusPanel(program);
+        bars.setCurrentIndex(1);  // 3C20 from the list
+        seen << bars.statusTip() << statusPanel(program);
+        bars.lineEdit()->selectAll();
+        QTest::keyClicks(bars.lineEdit(), "3C18");
+        seen << bars.statusTip();
+        QTest::keyClicks(bars.lineEdit(), "x");  // no bars of that form
+        seen << bars.statusTip();
+        stirrups.setCurrentIndex(2);  // C10@200(2)
+        seen << stirrups.statusTip();
+        stirrups.lineEdit()->selectAll();
+        QTest::keyClicks(stirrups.lineEdit(), "A8@150(2)");
+        seen << stirrups.statusTip();
+    });
+    QCOMPARE(seen, QStringList({
+                       "   平台梁跨中弯矩设计值(kN-m),已自动计入平台梁自重 " +
+                           written(program, "3.25") + "(kN/m)",
+                       "   平台梁跨中实配钢筋面积As= " + written(program, "804.25") + "(mm^2)",
+                       "   平台梁跨中实配钢筋面积As= " + written(program, "942.48") + "(mm^2)",
+                       "   平台梁跨中实配钢筋面积As= " + written(program, "942.48") + "(mm^2)",
+                       "   平台梁跨中实配钢筋面积As= " + written(program, "763.41") + "(mm^2)",
+                       " ",
+                       "   平台梁实配箍筋Asv/s= " + written(program, "0.785") + "(mm^2/mm)",
+                       "   平台梁实配箍筋Asv/s= " + written(program, "0.670") + "(mm^2/mm)",
+                   }));
+    QVERIFY(program.prompts->errors.isEmpty());
+}
+
+// Edit6 takes the flight's R at each opening after a calculation until the user types a load
+// of their own there, which then stays. A design made for another load does not stay beside
+// the new one.
+void LandingBeamWindowTest::flightLoadFollowsTheFlightUntilTyped() {
+    Program program;
+    QVERIFY(QTest::qWaitForWindowActive(&program.form()));
+    chooseCurrentCode(program);
+    QStringList shown;  // Edit6 | whether a design shows
+    const auto calculateWithLiveLoad = [&](const char* liveLoad) {
+        program.form().designSheet().setText(Field::LiveLoad, liveLoad);
+        program.form().computerClick();
+    };
+    const auto lookAndDesign = [&](QWidget& window) {
+        const bool designed = !child<QLineEdit>(window, "Edit13").text().isEmpty();
+        shown << child<QLineEdit>(window, "Edit6").text() + (designed ? "|design" : "|none");
+        enterWorkedBeam(window);
+        compute(window);
+    };
+
+    calculateWithLiveLoad("2.5");  // R 21.06
+    workLandingBeamWindow(program, lookAndDesign);
+    calculateWithLiveLoad("3.5");  // R 23.46: the program's last value gives way
+    workLandingBeamWindow(program, [&](QWidget& window) {
+        lookAndDesign(window);
+        typeInto(child<QLineEdit>(window, "Edit6"), "25");
+        compute(window);
+    });
+    calculateWithLiveLoad("2.5");  // the typed value stays, and the design made with it
+    workLandingBeamWindow(program, lookAndDesign);
+    QCOMPARE(shown, QStringList({"21.06|none", "23.46|none", "25|design"}));
+    QVERIFY(program.prompts->errors.isEmpty());
+}
+
+void LandingBeamWindowTest::changedInputClearsTheResults_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("cleared");
+    QTest::newRow("depth typed") << "Edit2" << true;
+    QTest::newRow("span typed") << "Edit5" << true;
+    QTest::newRow("landing load typed") << "Edit3" << true;
+    QTest::newRow("load shape chosen") << "radPTHZLX" << true;
+    QTest::newRow("beam mark typed") << "TBBH" << false;
+    QTest::newRow("other bars picked") << "ComboBox5" << false;
+}
+
+// As on the main window, a design goes when an input it was made from changes.
+void LandingBeamWindowTest::changedInputClearsTheResults() {
+    QFETCH(QString, change);
+    QFETCH(bool, cleared);
+    Program program;
+    QVERIFY(QTest::qWaitForWindowActive(&program.form()));
+    chooseCurrentCode(program);
+    program.form().computerClick();
+
+    QStringList results;
+    workLandingBeamWindow(program, [&](QWidget& window) {
+        enterWorkedBeam(window);
+        compute(window);
+        if (change == "radPTHZLX") {
+            window.findChildren<QRadioButton*>().at(2)->click();
+        } else if (change == "ComboBox5") {
+            child<QComboBox>(window, "ComboBox5").setCurrentIndex(1);
+        } else {
+            QTest::keyClicks(&child<QLineEdit>(window, qPrintable(change)), "0");
+        }
+        for (const char* name : {"Edit13", "Edit14", "Edit16", "Edit17"}) {
+            results << child<QLineEdit>(window, name).text();
+        }
+        results << child<QComboBox>(window, "ComboBox6").currentText();
+        results << QString::number(child<QComboBox>(window, "ComboBox6").count());
+    });
+    const QStringList empty{"", "", "", "", "", "0"};
+    QCOMPARE(results == empty, cleared);
+}
+
+void LandingBeamWindowTest::stopMovesTheFocus_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("no depth") << "Edit2"
+                              << "0" << 0 << "平台梁尺寸有错";
+    QTest::newRow("negative flight load") << "Edit6"
+                                          << "-1" << 0 << "荷载不能为负";
+    QTest::newRow("trapezoid rising over more than half the span")
+        << "Edit4"
+        << "1900" << 1 << "梯形荷载a值有错";
+}
+
+// A warning that stops the design empties the results and puts the focus on the field to
+// correct; the window stays open.
+void LandingBeamWindowTest::stopMovesTheFocus() {
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(int, shape);
+    QFETCH(QString, warning);
+    Program program;
+    QVERIFY(QTest::qWaitForWindowActive(&program.form()));
+    chooseCurrentCode(program);
+    program.form().computerClick();
+
+    QString focus, moment, bars;
+    bool open = false;
+    int warningsBefore = 0;
+    workLandingBeamWindow(program, [&](QWidget& window) {
+        enterWorkedBeam(window);
+        compute(window);
+        warningsBefore = static_cast<int>(program.prompts->warnings.size());
+        window.findChildren<QRadioButton*>().at(shape)->click();
+        child<QLineEdit>(window, qPrintable(field)).setText(text);
+        compute(window);
+        focus = window.focusWidget() ? window.focusWidget()->objectName() : QString();
+        moment = child<QLineEdit>(window, "Edit13").text();
+        bars = child<QComboBox>(window, "ComboBox5").currentText();
+        open = window.isVisible();
+    });
+    QCOMPARE(program.prompts->warnings.mid(warningsBefore), QStringList{"警告|" + warning});
+    QCOMPARE(focus, field);
+    QCOMPARE(moment, QString());
+    QCOMPARE(bars, QString());
+    QVERIFY(open);
 }
 
 QTEST_MAIN(LandingBeamWindowTest)

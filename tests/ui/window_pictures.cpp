@@ -1,11 +1,14 @@
-// Draws the geometry dialog, the About window and the landing-beam window into PNG files for
-// the documentation, each under a plain caption bar with its title:
+// Draws the geometry dialog, the About window and the landing-beam window (with the design of
+// a beam on the GB 50010-2010 basis) into PNG files for the documentation, each under a plain
+// caption bar with its title:
 //   xvfb-run -a build-windows/tests/ui/window_pictures docs
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QTest>
+#include <utility>
 
 #include "ui/Lt2.h"
 #include "ui/ptl.h"
@@ -39,6 +42,18 @@ QPixmap withCaption(QWidget& window) {
     return framed;
 }
 
+// The worked beam: 250 x 400, span 3600, the flight's 18.66 kN/m and a uniform landing load
+// of 35 kN/m, in C30 with HRB400 bars.
+void designBeam(quendral::ui::Tptljs& window) {
+    window.setMainSheet([] { return quendral::ui::Tptljs::MainSheet{"C30", "HRB400", '.'}; });
+    for (const auto& [name, text] :
+         {std::pair{"Edit1", "250"}, std::pair{"Edit2", "400"}, std::pair{"Edit5", "3600"},
+          std::pair{"Edit6", "18.66"}, std::pair{"Edit3", "35"}}) {
+        window.findChild<QLineEdit*>(QString::fromUtf8(name))->setText(QString::fromUtf8(text));
+    }
+    window.computerClick();
+}
+
 bool save(QWidget& window, const QDir& folder, const char* name) {
     const QString file = folder.filePath(QString::fromUtf8(name));
     const bool saved = withCaption(window).save(file);
@@ -57,6 +72,7 @@ int main(int argc, char** argv) {
     geometry.BitBtn1Click();
     quendral::ui::TAboutBox about;
     quendral::ui::Tptljs landingBeam;
+    designBeam(landingBeam);
 
     const bool saved = save(geometry, folder, "geometry-dialog.png") &&
                        save(about, folder, "about-window.png") &&

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quendral::engine::gb2010 {
+
+// The text the flight's load on the landing beam (Edit6) takes when the landing-beam window
+// opens, or nullopt to leave the field as it is. The beam carries the flight's line load R
+// (the main sheet's Edit12, written with decimalSeparator) unless the user has typed a load
+// of their own: the field takes R while it still shows its start text or the text it took
+// last time (lastTaken). A blank R, the flight's results cleared by a change since, changes
+// nothing. The beam's inputs are read with the point, so R comes over with the point.
+//   ("0.1", nullopt, "18.66", '.')    -> "18.66"
+//   ("18.66", "18.66", "20.10", '.')  -> "20.10"
+//   ("25", "18.66", "20.10", '.')     -> nullopt   (typed by the user)
+//   ("0.1", nullopt, " ", '.')        -> nullopt
+//   ("0.1", nullopt, "18,66", ',')    -> "18.66"
+std::optional<std::string> flightLoadOnOpening(std::string_view shown,
+                                               const std::optional<std::string>& lastTaken,
+                                               std::string_view lineLoad, char decimalSeparator);
+
+}  // namespace quendral::engine::gb2010
