@@ -107,7 +107,8 @@ QString proposedBookName(const sheet::SheetTexts& sheet);
 // whole book is written, as writeReportFile does, with its errors (UserError "File access
 // denied", "Invalid filename", ...); on a failure the old file stays. The window passes the
 // current local time.
-void saveBook(const sheet::SheetTexts& sheet, const engine::DesignValues& values, const QString& path,
-              const QLocale& locale, const QDateTime& when, char decimalSeparator);
+void saveBook(const sheet::SheetTexts& sheet, const engine::DesignValues& values,
+              const QString& path, const QLocale& locale, const QDateTime& when,
+              char decimalSeparator);
 
 }  // namespace quendral::report

@@ -442,7 +442,8 @@ private:
 
 }  // namespace
 
-Chapters gb2010Chapters(const sheet::SheetTexts& sheet, const engine::DesignValues& values, char sep) {
+Chapters gb2010Chapters(const sheet::SheetTexts& sheet, const engine::DesignValues& values,
+                        char sep) {
     return Writer(sheet, values, sep).chapters();
 }
 

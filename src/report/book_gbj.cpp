@@ -86,7 +86,8 @@ Worked work(const sheet::SheetTexts& sheet, char sep) {
 
 class Writer {
 public:
-    Writer(const sheet::SheetTexts& sheet, char sep) : sheet_(sheet), sep_(sep), w_(work(sheet, sep)) {}
+    Writer(const sheet::SheetTexts& sheet, char sep)
+        : sheet_(sheet), sep_(sep), w_(work(sheet, sep)) {}
 
     Chapters chapters() {
         loads();
@@ -276,6 +277,8 @@ private:
 
 }  // namespace
 
-Chapters gbjChapters(const sheet::SheetTexts& sheet, char sep) { return Writer(sheet, sep).chapters(); }
+Chapters gbjChapters(const sheet::SheetTexts& sheet, char sep) {
+    return Writer(sheet, sep).chapters();
+}
 
 }  // namespace quendral::report::book

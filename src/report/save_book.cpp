@@ -3,8 +3,9 @@
 
 namespace quendral::report {
 
-void saveBook(const sheet::SheetTexts& sheet, const engine::DesignValues& values, const QString& path,
-              const QLocale& locale, const QDateTime& when, char decimalSeparator) {
+void saveBook(const sheet::SheetTexts& sheet, const engine::DesignValues& values,
+              const QString& path, const QLocale& locale, const QDateTime& when,
+              char decimalSeparator) {
     const QByteArray pdf =
         bookPdf(bookContent(sheet, values, writtenAt(when, locale), decimalSeparator));
     // The report's own way to a file: a temporary beside it that replaces it only when whole.

@@ -3,11 +3,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QHBoxLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -24,8 +24,8 @@
 #include "ui/app_title.h"
 #include "ui/decimal_separator.h"
 #include "ui/enter_navigation.h"
-#include "ui/flight_sketch_panel.h"
 #include "ui/error_boundary.h"
+#include "ui/flight_sketch_panel.h"
 #include "ui/help_window.h"
 #include "ui/hint_tracker.h"
 #include "ui/prompts.h"
@@ -152,8 +152,8 @@ void TMainForm::buildMenus() {
     sketch_ = new FlightSketchPanel(*sheet_, this);
     sketch_->hide();
     controls_.besideGroups->addWidget(sketch_);
-    for (const Field field : {Field::TreadWidth, Field::RiserHeight, Field::SlabThickness,
-                              Field::Span}) {
+    for (const Field field :
+         {Field::TreadWidth, Field::RiserHeight, Field::SlabThickness, Field::Span}) {
         connect(sheet_->edit(field), &QLineEdit::textChanged, sketch_,
                 qOverload<>(&QWidget::update));
     }

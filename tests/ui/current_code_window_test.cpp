@@ -3,13 +3,13 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "program_fixture.h"
@@ -183,10 +183,9 @@ private slots:
         messages.clear();
         // Drawing says nothing: every message of the painting is kept.
         auto draw = [](QWidget& widget) {
-            const auto previous = qInstallMessageHandler(
-                [](QtMsgType, const QMessageLogContext&, const QString& text) {
-                    messages << text;
-                });
+            const auto previous =
+                qInstallMessageHandler([](QtMsgType, const QMessageLogContext&,
+                                          const QString& text) { messages << text; });
             const QImage drawn = widget.grab().toImage();
             qInstallMessageHandler(previous);
             return drawn;
