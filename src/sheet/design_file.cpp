@@ -49,10 +49,11 @@ bool isUtf8(std::string_view bytes) {
     return true;
 }
 
-// A text that reads back as written: one line, no NUL, UTF-8.
+// A text that reads back as written: one line, not ending in the CR that a reader drops, no
+// NUL, UTF-8.
 bool fitsOnALine(std::string_view text) {
-    return text.find_first_of(std::string_view("\n\r\0", 3)) == std::string_view::npos &&
-           isUtf8(text);
+    return text.find_first_of(std::string_view("\n\0", 2)) == std::string_view::npos &&
+           !text.ends_with('\r') && isUtf8(text);
 }
 
 void appendLine(std::string& out, std::string_view name, std::string_view text) {
@@ -151,6 +152,8 @@ DesignFile readDesignFile(std::string_view bytes) {
             throw UserError(onLine(lineNumber, "应为“名称=内容”"));
         const std::string_view name = line.substr(0, equals);
         const std::string_view text = line.substr(equals + 1);
+        // No field could be saved with it: the CR would be taken for the line end.
+        if (text.ends_with('\r')) throw UserError(onLine(lineNumber, "行尾有多余的回车符"));
         if (const auto field = fieldByName(name); field && info(*field).kind == Kind::Input) {
             if (*field == Field::DesignCode && !designBasisOf(text)) {
                 throw UserError(onLine(lineNumber, "“" + std::string(text) +

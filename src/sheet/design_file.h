@@ -64,7 +64,8 @@ std::optional<BeamField> beamFieldInFile(std::string_view name);
 //   the start sheet, no beam -> "# Quendral design sheet 1\nEdit1=300\nEdit2=150\n ...
 //                                ComboBox4=0\nCrackLimit=0.3\n"
 // Throws UserError "“TBBH”的内容含有换行符、NUL字节或无效的UTF-8字节,不能存入设计文件"
-// (with the field's NAME) for a text that would not read back the same, and
+// (with the field's NAME) for a text that would not read back the same: one with a line
+// feed, a NUL byte or bytes that are not UTF-8, or ending in a CR; and
 // "设计文件将超过64 MiB,不能保存" when the file would pass kMaxDesignFileBytes.
 std::string writeDesignFile(const SheetTexts& sheet, const BeamTexts* beam);
 
@@ -98,6 +99,7 @@ struct DesignFile {
 //                                        无法打开"
 //   any other first line:               "不是设计文件:首行应为“# Quendral design sheet 1”"
 //   a line without "=":                 "设计文件第N行有错:应为“名称=内容”"
+//   a line ending in two CRs:           "设计文件第N行有错:行尾有多余的回车符"
 //   a DesignCode that names no basis:   "设计文件第N行有错:“TEXT”不是设计规范(GBJ 10-89 或
 //                                        GB 50010-2010)"
 //   a ptljs.radPTHZLX but "0", "1", "2": "设计文件第N行有错:平台板传来荷载“TEXT”应为0(均布)、

@@ -49,6 +49,7 @@ TEST(DesignFile, EveryTextReadsBackAsWritten) {
         "TB-3 一层楼梯",
         "a=b==c=",
         "\t1/10\t",
+        "a\rb",  // a CR the line does not end with
         "# not a comment",
         "\xF0\x9D\x84\x9E 4-byte",  // U+1D11E
         std::string(200000, '9'),
@@ -143,6 +144,7 @@ TEST(DesignFile, RefusedFilesGiveTheirMessage) {
         {"header not first", "\n" + header, noHeader},
         {"format 0", "# Quendral design sheet 0\n", noHeader},
         {"line without =", header + "Edit1=300\nEdit2 150\n", "设计文件第3行有错:应为“名称=内容”"},
+        {"two CRs at the end", header + "Edit1=300\r\r\n", "设计文件第2行有错:行尾有多余的回车符"},
         {"no such basis", header + "DesignCode=GB 50010\n",
          "设计文件第2行有错:“GB 50010”不是设计规范(GBJ 10-89 或 GB 50010-2010)"},
         {"no such load shape", header + "ptljs.radPTHZLX=3\n",
