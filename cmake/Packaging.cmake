@@ -1,5 +1,6 @@
 # Installation layout and the Debian package: the two programs, the desktop entry, the
-# AppStream metadata, the icon in the hicolor theme and the command line's man page.
+# AppStream metadata, the design files' MIME type, the icon in the hicolor theme and the
+# command line's man page.
 include(GNUInstallDirs)
 
 foreach(program quendral quendral-calc)
@@ -28,6 +29,8 @@ configure_file(${QUENDRAL_DATA}/example.quendral.Quendral.metainfo.xml.in
                ${QUENDRAL_GENERATED_DATA}/example.quendral.Quendral.metainfo.xml @ONLY)
 
 install(FILES ${QUENDRAL_DATA}/quendral.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The design files' MIME type; the shared-mime-info package's trigger updates the database.
+install(FILES ${QUENDRAL_DATA}/quendral.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 install(FILES ${QUENDRAL_GENERATED_DATA}/example.quendral.Quendral.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${QUENDRAL_DATA}/icons/quendral.svg

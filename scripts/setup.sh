@@ -9,7 +9,7 @@ QUENDRAL_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libicu-dev
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev libfontconfig-dev
     fonts-wqy-microhei xvfb xauth poppler-utils
-    dpkg-dev desktop-file-utils appstream
+    dpkg-dev desktop-file-utils appstream libxml2-utils shared-mime-info
 )
 
 quendral_install_packages() {

@@ -2,14 +2,51 @@
 
 #include "cli/field_lines.h"
 #include "cli/input_error.h"
+#include "cli/sheet_input.h"
 #include "engine/landing_beam_loads.h"
 #include "numeric/error.h"
+#include "sheet/design_file.h"
 
 namespace quendral::cli {
 
-GivenBeam readBeamFile(std::istream& in) {
+namespace {
+
+void checkBeamText(sheet::BeamField field, const FieldLine& line) {
+    if (field == sheet::BeamField::LoadShape && !engine::gb2010::loadShapeOf(line.text)) {
+        throw InputError(onLine(line.lineNumber, "'" + line.text +
+                                                     "' is not a load shape (0 uniform, "
+                                                     "1 trapezoid, 2 triangle)"));
+    }
+}
+
+// The beam and the grades of a design file: the beam's fields by their ptljs. names, the
+// grades as the sheet takes them.
+GivenBeam beamOfDesignFile(std::vector<FieldLine>& lines) {
     GivenBeam given;
-    for (FieldLine& line : readFieldLines(in)) {
+    GivenSheet sheet;
+    for (FieldLine& line : lines) {
+        if (const auto beam = sheet::beamFieldInFile(line.name);
+            beam && sheet::info(*beam).kind == sheet::Kind::Input) {
+            checkBeamText(*beam, line);
+            given.texts.emplace_back(*beam, std::move(line.text));
+            continue;
+        }
+        const sheet::Field field = inputField(line.name, line.lineNumber);
+        checkGivenText(field, line.text, line.lineNumber);
+        sheet.push_back({field, std::move(line.text)});
+    }
+    given.concreteGrade = sheet::textOnFreshSheet(sheet, sheet::Field::ConcreteGrade);
+    given.steelGrade = sheet::textOnFreshSheet(sheet, sheet::Field::SteelGrade);
+    return given;
+}
+
+}  // namespace
+
+GivenBeam readBeamFile(std::istream& in) {
+    FieldLines file = readFieldLines(in);
+    if (file.designFile) return beamOfDesignFile(file.lines);
+    GivenBeam given;
+    for (FieldLine& line : file.lines) {
         if (line.name == "ComboBox1") {
             given.concreteGrade = std::move(line.text);
             continue;
@@ -29,11 +66,7 @@ GivenBeam readBeamFile(std::istream& in) {
             throw InputError(
                 onLine(line.lineNumber, "'" + line.name + "' is a result, not an input field"));
         }
-        if (*field == sheet::BeamField::LoadShape && !engine::gb2010::loadShapeOf(line.text)) {
-            throw InputError(onLine(line.lineNumber, "'" + line.text +
-                                                         "' is not a load shape (0 uniform, "
-                                                         "1 trapezoid, 2 triangle)"));
-        }
+        checkBeamText(*field, line);
         given.texts.emplace_back(*field, std::move(line.text));
     }
     return given;

@@ -23,8 +23,15 @@ struct GivenBeam {
 // main sheet's concrete and steel grades.
 //   "Edit1=250\nradPTHZLX=2\nComboBox2=HRB500\n"
 //     -> {{Width, "250"}, {LoadShape, "2"}}, "C30", "HRB500"
+// A design file (first line "# Quendral design sheet 1") names the window's inputs
+// ptljs.Edit1 .. ptljs.radPTHZLX, since its Edit1 .. Edit10 and TBBH are the main sheet's;
+// the grades are those the sheet takes from the file (sheet::textOnFreshSheet: the start
+// texts of the file's basis where it gives none), and the sheet's other inputs are checked as
+// a sheet file's and passed over.
+//   "# Quendral design sheet 1\nEdit1=280\nDesignCode=GB 50010-2010\nptljs.Edit1=250\n"
+//   "ComboBox1=C35\n" -> {{Width, "250"}}, "C35", "HRB400"
 // Throws InputError naming the line for a line without "=", an unknown name, a result field
-// and a radPTHZLX other than "0", "1" or "2".
+// and a radPTHZLX other than "0", "1" or "2"; for a design file of a newer format.
 GivenBeam readBeamFile(std::istream& in);
 
 // What one press of the window's 计算 button came to.

@@ -21,7 +21,11 @@ const engine::GeometryFieldInfo* geometryField(std::string_view name) {
 
 engine::GeometryFields readGeometryFile(std::istream& in) {
     engine::GeometryFields fields = engine::initialGeometryFields();
-    for (FieldLine& line : readFieldLines(in)) {
+    FieldLines file = readFieldLines(in);
+    if (file.designFile) {
+        throw InputError(onLine(1, "a design file holds no fields of the geometry dialog"));
+    }
+    for (FieldLine& line : file.lines) {
         const engine::GeometryFieldInfo* info = geometryField(line.name);
         if (info == nullptr) {
             throw InputError(onLine(line.lineNumber, "unknown field '" + line.name +

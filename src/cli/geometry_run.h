@@ -13,7 +13,8 @@ namespace quendral::cli {
 // Result fields may be given too: the dialog keeps all twelve texts between uses, and a
 // conversion that stops early leaves the later results as they were.
 //   "Edit6=1\n" -> the start texts with step count "1"
-// Throws InputError naming the line for an unknown name or a line without "=".
+// Throws InputError naming the line for an unknown name or a line without "=", and for a
+// design file, which holds no fields of the dialog.
 engine::GeometryFields readGeometryFile(std::istream& in);
 
 // What one press of the convert button came to: the twelve texts afterwards, and the error

@@ -211,4 +211,14 @@ void appendJson(std::string& out, const SheetRun& run) {
     out += '}';
 }
 
+void appendInputErrorJson(std::string& out, std::string_view file, std::string_view message) {
+    out += '{';
+    appendKey(out, "file");
+    appendJsonString(out, file);
+    out += ',';
+    appendKey(out, "input_error");
+    appendJsonString(out, message);
+    out += '}';
+}
+
 }  // namespace quendral::cli

@@ -18,6 +18,12 @@ namespace quendral::cli {
 // UTF-8 becomes U+FFFD, so the output is always valid JSON.
 void appendJson(std::string& out, const SheetRun& run);
 
+// Appends the JSON line of a file the command could not take (--jsonl --files), without the
+// line end; `message` is what standard error would say of it.
+//   ("a.qdsn", "cannot open 'a.qdsn'")
+//     -> {"file":"a.qdsn","input_error":"cannot open 'a.qdsn'"}
+void appendInputErrorJson(std::string& out, std::string_view file, std::string_view message);
+
 // A text colour as the JSON writes it: 255 for red, 0 for black.
 int colourNumber(sheet::Colour colour);
 

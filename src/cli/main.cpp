@@ -44,12 +44,16 @@ void complain(std::string_view message) {
     std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
+std::unique_ptr<std::ifstream> openFile(const std::string& path) {
+    auto file = std::make_unique<std::ifstream>(path, std::ios::binary);
+    if (!file->is_open()) throw InputError("cannot open '" + path + "'");
+    return file;
+}
+
 // Standard input for no FILE or "-", otherwise the named file.
 std::unique_ptr<std::istream, void (*)(std::istream*)> openInput(const Options& options) {
     if (!options.file || *options.file == "-") return {&std::cin, [](std::istream*) {}};
-    auto file = std::make_unique<std::ifstream>(*options.file, std::ios::binary);
-    if (!file->is_open()) throw InputError("cannot open '" + *options.file + "'");
-    return {file.release(), [](std::istream* stream) { delete stream; }};
+    return {openFile(*options.file).release(), [](std::istream* stream) { delete stream; }};
 }
 
 int runOne(const Options& options, std::istream& in, char separator) {
@@ -131,6 +135,43 @@ int runBatch(const Options& options, std::istream& in, char separator) {
     return status;
 }
 
+// One result line per line of paths, each file read as "quendral-calc FILE" reads it. A file
+// that cannot be opened, read or taken as a sheet gets a line naming it and the problem, and
+// the batch goes on: one bad design in a folder keeps none of the others from being checked.
+int runFiles(const Options& options, std::istream& in, char separator) {
+    int status = kSucceeded;
+    bool refused = false;
+    std::string path;
+    std::string out;
+    LineReader reader(in);
+    for (;;) {
+        try {
+            if (!reader.next(path)) break;
+        } catch (const InputError&) {
+            writeOutput(out);  // the files before the bad line keep their results
+            throw;
+        }
+        if (path.ends_with('\r')) path.pop_back();
+        try {
+            const GivenSheet given = readSheetFile(*openFile(path));
+            const SheetRun run = runSheet(given, options.picks, separator);
+            if (!run.succeeded()) status = kStopped;
+            appendJson(out, run);
+        } catch (const InputError& error) {
+            refused = true;
+            appendInputErrorJson(out, path, error.what());
+        }
+        out += '\n';
+        if (out.size() > (1 << 16)) {
+            writeOutput(out);
+            out.clear();
+        }
+    }
+    writeOutput(out);
+    if (in.bad()) throw InputError("cannot read the file names");
+    return refused ? kInputProblem : status;
+}
+
 int run(const std::vector<std::string_view>& arguments) {
     const Options options = parseOptions(arguments);
     if (options.help) {
@@ -141,6 +182,7 @@ int run(const std::vector<std::string_view>& arguments) {
     auto in = openInput(options);
     if (options.geometry) return runGeometryConversion(options, *in, separator);
     if (options.landingBeam) return runLandingBeam(options, *in, separator);
+    if (options.files) return runFiles(options, *in, separator);
     return options.form == OutputForm::JsonLines ? runBatch(options, *in, separator)
                                                  : runOne(options, *in, separator);
 }

@@ -50,6 +50,9 @@ void checkCombinations(const Options& options) {
     if (options.book && options.form == OutputForm::JsonLines) {
         throw InputError("--book writes the book of one sheet and cannot go with --jsonl");
     }
+    if (options.files && options.form != OutputForm::JsonLines) {
+        throw InputError("--files needs --jsonl");
+    }
     if (options.geometry && options.landingBeam) {
         throw InputError("--geometry cannot go with --landing-beam");
     }
@@ -101,6 +104,8 @@ Options parseOptions(std::span<const std::string_view> arguments) {
                 options.geometry = true;
             } else if (argument == "--landing-beam") {
                 options.landingBeam = true;
+            } else if (argument == "--files") {
+                options.files = true;
             } else {
                 throw InputError("unknown option '" + std::string(argument) + "'");
             }
@@ -116,6 +121,7 @@ Options parseOptions(std::span<const std::string_view> arguments) {
 std::string_view usageText() {
     return R"(Usage: quendral-calc [--json | --jsonl] [--pick NAME=TEXT]...
                      [--report FILE] [--book FILE.pdf] [--at TIME] [FILE]
+       quendral-calc --jsonl --files [--pick NAME=TEXT]... [FILE]
        quendral-calc --geometry [--json] [FILE]
        quendral-calc --landing-beam [--json] [FILE]
 
@@ -134,6 +140,14 @@ one field a line as NAME=TEXT. NAME is the component name of an input field:
 TEXT is everything after the first "=" to the end of the line (a trailing CR is dropped),
 blanks kept. Empty lines and lines starting with "#" are ignored. Fields not given keep their
 start texts (300, 150, 120, 1600, 3200, TB-1, 0.1, 1.0, 0.4, 1.5, C20, 15, 1, 1/10, 0).
+
+A design file as the window saves it (TB-1.qdsn) is such a sheet file and runs as it is. Its
+first line "# Quendral design sheet 1" names the format; then come every input of the
+sheet, in the window's Tab order, and the inputs of the landing-beam window, named ptljs.
+and their component names (ptljs.Edit1 .. ptljs.Edit6, ptljs.TBBH, ptljs.radPTHZLX) since
+that window's Edit1 .. Edit6 are other fields than the sheet's. The sheet passes the ptljs.
+lines over; --landing-beam reads them (see below). A file whose first line names a newer
+format is an input error.
 
 The design basis is a field too:
   DesignCode      "GBJ 10-89" (the start text: the original tables) or "GB 50010-2010"
@@ -176,6 +190,13 @@ Options:
                      the calculation reached it; after a pick of mid-span bars, their checks.
   --jsonl            batch: every input line is one sheet as a JSON object
                      {"NAME": "TEXT", ...}; every output line is its JSON result, in order.
+  --files            with --jsonl: every input line is instead the path of a sheet or design
+                     file (a CR at its end dropped, relative to the current folder), read as
+                     "quendral-calc FILE" reads it; every output line is its JSON result:
+                       ls *.qdsn | quendral-calc --jsonl --files
+                     A file that cannot be opened or read, or that holds an input problem,
+                     gets the line {"file": path, "input_error": message} instead and the
+                     batch goes on; the exit status is then 2.
   --pick NAME=TEXT   after Calculate, set ComboBox5 (mid-span) or ComboBox6 (support) to
                      TEXT as the user's choice and recompute its provided area (on a
                      GB 50010-2010 sheet, at mid-span also its crack width, deflection and
@@ -255,6 +276,10 @@ with their start texts in brackets; numbers are read as the sheet's are:
   TBBH   beam mark [PTL-1]                      Edit3  landing load q (peak), kN/m [0.1]
                                                 Edit4  trapezoid rise length a, mm [0.1]
   ComboBox1, ComboBox2  the sheet's concrete and steel grades (GB 50010-2010) [C30, HRB400]
+A design file (first line "# Quendral design sheet 1") gives these fields as ptljs.Edit1,
+ptljs.radPTHZLX, ...; its ComboBox1 and ComboBox2 are the grades, which the start texts of
+its basis stand in for when it gives none (C20 and 1 on GBJ 10-89, C30 and HRB400 on
+GB 50010-2010); its other sheet fields are checked as a sheet's and passed over.
 The design (GB 50010-2010, double arithmetic) adds the beam's self weight
 p_sw = 1.3*25*b*h/10^6 kN/m to p_f and writes, with h0 = h - 35:
   Edit13    mid-span moment M, kN-m
@@ -270,14 +295,15 @@ Warnings that stop it: 平台梁尺寸有错, 荷载不能为负, 梯形荷载a�
 箍筋面积过大,请加大截面.
 
 Exit status: 0 only when Calculate completed and no error box came up (Calculate, a pick or
-writing the report or the book); with --geometry, 0 when the conversion completed; with
---landing-beam, 0 when the design completed. 1 when Calculate stopped on a warning or an
-error, a pick, the report or the book failed, the conversion stopped on an error, or the
-landing-beam design stopped on a warning or an error (the output still shows what was
-written). 2 for a usage or input problem (unknown option or field, malformed --at,
-unreadable file, malformed line, a sheet or batch line longer than 64 MiB, a radPTHZLX other
-than 0, 1, 2; the message names the line) or when standard output cannot be written; no
-report or book is then written.
+writing the report or the book); with --jsonl, when it did so on every sheet; with
+--geometry, 0 when the conversion completed; with --landing-beam, 0 when the design
+completed. 1 when Calculate stopped on a warning or an error, a pick, the report or the
+book failed, the conversion stopped on an error, or the landing-beam design stopped on a
+warning or an error (the output still shows what was written). 2 for a usage or input
+problem (unknown option or field, malformed --at, unreadable file, malformed line, a sheet
+or batch line longer than 64 MiB, a radPTHZLX other than 0, 1, 2, a design file of a newer
+format; the message names the line; with --jsonl --files, a file refused, whose output line
+says why) or when standard output cannot be written; no report or book is then written.
 )";
 }
 

@@ -28,7 +28,8 @@ struct Options {
     std::optional<ReportTime> at;       // their date and time of writing; nullopt: now
     bool geometry = false;              // the geometry dialog's conversion, not the sheet
     bool landingBeam = false;           // the landing-beam design, not the sheet
-    std::optional<std::string> file;    // nullopt or "-": standard input
+    bool files = false;  // with --jsonl: every input line is the path of a sheet or design file
+    std::optional<std::string> file;  // nullopt or "-": standard input
     bool help = false;
 };
 
@@ -40,14 +41,15 @@ struct Options {
 //   {"--geometry", "--json", "dialog.txt"} -> geometry, Json, "dialog.txt"
 //   {"--landing-beam", "beam.txt"} -> landingBeam, Human, "beam.txt"
 //   {"--book", "TB-1.pdf", "--report", "TB-1.txt"} -> book "TB-1.pdf", report "TB-1.txt"
+//   {"--jsonl", "--files", "list.txt"} -> JsonLines, files, "list.txt"
 //   "--pick=ComboBox6=d6@190" is the same as "--pick" "ComboBox6=d6@190"; likewise
 //   "--report=FILE", "--book=FILE" and "--at=TIME".
 // Throws InputError for an unknown option, a missing or malformed --pick value, a --pick of
 // any field but ComboBox5 or ComboBox6, a missing or empty --report or --book FILE, a
 // --report, --book or --at given twice, an --at that parseReportTime rejects or that comes
 // without --report or --book, --report or --book with --jsonl, --geometry or --landing-beam
-// with --jsonl, --pick, --report, --book or --at, both --geometry and --landing-beam, and a
-// second FILE.
+// with --jsonl, --pick, --report, --book or --at, both --geometry and --landing-beam,
+// --files without --jsonl, and a second FILE.
 Options parseOptions(std::span<const std::string_view> arguments);
 
 // The text that --help prints.

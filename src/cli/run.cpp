@@ -1,7 +1,5 @@
 #include "cli/run.h"
 
-#include <algorithm>
-
 #include "engine/calculate.h"
 #include "engine/section_fields.h"
 #include "numeric/error.h"
@@ -11,12 +9,8 @@ namespace quendral::cli {
 SheetRun runSheet(const GivenSheet& given, std::span<const Pick> picks, char decimalSeparator) {
     SheetRun run;
     for (const GivenText& text : given) run.sheet.setText(text.field, text.text);
-    if (const auto basis = sheet::designBasisOf(run.sheet.text(sheet::Field::DesignCode))) {
-        for (const sheet::Field grade : {sheet::Field::ConcreteGrade, sheet::Field::SteelGrade}) {
-            const bool givenGrade = std::any_of(
-                given.begin(), given.end(), [&](const GivenText& t) { return t.field == grade; });
-            if (!givenGrade) run.sheet.setText(grade, sheet::startText(grade, *basis));
-        }
+    for (const sheet::Field grade : {sheet::Field::ConcreteGrade, sheet::Field::SteelGrade}) {
+        run.sheet.setText(grade, sheet::textOnFreshSheet(given, grade));
     }
     try {
         run.completed = engine::calculate(run.sheet, decimalSeparator, run.values) ==

@@ -4,6 +4,7 @@
 
 #include "cli/field_lines.h"
 #include "cli/input_error.h"
+#include "sheet/design_file.h"
 
 namespace quendral::cli {
 
@@ -27,7 +28,12 @@ void checkGivenText(sheet::Field field, std::string_view text, std::size_t lineN
 
 GivenSheet readSheetFile(std::istream& in) {
     GivenSheet sheet;
-    for (FieldLine& line : readFieldLines(in)) {
+    for (FieldLine& line : readFieldLines(in).lines) {
+        // The landing beam is designed with --landing-beam; the sheet needs none of its fields.
+        if (const auto beam = sheet::beamFieldInFile(line.name);
+            beam && sheet::info(*beam).kind == sheet::Kind::Input) {
+            continue;
+        }
         const sheet::Field field = inputField(line.name, line.lineNumber);
         checkGivenText(field, line.text, line.lineNumber);
         sheet.push_back({field, std::move(line.text)});

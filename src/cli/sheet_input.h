@@ -7,14 +7,12 @@
 #include <vector>
 
 #include "sheet/fields.h"
+#include "sheet/given_texts.h"
 
 namespace quendral::cli {
 
-// One input text of a sheet as given on the command line's input.
-struct GivenText {
-    sheet::Field field;
-    std::string text;
-};
+// The input texts of a sheet as given on the command line's input.
+using GivenText = sheet::GivenText;
 using GivenSheet = std::vector<GivenText>;
 
 // The input field named `name`: Edit1 .. Edit10, TBBH, ComboBox1 .. ComboBox4.
@@ -27,10 +25,14 @@ void checkGivenText(sheet::Field field, std::string_view text, std::size_t lineN
 
 // A sheet file: one NAME=TEXT a line, TEXT everything after the first "=" (a trailing CR
 // dropped, blanks kept); empty lines and lines starting with "#" ignored; a UTF-8 byte-order
-// mark before the first line is skipped.
+// mark before the first line is skipped. A design file is one too: the landing-beam window's
+// inputs in it (ptljs.Edit1 .. ptljs.Edit6, ptljs.TBBH, ptljs.radPTHZLX) are passed over,
+// in any sheet file.
 //   "Edit5=3600\n# note\nComboBox3= 1/10\r\n" -> {{Span, "3600"}, {MidSpanCoefficient, " 1/10"}}
+//   "ptljs.Edit1=250\nEdit3=130\n" -> {{SlabThickness, "130"}}
 // Throws InputError naming the line for a line without "=", for a name inputField rejects
-// and for a text checkGivenText rejects.
+// (ptljs. and a name that is no input of the landing-beam window included), for a text
+// checkGivenText rejects and for a design file of a newer format.
 GivenSheet readSheetFile(std::istream& in);
 
 // One line of a batch: a JSON object whose members are input fields with string values.

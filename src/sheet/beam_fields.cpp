@@ -48,6 +48,23 @@ constexpr bool rowsFollowEnum() {
 }
 static_assert(rowsFollowEnum(), "the beam field table must list the fields in enum order");
 
+constexpr std::array<BeamField, 8> kBeamInputsInTabOrder{
+    Width, Depth, Mark, Span, FlightLoad, LoadShape, SlabLoad, RiseLength};
+
+// Every input of the table once, and nothing else.
+constexpr bool tabOrderHoldsEveryInput() {
+    std::size_t inputs = 0;
+    for (const BeamFieldInfo& row : kBeamFields) {
+        if (row.kind != Input) continue;
+        ++inputs;
+        std::size_t found = 0;
+        for (const BeamField field : kBeamInputsInTabOrder) found += field == row.field ? 1 : 0;
+        if (found != 1) return false;
+    }
+    return inputs == kBeamInputsInTabOrder.size();
+}
+static_assert(tabOrderHoldsEveryInput(), "the beam tab order must list every input once");
+
 constexpr std::array<std::string_view, 3> kLoadShapes{"均布荷载", "梯形荷载", "三角形荷载"};
 
 }  // namespace
@@ -62,6 +79,8 @@ std::optional<BeamField> beamFieldByName(std::string_view name) {
     }
     return std::nullopt;
 }
+
+std::span<const BeamField> beamInputsInTabOrder() { return kBeamInputsInTabOrder; }
 
 std::span<const std::string_view> items(BeamField field) {
     if (field == LoadShape) return kLoadShapes;

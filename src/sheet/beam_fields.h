@@ -54,6 +54,10 @@ inline std::string_view name(BeamField field) { return info(field).name; }
 // beamFieldByName("Edit5") -> BeamField::Span; beamFieldByName("Edit7") -> nullopt.
 std::optional<BeamField> beamFieldByName(std::string_view name);
 
+// The eight input fields in the order Tab walks them on the window, which takes the mark
+// before the span: Edit1, Edit2, TBBH, Edit5, Edit6, radPTHZLX, Edit3, Edit4.
+std::span<const BeamField> beamInputsInTabOrder();
+
 // The items of the load-shape radio group, whose text is the index of the chosen one
 // ("0", "1", "2"); empty for every other field.
 //   items(BeamField::LoadShape) -> {"均布荷载", "梯形荷载", "三角形荷载"}

@@ -4,18 +4,15 @@
 #include <string_view>
 
 #include "sheet/beam_fields.h"
+#include "sheet/beam_texts.h"
 
 namespace quendral::sheet {
 
 // What the landing-beam design may do to the landing-beam window, and nothing more. The
 // window implements it over its controls; MemoryBeamForm implements it for the command line
 // and the tests.
-class BeamForm {
+class BeamForm : public BeamTexts {
 public:
-    virtual ~BeamForm() = default;
-
-    // The load shape's text is the index of the chosen radio item: "0", "1" or "2".
-    virtual std::string text(BeamField field) const = 0;
     // Replaces the whole text, beyond any typing limit. For ComboBox5/ComboBox6 this sets the
     // displayed text without re-evaluating it.
     virtual void setText(BeamField field, std::string_view text) = 0;

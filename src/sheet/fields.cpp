@@ -108,6 +108,23 @@ constexpr bool placesApart() {
 }
 static_assert(placesApart(), "two fields of the field table share grid cells");
 
+constexpr std::size_t kInputCount = [] {
+    std::size_t count = 0;
+    for (const FieldInfo& row : kFields) count += row.kind == Input ? 1 : 0;
+    return count;
+}();
+
+constexpr std::array<Field, kInputCount> kInputsInTabOrder = [] {
+    std::array<Field, kInputCount> order{};
+    std::size_t next = 0;
+    for (const Group group : {FlightGeometry, AppliedLoads, Others, Results, Serviceability}) {
+        for (const FieldInfo& row : kFields) {
+            if (row.kind == Input && row.place.group == group) order[next++] = row.field;
+        }
+    }
+    return order;
+}();
+
 constexpr std::array<std::string_view, 11> kConcreteGrades{"C10", "C15", "C20", "C25", "C30", "C35",
                                                            "C40", "C45", "C50", "C55", "C60"};
 constexpr std::array<std::string_view, 3> kSteelGrades{"1", "2", "3"};
@@ -131,6 +148,8 @@ std::optional<Field> fieldByName(std::string_view name) {
     }
     return std::nullopt;
 }
+
+std::span<const Field> inputsInTabOrder() { return kInputsInTabOrder; }
 
 std::span<const std::string_view> items(Field field) {
     switch (field) {

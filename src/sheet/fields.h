@@ -117,6 +117,12 @@ inline std::string_view name(Field field) { return info(field).name; }
 // fieldByName("Edit5") -> Field::Span; fieldByName("Edit15") -> nullopt.
 std::optional<Field> fieldByName(std::string_view name);
 
+// The 18 input fields in the order Tab walks them on the window: the groups top to bottom,
+// within a group the order of the field table.
+//   Edit1 .. Edit5, TBBH, Edit6 .. Edit9, DesignCode, QuasiPermanent, ComboBox1, Edit10,
+//   ComboBox2, ComboBox3, ComboBox4, CrackLimit
+std::span<const Field> inputsInTabOrder();
+
 // The fixed items of the input combo boxes on the original basis; empty for every other field.
 //   items(Field::SteelGrade) -> {"1", "2", "3"}   items(Field::DesignCode) -> both bases
 std::span<const std::string_view> items(Field field);

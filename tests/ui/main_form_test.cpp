@@ -454,6 +454,27 @@ private slots:
         QCOMPARE(walked, expected);
     }
 
+    // A design file lists the inputs in the order Tab walks them, those of both bases.
+    void designFilesFollowTheTabOrder() {
+        QStringList walked;
+        QWidget* widget = control("Edit1");
+        do {
+            const QString name = widget->objectName();
+            const auto field = quendral::sheet::fieldByName(name.toStdString());
+            if (field && quendral::sheet::info(*field).kind == quendral::sheet::Kind::Input &&
+                !walked.contains(name)) {
+                walked << name;
+            }
+            widget = widget->nextInFocusChain();
+        } while (widget != control("Edit1"));
+        QStringList expected;
+        for (const quendral::sheet::Field field : quendral::sheet::inputsInTabOrder()) {
+            const std::string_view name = quendral::sheet::name(field);
+            expected << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+        }
+        QCOMPARE(walked, expected);
+    }
+
     // Each field stands at its place in the field table: inside its group, captions and
     // fields of one row on one line, rows top to bottom, columns left to right, and the first
     // fields of all groups in one column down the window.

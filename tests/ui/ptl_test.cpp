@@ -12,6 +12,7 @@
 #include "modal_driver.h"
 #include "program_fixture.h"
 #include "recording_prompts.h"
+#include "sheet/beam_fields.h"
 #include "sheet/fields.h"
 
 using quendral::sheet::Field;
@@ -104,6 +105,7 @@ private slots:
     void changedInputClearsTheResults();
     void stopMovesTheFocus_data();
     void stopMovesTheFocus();
+    void designFilesFollowTheTabOrder();
 };
 
 void LandingBeamWindowTest::noticeThenWindowThenButtonDisabled_data() {
@@ -528,6 +530,32 @@ void LandingBeamWindowTest::stopMovesTheFocus() {
     QCOMPARE(moment, QString());
     QCOMPARE(bars, QString());
     QVERIFY(open);
+}
+
+// A design file lists the window's inputs in the order Tab walks them; the load shape is
+// walked as its three radio items.
+void LandingBeamWindowTest::designFilesFollowTheTabOrder() {
+    Tptljs window;
+    QStringList walked;
+    QWidget* first = &child<QLineEdit>(window, "Edit1");
+    QWidget* widget = first;
+    do {
+        const QWidget* parent = widget->parentWidget();
+        const QString name = qobject_cast<QRadioButton*>(widget) && parent ? parent->objectName()
+                                                                           : widget->objectName();
+        const auto field = quendral::sheet::beamFieldByName(name.toStdString());
+        if (field && quendral::sheet::info(*field).kind == quendral::sheet::Kind::Input &&
+            !walked.contains(name)) {
+            walked << name;
+        }
+        widget = widget->nextInFocusChain();
+    } while (widget != first);
+    QStringList expected;
+    for (const quendral::sheet::BeamField field : quendral::sheet::beamInputsInTabOrder()) {
+        const std::string_view name = quendral::sheet::name(field);
+        expected << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    }
+    QCOMPARE(walked, expected);
 }
 
 QTEST_MAIN(LandingBeamWindowTest)

@@ -1,0 +1,34 @@
+#include "sheet/given_texts.h"
+
+#include <optional>
+
+namespace quendral::sheet {
+
+namespace {
+
+template <typename Given, typename F>
+std::optional<std::string_view> lastGiven(std::span<const Given> given, F field) {
+    for (auto text = given.rbegin(); text != given.rend(); ++text) {
+        if (text->field == field) return text->text;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string_view textOnFreshSheet(std::span<const GivenText> given, Field field) {
+    if (const auto text = lastGiven(given, field)) return *text;
+    if (field == Field::ConcreteGrade || field == Field::SteelGrade) {
+        const auto code = lastGiven(given, Field::DesignCode);
+        if (const auto basis = designBasisOf(code.value_or(info(Field::DesignCode).startText))) {
+            return startText(field, *basis);
+        }
+    }
+    return info(field).startText;
+}
+
+std::string_view textOnFreshBeam(std::span<const GivenBeamText> given, BeamField field) {
+    return lastGiven(given, field).value_or(info(field).startText);
+}
+
+}  // namespace quendral::sheet

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "sheet/beam_fields.h"
+#include "sheet/fields.h"
+
+namespace quendral::sheet {
+
+// One input text of the main sheet as a file or a batch line gives it.
+struct GivenText {
+    Field field;
+    std::string text;
+};
+
+// One input text of the landing-beam window as a file gives it.
+struct GivenBeamText {
+    BeamField field;
+    std::string text;
+};
+
+// The text an input field takes on a fresh sheet that is given these texts, a later text of
+// a field winning over an earlier one: the field's given text; for a grade not given, its
+// start text on the basis the given DesignCode names, so that a GB 50010-2010 sheet without
+// grades takes C30 and HRB400; otherwise the field's start text.
+//   textOnFreshSheet({}, ConcreteGrade)                              -> "C20"
+//   textOnFreshSheet({{DesignCode, "GB 50010-2010"}}, ConcreteGrade) -> "C30"
+//   textOnFreshSheet({{DesignCode, "GB 50010-2010"}, {SteelGrade, "HPB300"}}, SteelGrade)
+//                                                                    -> "HPB300"
+//   textOnFreshSheet({{Span, "3600"}, {Span, "3900"}}, Span)         -> "3900"
+// A DesignCode that names no basis leaves the grades at their start texts. The view points
+// into `given` or into the field table.
+std::string_view textOnFreshSheet(std::span<const GivenText> given, Field field);
+
+// The same for the landing-beam window, whose start texts do not depend on the basis.
+//   textOnFreshBeam({{Width, "250"}}, Width) -> "250"   textOnFreshBeam({}, Mark) -> "PTL-1"
+std::string_view textOnFreshBeam(std::span<const GivenBeamText> given, BeamField field);
+
+}  // namespace quendral::sheet

@@ -1,0 +1,174 @@
+// Design files: what is written reads back the same, what cannot be read is refused with its
+// message, and names the program does not know are reported.
+
+#include "sheet/design_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "numeric/error.h"
+#include "sheet/memory_beam_form.h"
+#include "sheet/memory_sheet.h"
+
+namespace {
+
+using namespace quendral::sheet;
+using namespace std::string_literals;
+
+// The message of the UserError that `read` throws, or "" when it throws none.
+template <typename F>
+std::string refusal(F read) {
+    try {
+        read();
+    } catch (const quendral::UserError& error) {
+        return error.message();
+    }
+    return "";
+}
+
+TEST(DesignFile, StartSheetIsWrittenInTabOrder) {
+    const MemorySheet sheet;
+    const MemoryBeamForm beam;
+    EXPECT_EQ(writeDesignFile(sheet, &beam),
+              "# Quendral design sheet 1\n"
+              "Edit1=300\nEdit2=150\nEdit3=120\nEdit4=1600\nEdit5=3200\nTBBH=TB-1\n"
+              "Edit6=0.1\nEdit7=1.0\nEdit8=0.4\nEdit9=1.5\nDesignCode=GBJ 10-89\n"
+              "QuasiPermanent=0.4\nComboBox1=C20\nEdit10=15\nComboBox2=1\nComboBox3=1/10\n"
+              "ComboBox4=0\nCrackLimit=0.3\n"
+              "ptljs.Edit1=300\nptljs.Edit2=150\nptljs.TBBH=PTL-1\nptljs.Edit5=3200\n"
+              "ptljs.Edit6=0.1\nptljs.radPTHZLX=0\nptljs.Edit3=0.1\nptljs.Edit4=0.1\n");
+    EXPECT_EQ(writeDesignFile(sheet, nullptr).find("ptljs."), std::string::npos);
+}
+
+TEST(DesignFile, EveryTextReadsBackAsWritten) {
+    const std::string texts[] = {
+        "",
+        "  3600 ",
+        "TB-3 一层楼梯",
+        "a=b==c=",
+        "\t1/10\t",
+        "a\rb",  // a CR the line does not end with
+        "# not a comment",
+        "\xF0\x9D\x84\x9E 4-byte",  // U+1D11E
+        std::string(200000, '9'),
+        std::string(30000, 'x') + "楼梯",
+    };
+    MemorySheet sheet;
+    MemoryBeamForm beam;
+    std::size_t next = 0;
+    const auto nextText = [&] { return texts[next++ % std::size(texts)]; };
+    for (const Field field : inputsInTabOrder()) sheet.setText(field, nextText());
+    for (const BeamField field : beamInputsInTabOrder()) beam.setText(field, nextText());
+    // The two texts a reader checks must be what they take.
+    sheet.setText(Field::DesignCode, "GB 50010-2010");
+    beam.setText(BeamField::LoadShape, "2");
+
+    const DesignFile file = readDesignFile(writeDesignFile(sheet, &beam));
+    EXPECT_TRUE(file.unknown.empty());
+    EXPECT_EQ(file.sheet.size(), inputsInTabOrder().size());
+    EXPECT_EQ(file.beam.size(), beamInputsInTabOrder().size());
+    for (const Field field : inputsInTabOrder()) {
+        EXPECT_EQ(textOnFreshSheet(file.sheet, field), sheet.text(field)) << name(field);
+    }
+    for (const BeamField field : beamInputsInTabOrder()) {
+        EXPECT_EQ(textOnFreshBeam(file.beam, field), beam.text(field)) << beamNameInFile(field);
+    }
+}
+
+// Files written elsewhere: by hand, by a script, on another system.
+TEST(DesignFile, ReadsWhatAFileGivesAndReportsTheRest) {
+    const DesignFile file = readDesignFile(
+        "\xEF\xBB\xBF# Quendral design sheet 1\r\n"
+        "\r\n"
+        "# TB-3, thicker slab\r\n"
+        "Edit3=130\r\n"
+        "DesignCode=GB 50010-2010\r\n"
+        "Edit13=11.05\r\n"  // a result
+        "Edit3=140\r\n"     // the later line wins
+        "ptljs.radPTHZLX=1\r\n"
+        "ptljs.Edit13=2.13\r\n"  // a result of the beam
+        "Edit99=1\r\n"
+        "ptljs.ComboBox1=C30");  // no line end at the end
+    EXPECT_EQ(textOnFreshSheet(file.sheet, Field::SlabThickness), "140");
+    // No grades on the current basis: its own start grades.
+    EXPECT_EQ(textOnFreshSheet(file.sheet, Field::ConcreteGrade), "C30");
+    EXPECT_EQ(textOnFreshSheet(file.sheet, Field::SteelGrade), "HRB400");
+    EXPECT_EQ(textOnFreshSheet(file.sheet, Field::Span), "3200");
+    EXPECT_EQ(textOnFreshBeam(file.beam, BeamField::LoadShape), "1");
+    EXPECT_EQ(textOnFreshBeam(file.beam, BeamField::Mark), "PTL-1");
+    ASSERT_EQ(file.unknown.size(), 4u);
+    EXPECT_EQ(file.unknown[0].lineNumber, 6u);
+    EXPECT_EQ(file.unknown[0].name, "Edit13");
+    EXPECT_EQ(file.unknown[3].lineNumber, 11u);
+    EXPECT_EQ(file.unknown[3].name, "ptljs.ComboBox1");
+    EXPECT_EQ(unknownNamesMessage(file.unknown),
+              "设计文件中以下各行不是本程序的输入项,已略去:第6行 Edit13、第9行 ptljs.Edit13、"
+              "第10行 Edit99、第11行 ptljs.ComboBox1");
+
+    std::vector<UnknownName> many;
+    for (std::size_t line = 2; line <= 8; ++line) many.push_back({line, "x"});
+    many[0].name = std::string(40, 'a');
+    EXPECT_EQ(unknownNamesMessage(many), "设计文件中以下各行不是本程序的输入项,已略去:第2行 " +
+                                             std::string(32, 'a') +
+                                             "…、第3行 x、第4行 x、第5行 x、第6行 x 等7行");
+    EXPECT_EQ(unknownNamesMessage({}), "");
+}
+
+TEST(DesignFile, RefusedFilesGiveTheirMessage) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string message;
+    };
+    const std::string header = "# Quendral design sheet 1\n";
+    const std::string binary = "设计文件含有NUL字节或无效的UTF-8字节,不是文本文件,无法打开";
+    const std::string noHeader = "不是设计文件:首行应为“# Quendral design sheet 1”";
+    const Case cases[] = {
+        {"newer format", "# Quendral design sheet 2\nEdit1=300\nNew=\xFF\n",
+         "设计文件格式版本过新(版本2),本程序只能读取版本1,请升级程序"},
+        {"far newer format", "# Quendral design sheet 123456789012\n",
+         "设计文件格式版本过新(版本2147483647),本程序只能读取版本1,请升级程序"},
+        {"NUL byte", header + "TBBH=TB\0-1\n"s, binary},
+        {"byte that is no UTF-8", header + "TBBH=TB-\xFF\n", binary},
+        {"overlong form", header + "TBBH=\xC0\xAF\n", binary},
+        {"surrogate", header + "TBBH=\xED\xA0\x80\n", binary},
+        {"beyond U+10FFFF", header + "TBBH=\xF4\x90\x80\x80\n", binary},
+        {"cut character", header + "TBBH=\xE6\xA5", binary},
+        {"a picture", "\x89PNG\r\n\x1A\n\0\0\0\rIHDR"s, binary},
+        {"too large", header + "TBBH=" + std::string(kMaxDesignFileBytes, 'x') + "\n",
+         "设计文件过大(超过64 MiB),无法打开"},
+        {"empty", "", noHeader},
+        {"sheet file without header", "Edit1=300\n", noHeader},
+        {"header not first", "\n" + header, noHeader},
+        {"format 0", "# Quendral design sheet 0\n", noHeader},
+        {"line without =", header + "Edit1=300\nEdit2 150\n", "设计文件第3行有错:应为“名称=内容”"},
+        {"two CRs at the end", header + "Edit1=300\r\r\n", "设计文件第2行有错:行尾有多余的回车符"},
+        {"no such basis", header + "DesignCode=GB 50010\n",
+         "设计文件第2行有错:“GB 50010”不是设计规范(GBJ 10-89 或 GB 50010-2010)"},
+        {"no such load shape", header + "ptljs.radPTHZLX=3\n",
+         "设计文件第2行有错:平台板传来荷载“3”应为0(均布)、1(梯形)或2(三角形)"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(refusal([&] { readDesignFile(c.bytes); }), c.message) << c.what;
+    }
+}
+
+TEST(DesignFile, TextsThatWouldNotReadBackAreNotWritten) {
+    for (const std::string& text : {"TB-1\nEdit3=60"s, "TB-1\r"s, "TB\0-1"s, "TB-\xFF"s}) {
+        MemorySheet sheet;
+        sheet.setText(Field::SlabMark, text);
+        EXPECT_EQ(refusal([&] { writeDesignFile(sheet, nullptr); }),
+                  "“TBBH”的内容含有换行符、NUL字节或无效的UTF-8字节,不能存入设计文件");
+    }
+    MemoryBeamForm beam;
+    beam.setText(BeamField::Mark, "PTL\n1");
+    EXPECT_EQ(refusal([&] { writeDesignFile(MemorySheet(), &beam); }),
+              "“ptljs.TBBH”的内容含有换行符、NUL字节或无效的UTF-8字节,不能存入设计文件");
+    MemorySheet huge;
+    huge.setText(Field::SlabMark, std::string(kMaxDesignFileBytes, 'x'));
+    EXPECT_EQ(refusal([&] { writeDesignFile(huge, nullptr); }), "设计文件将超过64 MiB,不能保存");
+}
+
+}  // namespace
