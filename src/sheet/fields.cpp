@@ -178,6 +178,16 @@ std::span<const std::string_view> items(Field field, DesignBasis basis) {
     return items(field);
 }
 
+std::string localText(Field field, std::string_view text, char decimalSeparator) {
+    std::string shown(text);
+    if (field == QuasiPermanent || field == CrackLimit) {
+        for (char& c : shown) {
+            if (c == '.') c = decimalSeparator;
+        }
+    }
+    return shown;
+}
+
 std::string_view startText(Field field, DesignBasis basis) {
     if (basis == DesignBasis::Gb50010_2010) {
         if (field == ConcreteGrade) return "C30";

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace quendral::sheet {
@@ -131,6 +132,14 @@ std::span<const std::string_view> items(Field field);
 //   items(Field::ConcreteGrade, Gb50010_2010) -> {"C25", "C30", "C35", "C40", "C45", "C50"}
 //   items(Field::SteelGrade, Gb50010_2010)    -> {"HPB300", "HRB400", "HRB500"}
 std::span<const std::string_view> items(Field field, DesignBasis basis);
+
+// A start text or list item as the sheet shows it under the locale's decimal separator: the
+// numbers of the fields read with the strict number parse (the quasi-permanent factor and the
+// crack limit) take the separator in place of "."; every other text stays as it is, since
+// the lenient scan reads its numbers with "." whatever the locale.
+//   localText(Field::CrackLimit, "0.3", ',') -> "0,3"
+//   localText(Field::RailingWeight, "0.1", ',') -> "0.1"
+std::string localText(Field field, std::string_view text, char decimalSeparator);
 
 // The text a field starts with on the given basis: the start text of the table, except for
 // the grades of a GB 50010-2010 sheet, which start as "C30" and "HRB400".

@@ -50,6 +50,7 @@ TMainForm::TMainForm()
     sheet_ = std::make_unique<WidgetSheet>(
         controls_.sheet, [this]() -> Prompts& { return *prompts_; }, [this] { hints_->refresh(); });
     decimalSeparator_ = decimalSeparatorOf(QLocale::system());
+    showLocalNumbers();
 
     connect(hints_, &HintTracker::hintChanged, this, [this] { showHint(); });
     connectFields();
@@ -139,6 +140,20 @@ void TMainForm::connectFields() {
                 guarded([&] { engine::reevaluate(*sheet_, section, decimalSeparator_); });
             });
         }
+    }
+}
+
+void TMainForm::showLocalNumbers() {
+    // The fields read with the strict parse start with the locale's separator, as do the
+    // crack limit's items, so the start sheet calculates in every locale.
+    for (const Field field : {Field::QuasiPermanent, Field::CrackLimit}) {
+        sheet_->setText(field,
+                        sheet::localText(field, sheet::info(field).startText, decimalSeparator_));
+    }
+    sheet_->clearItems(Field::CrackLimit);
+    for (const std::string_view item : sheet::items(Field::CrackLimit)) {
+        sheet_->addItem(Field::CrackLimit,
+                        sheet::localText(Field::CrackLimit, item, decimalSeparator_));
     }
 }
 

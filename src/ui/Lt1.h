@@ -69,6 +69,7 @@ private:
     bool onCurrentCode() const;
     void showDesignBasis();
     void buildMenus();
+    void showLocalNumbers();
     bool previewKey(QWidget& receiver, const QKeyEvent& key);
     void showHint();
     void showModal(QDialog* window);

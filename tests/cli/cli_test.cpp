@@ -567,6 +567,14 @@ TEST(QuendralCalc, DecimalSeparatorFollowsTheLocale) {
         EXPECT_EQ(j["fields"]["Edit11"], c.designLoad) << c.environment;
         EXPECT_EQ(j["fields"]["Edit16"], c.supportMoment) << c.environment;
     }
+    // The start sheet on the current codes calculates in a comma locale: its quasi-permanent
+    // factor and crack limit start as "0,4" and "0,3" there.
+    const Result current =
+        calc("--json", "DesignCode=GB 50010-2010\n", locpath + "LC_ALL=de_DE.UTF-8");
+    const json j = json::parse(current.out);
+    EXPECT_EQ(j["completed"], true) << current.out;
+    EXPECT_EQ(j["fields"]["QuasiPermanent"], "0,4");
+    EXPECT_EQ(j["fields"]["CrackWidth"], "0,085");
 }
 
 TEST(QuendralCalc, CurrentCodeSheetAddsItsFieldsColoursAndValues) {

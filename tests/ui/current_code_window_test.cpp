@@ -208,6 +208,19 @@ private slots:
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
     }
 
+    // The start sheet calculates on the current codes in every locale: the fields read with
+    // the locale's separator start with it (run again under a comma locale by CTest).
+    void startSheetCalculatesInTheLocale() {
+        const QChar point = QLocale::system().decimalPoint().front();
+        chooseBasis("GB 50010-2010");
+        QCOMPARE(text(Field::QuasiPermanent), QString("0") + point + "4");
+        calculate();
+        QVERIFY2(program_->prompts->errors.isEmpty(),
+                 qPrintable(program_->prompts->errors.join(' ')));
+        QCOMPARE(text(Field::CrackWidth), QString("0") + point + "085");
+        QCOMPARE(combo("CrackLimit")->itemText(1), QString("0") + point + "2");
+    }
+
     // Enter walks through the new inputs in their places, and each has a hint.
     void newControlsTakeTheirTurnAndHints() {
         chooseBasis("GB 50010-2010");
