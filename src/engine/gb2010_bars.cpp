@@ -1,27 +1,12 @@
 #include "engine/gb2010_bars.h"
 
 #include <algorithm>
-#include <charconv>
 #include <tuple>
 
 #include "engine/gbk_text.h"
+#include "numeric/digits.h"
 
 namespace quendral::engine::gb2010 {
-
-namespace {
-
-// A whole number above zero written in ASCII digits alone, small enough for any slab.
-std::optional<int> positiveDigits(std::string_view text) {
-    if (text.empty() || text.size() > 6) return std::nullopt;
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value <= 0) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-}  // namespace
 
 std::string barText(std::string_view letter, int diameter, int spacing) {
     std::string text(letter);
@@ -40,8 +25,8 @@ std::optional<BarPieces> parseBarText(std::string_view text) {
     const std::string_view diameterText = rest.substr(0, at);
     if (diameterText.empty() || diameterText.front() == '+' || diameterText.front() == '-')
         return std::nullopt;
-    const auto diameter = positiveDigits(diameterText);
-    const auto spacing = positiveDigits(rest.substr(at + 1));
+    const auto diameter = numeric::smallPositiveNumber(diameterText);
+    const auto spacing = numeric::smallPositiveNumber(rest.substr(at + 1));
     if (!diameter || !spacing) return std::nullopt;
     return BarPieces{*diameter, *spacing};
 }

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <numbers>
 #include <tuple>
 
 #include "engine/gbk_text.h"
+#include "numeric/digits.h"
 
 namespace quendral::engine::gb2010 {
 
@@ -18,17 +18,6 @@ constexpr std::array<int, 7> kStirrupSpacings{100, 150, 200, 250, 300, 350, 400}
 constexpr int kMostBars = 9999;
 
 double barArea(int diameter) { return std::numbers::pi * diameter * diameter / 4.0; }
-
-// A whole number above zero written in ASCII digits alone, at most six of them.
-std::optional<int> positiveDigits(std::string_view text) {
-    if (text.empty() || text.size() > 6) return std::nullopt;
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value <= 0) {
-        return std::nullopt;
-    }
-    return value;
-}
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -67,11 +56,11 @@ std::string beamBarsText(int count, std::string_view letter, int diameter) {
 std::optional<BeamBars> parseBeamBarsText(std::string_view text) {
     const std::size_t letter = std::find_if_not(text.begin(), text.end(), isDigit) - text.begin();
     if (letter == text.size()) return std::nullopt;
-    const auto count = positiveDigits(text.substr(0, letter));
+    const auto count = numeric::smallPositiveNumber(text.substr(0, letter));
     const std::string_view rest = text.substr(letter + characterSize(text, letter));
     // The diameter's digits alone: no sign, no blank, no second letter.
     if (rest.empty() || !isDigit(rest.front())) return std::nullopt;
-    const auto diameter = positiveDigits(rest);
+    const auto diameter = numeric::smallPositiveNumber(rest);
     if (!count || !diameter) return std::nullopt;
     return BeamBars{*count, *diameter, *count * barArea(*diameter)};
 }
@@ -119,15 +108,15 @@ std::optional<double> stirrupProvided(std::string_view text) {
     if (rest.ends_with(')')) {
         const std::size_t open = rest.rfind('(');
         if (open == std::string_view::npos) return std::nullopt;
-        legs = positiveDigits(rest.substr(open + 1, rest.size() - open - 2));
+        legs = numeric::smallPositiveNumber(rest.substr(open + 1, rest.size() - open - 2));
         rest = rest.substr(0, open);
     }
     const std::size_t at = rest.find('@');
     if (at == std::string_view::npos || !legs) return std::nullopt;
     const std::string_view diameterText = rest.substr(0, at);
     if (diameterText.empty() || !isDigit(diameterText.front())) return std::nullopt;
-    const auto diameter = positiveDigits(diameterText);
-    const auto spacing = positiveDigits(rest.substr(at + 1));
+    const auto diameter = numeric::smallPositiveNumber(diameterText);
+    const auto spacing = numeric::smallPositiveNumber(rest.substr(at + 1));
     if (!diameter || !spacing) return std::nullopt;
     return *legs * barArea(*diameter) / *spacing;
 }

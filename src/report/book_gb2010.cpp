@@ -58,10 +58,10 @@ Setting settingOf(const sheet::SheetTexts& sheet, char sep) {
 }
 
 // Builds the chapters; every step is written only when the quantities it shows are there.
-class Writer {
+class Writer : SheetReading {
 public:
     Writer(const sheet::SheetTexts& sheet, const engine::DesignValues& values, char sep)
-        : sheet_(sheet), v_(values), sep_(sep), s_(settingOf(sheet, sep)) {}
+        : SheetReading(sheet, sep), v_(values), s_(settingOf(sheet, sep)) {}
 
     Chapters chapters() {
         loads();
@@ -73,22 +73,8 @@ public:
     }
 
 private:
-    std::string f(double x, int decimals) const { return fixed(x, decimals, sep_); }
-    std::string p(double x) const { return plain(x, sep_); }
     std::string e(double x, int significant) const { return power(x, significant, sep_); }
     std::string pc(double ratio, int decimals) const { return percent(ratio, decimals, sep_); }
-    std::string text(Field field) const { return sheet_.text(field); }
-    // The field's text when it shows a number (the minimum-steel mark dropped), else nothing:
-    // a result the sheet does not show is not written.
-    std::optional<std::string> shown(Field field) const {
-        if (!shownNumber(text(field), sep_)) return std::nullopt;
-        return withoutMark(text(field));
-    }
-    // The coefficient as the list gives it ("1/10"), a typed one as its number.
-    std::string coefficient(Field field, double value) const {
-        const std::string typed = text(field);
-        return typed.find('/') != std::string::npos ? typed : p(value);
-    }
     std::string metres() const { return p(s_.in->L / 1000.0); }
 
     BookSection& section(std::string title) {
@@ -433,9 +419,7 @@ private:
         }
     }
 
-    const sheet::SheetTexts& sheet_;
     const engine::DesignValues& v_;
-    char sep_;
     Setting s_;
     Chapters out_;
 };

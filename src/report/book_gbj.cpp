@@ -84,10 +84,10 @@ Worked work(const sheet::SheetTexts& sheet, char sep) {
     return w;
 }
 
-class Writer {
+class Writer : SheetReading {
 public:
     Writer(const sheet::SheetTexts& sheet, char sep)
-        : sheet_(sheet), sep_(sep), w_(work(sheet, sep)) {}
+        : SheetReading(sheet, sep), w_(work(sheet, sep)) {}
 
     Chapters chapters() {
         loads();
@@ -98,18 +98,6 @@ public:
     }
 
 private:
-    std::string f(double x, int decimals) const { return fixed(x, decimals, sep_); }
-    std::string p(double x) const { return plain(x, sep_); }
-    std::string text(Field field) const { return sheet_.text(field); }
-    std::optional<std::string> shown(Field field) const {
-        if (!shownNumber(text(field), sep_)) return std::nullopt;
-        return withoutMark(text(field));
-    }
-    std::string coefficient(Field field, double value) const {
-        const std::string typed = text(field);
-        return typed.find('/') != std::string::npos ? typed : p(value);
-    }
-
     void section(std::string title) { out_.sections.push_back({std::move(title), {}}); }
     void add(BookBlock block) { out_.sections.back().blocks.push_back(std::move(block)); }
     void note(std::string text, Verdict verdict = Verdict::None) {
@@ -269,8 +257,6 @@ private:
         note("按 GBJ 10-89 计算，不作正常使用极限状态验算(裂缝宽度、挠度)，不计算分布钢筋");
     }
 
-    const sheet::SheetTexts& sheet_;
-    char sep_;
     Worked w_;
     Chapters out_;
 };

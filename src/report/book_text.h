@@ -52,4 +52,30 @@ inline Verdict reaches(double value, double least) {
 std::vector<BookCell> checkRow(std::string check, std::string value, std::string limit,
                                Verdict verdict);
 
+// What the chapters of both design bases read off the sheet: field texts, the numbers they
+// show, and numbers written with the locale's decimal separator.
+class SheetReading {
+protected:
+    SheetReading(const sheet::SheetTexts& sheet, char decimalSeparator)
+        : sheet_(sheet), sep_(decimalSeparator) {}
+
+    std::string f(double x, int decimals) const { return fixed(x, decimals, sep_); }
+    std::string p(double x) const { return plain(x, sep_); }
+    std::string text(sheet::Field field) const { return sheet_.text(field); }
+    // The field's text when it shows a number (the minimum-steel mark dropped), else nothing:
+    // a result the sheet does not show is not written.
+    std::optional<std::string> shown(sheet::Field field) const {
+        if (!shownNumber(text(field), sep_)) return std::nullopt;
+        return withoutMark(text(field));
+    }
+    // The coefficient as the list gives it ("1/10"), a typed one as its number.
+    std::string coefficient(sheet::Field field, double value) const {
+        const std::string typed = text(field);
+        return typed.find('/') != std::string::npos ? typed : p(value);
+    }
+
+    const sheet::SheetTexts& sheet_;
+    char sep_;
+};
+
 }  // namespace quendral::report::book

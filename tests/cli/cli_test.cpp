@@ -15,50 +15,14 @@
 #include <string>
 #include <vector>
 
+#include "calc_run.h"
+
 namespace {
+
+using namespace quendral::cli::testing;
 
 using nlohmann::json;
 using namespace std::string_literals;
-
-struct Result {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-// A file of the running test's own: CTest runs the tests of this program side by side.
-std::filesystem::path scratch(const std::string& name) {
-    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    return std::filesystem::path(::testing::TempDir()) / ("quendral_cli_" + test + "_" + name);
-}
-
-std::string readBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Runs quendral-calc with `arguments` (shell words), `input` on standard input and the
-// locale variables (and time zone) of `environment`.
-Result calc(const std::string& arguments, const std::string& input = "",
-            const std::string& environment = "LC_ALL=C") {
-    const auto in = scratch("in");
-    const auto err = scratch("err");
-    std::ofstream(in, std::ios::binary) << input;
-    const std::string command = "env -u LC_ALL -u LC_NUMERIC -u LC_TIME -u LANG -u TZ " +
-                                environment + " '" + QUENDRAL_CALC "' " + arguments + " < '" +
-                                in.string() + "' 2> '" + err.string() + "'";
-    Result result;
-    FILE* pipe = popen(command.c_str(), "r");
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-        result.out.append(buffer, n);
-    }
-    const int status = pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream errors(err);
-    result.err.assign(std::istreambuf_iterator<char>(errors), {});
-    return result;
-}
 
 TEST(QuendralCalc, DefaultSheetAsJson) {
     const Result r = calc("--json");

@@ -12,42 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "calc_run.h"
+
 namespace {
 
+using namespace quendral::cli::testing;
+
 using nlohmann::json;
-
-struct Result {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::filesystem::path scratch(const std::string& name) {
-    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    return std::filesystem::path(::testing::TempDir()) / ("quendral_beam_" + test + "_" + name);
-}
-
-// Runs quendral-calc with `arguments` (shell words) and `input` on standard input, in the C
-// locale.
-Result calc(const std::string& arguments, const std::string& input = "") {
-    const auto in = scratch("in");
-    const auto err = scratch("err");
-    std::ofstream(in, std::ios::binary) << input;
-    const std::string command = "env -u LC_ALL -u LC_NUMERIC -u LANG LC_ALL=C '" QUENDRAL_CALC
-                                "' " +
-                                arguments + " < '" + in.string() + "' 2> '" + err.string() + "'";
-    Result result;
-    FILE* pipe = popen(command.c_str(), "r");
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-        result.out.append(buffer, n);
-    }
-    const int status = pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream errors(err);
-    result.err.assign(std::istreambuf_iterator<char>(errors), {});
-    return result;
-}
 
 // The worked beam of the engine's tests: 250 × 400, span 3600, the flight's R of the start
 // sheet on the current codes, a uniform landing load of 35 kN/m.

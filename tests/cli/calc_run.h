@@ -1,0 +1,56 @@
+#pragma once
+
+// Runs the built quendral-calc as a whole process, for the end-to-end tests.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace quendral::cli::testing {
+
+struct Result {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// A file of the running test's own: CTest runs the tests of this program side by side.
+inline std::filesystem::path scratch(const std::string& name) {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    return std::filesystem::path(::testing::TempDir()) /
+           ("quendral_" + std::string(test->test_suite_name()) + "_" + test->name() + "_" + name);
+}
+
+inline std::string readBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Runs quendral-calc with `arguments` (shell words), `input` on standard input and the
+// locale variables (and time zone) of `environment`.
+inline Result calc(const std::string& arguments, const std::string& input = "",
+                   const std::string& environment = "LC_ALL=C") {
+    const auto in = scratch("in");
+    const auto err = scratch("err");
+    std::ofstream(in, std::ios::binary) << input;
+    const std::string command = "env -u LC_ALL -u LC_NUMERIC -u LC_TIME -u LANG -u TZ " +
+                                environment + " '" + QUENDRAL_CALC "' " + arguments + " < '" +
+                                in.string() + "' 2> '" + err.string() + "'";
+    Result result;
+    FILE* pipe = popen(command.c_str(), "r");
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+        result.out.append(buffer, n);
+    }
+    const int status = pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.err = readBytes(err);
+    return result;
+}
+
+}  // namespace quendral::cli::testing
