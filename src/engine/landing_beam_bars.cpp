@@ -24,7 +24,9 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 bool fitsOneLayer(double width, int count, int diameter) {
-    const double clear = (width - 2.0 * 28.0 - count * diameter) / (count - 1);
+    // In double: a typed count and diameter may be large.
+    const double clear = (width - 2.0 * 28.0 - static_cast<double>(count) * diameter) /
+                         (static_cast<double>(count) - 1.0);
     return clear >= std::max(25, diameter);
 }
 
@@ -72,10 +74,12 @@ double stirrupSpacingLimit(double depth, bool shearAboveConcrete) {
     return shearAboveConcrete ? 300.0 : 400.0;
 }
 
+int leastStirrupDiameter(double depth) { return depth > 800.0 ? 8 : 6; }
+
 std::vector<Stirrups> stirrups(double requiredPerLength, double maxSpacing, double depth) {
     std::vector<Stirrups> list;
     for (const int d : {6, 8, 10}) {
-        if (d < 8 && depth > 800.0) continue;  // deep beams take 8 mm at least
+        if (d < leastStirrupDiameter(depth)) continue;
         const double legs = 2.0 * barArea(d);
         for (auto s = kStirrupSpacings.rbegin(); s != kStirrupSpacings.rend(); ++s) {
             if (*s > maxSpacing) continue;
@@ -101,7 +105,7 @@ std::string stirrupText(std::string_view letter, int diameter, int spacing) {
     return text;
 }
 
-std::optional<double> stirrupProvided(std::string_view text) {
+std::optional<StirrupSet> parseStirrupText(std::string_view text) {
     if (text.empty() || isDigit(text.front())) return std::nullopt;
     std::string_view rest = text.substr(characterSize(text, 0));
     std::optional<int> legs = 2;
@@ -118,7 +122,13 @@ std::optional<double> stirrupProvided(std::string_view text) {
     const auto diameter = numeric::smallPositiveNumber(diameterText);
     const auto spacing = numeric::smallPositiveNumber(rest.substr(at + 1));
     if (!diameter || !spacing) return std::nullopt;
-    return *legs * barArea(*diameter) / *spacing;
+    return StirrupSet{*diameter, *spacing, *legs, *legs * barArea(*diameter) / *spacing};
+}
+
+std::optional<double> stirrupProvided(std::string_view text) {
+    const auto set = parseStirrupText(text);
+    if (!set) return std::nullopt;
+    return set->provided;
 }
 
 }  // namespace quendral::engine::gb2010

@@ -54,8 +54,12 @@ struct Stirrups {
     double provided;  // Asv/s, mm²/mm: 2·π·d²/4 ÷ s
 };
 
-// The stirrups for a required Asv/s (mm²/mm): for each diameter 6, 8, 10 (8 and 10 when the
-// beam is deeper than 800 mm) the widest spacing of 100, 150, ..., 400 that is not above
+// The least stirrup diameter of a beam h deep (mm): 6, and 8 above 800.
+//   leastStirrupDiameter(800) -> 6   leastStirrupDiameter(801) -> 8
+int leastStirrupDiameter(double depth);
+
+// The stirrups for a required Asv/s (mm²/mm): for each diameter 6, 8, 10 from the least
+// (leastStirrupDiameter) the widest spacing of 100, 150, ..., 400 that is not above
 // smax and whose two legs provide Asv/s; a diameter without one is left out. By provided
 // Asv/s, then diameter.
 //   Asv/s 0.238, smax 200, h 400 -> A6@200 (0.283), A8@200 (0.503), A10@200 (0.785)
@@ -65,6 +69,19 @@ std::vector<Stirrups> stirrups(double requiredPerLength, double maxSpacing, doub
 
 // stirrupText("A", 8, 200) -> "A8@200(2)"
 std::string stirrupText(std::string_view letter, int diameter, int spacing);
+
+// A stirrup text read back: diameter and spacing (mm), legs, and the Asv/s they provide.
+struct StirrupSet {
+    int diameter;
+    int spacing;
+    int legs;
+    double provided;  // mm²/mm: legs·π·d²/4 ÷ s
+};
+
+// The stirrups of a text by the rules of stirrupProvided.
+//   parseStirrupText("A8@200(2)") -> {8, 200, 2, 0.503}   parseStirrupText("C10@100(4)") ->
+//   {10, 100, 4, 3.142}   parseStirrupText("A8@") -> nullopt
+std::optional<StirrupSet> parseStirrupText(std::string_view text);
 
 // The Asv/s (mm²/mm) of a stirrup text: steel letter (one character other than a digit),
 // diameter, "@", spacing and optionally the legs in brackets, two when not given; all numbers

@@ -4,6 +4,7 @@
 #include "engine/calculate.h"
 #include "engine/section_fields.h"
 #include "numeric/error.h"
+#include "sheet/memory_beam_form.h"
 #include "sheet/memory_sheet.h"
 
 namespace quendral::engine {
@@ -31,6 +32,32 @@ std::optional<DesignValues> valuesBehind(const sheet::SheetTexts& sheet, char se
     }
     for (const sheet::FieldInfo& row : sheet::fields()) {
         if (row.kind != sheet::Kind::Input && again.text(row.field) != sheet.text(row.field)) {
+            return std::nullopt;
+        }
+    }
+    return values;
+}
+
+std::optional<gb2010::LandingBeamValues> beamValuesBehind(const sheet::SheetTexts& sheet,
+                                                          const sheet::BeamTexts& beam, char sep) {
+    if (sheet::designBasisOf(sheet.text(sheet::Field::DesignCode)) !=
+        sheet::DesignBasis::Gb50010_2010) {
+        return std::nullopt;
+    }
+    if (beam.text(sheet::BeamField::Moment).empty()) return std::nullopt;
+    sheet::MemoryBeamForm again;
+    for (const sheet::BeamFieldInfo& row : sheet::beamFields()) {
+        if (row.kind == sheet::Kind::Input) again.setText(row.field, beam.text(row.field));
+    }
+    gb2010::LandingBeamValues values;
+    try {
+        gb2010::designLandingBeam(again, sheet.text(sheet::Field::ConcreteGrade),
+                                  sheet.text(sheet::Field::SteelGrade), sep, values);
+    } catch (const UserError&) {
+        return std::nullopt;
+    }
+    for (const sheet::BeamFieldInfo& row : sheet::beamFields()) {
+        if (row.kind == sheet::Kind::Result && again.text(row.field) != beam.text(row.field)) {
             return std::nullopt;
         }
     }

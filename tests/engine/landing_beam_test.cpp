@@ -6,13 +6,16 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "engine/landing_beam_bars.h"
 #include "engine/landing_beam_flight_load.h"
+#include "engine/values_behind.h"
 #include "numeric/error.h"
 #include "sheet/memory_beam_form.h"
+#include "sheet/memory_sheet.h"
 
 namespace quendral::engine::gb2010 {
 namespace {
@@ -373,8 +376,14 @@ TEST(LandingBeamBars, OneLayerFit) {
     };
     // Clear distance (b − 56 − n·d)/(n − 1) against 25 mm.
     const std::vector<Case> cases{
-        {154, 3, 16, true},  {153, 3, 16, false}, {131, 2, 25, true},
-        {130, 2, 25, false}, {250, 7, 12, false}, {250, 4, 16, true},
+        {154, 3, 16, true},
+        {153, 3, 16, false},
+        {131, 2, 25, true},
+        {130, 2, 25, false},
+        {250, 7, 12, false},
+        {250, 4, 16, true},
+        // A typed arrangement: n·d beyond any int.
+        {1.0e12, 999999, 999999, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(fitsOneLayer(c.width, c.count, c.diameter), c.fits)
@@ -447,6 +456,61 @@ TEST(LandingBeamBars, PickedOrTypedTextsGetTheirArea) {
         EXPECT_EQ(form.hint(c.list), c.hint) << c.text;
         EXPECT_EQ(form.text(c.list), c.text);
     }
+    // The stirrups read back whole, for the book's checks of diameter and spacing.
+    const auto four = parseStirrupText("C10@100(4)");
+    ASSERT_TRUE(four.has_value());
+    EXPECT_EQ(std::tuple(four->diameter, four->spacing, four->legs), std::tuple(10, 100, 4));
+    EXPECT_EQ(parseStirrupText("A8@200")->legs, 2);
+    EXPECT_FALSE(parseStirrupText("A8@").has_value());
+    EXPECT_EQ(leastStirrupDiameter(800.0), 6);
+    EXPECT_EQ(leastStirrupDiameter(801.0), 8);
+}
+
+// A calculation book puts the beam's full-precision numbers beside its results only when they
+// are the results of its inputs with the sheet's grades.
+TEST(LandingBeam, ValuesBehindTheResultsShown) {
+    sheet::MemorySheet sheet;
+    sheet.setText(sheet::Field::DesignCode, "GB 50010-2010");
+    sheet.setText(sheet::Field::ConcreteGrade, "C30");
+    sheet.setText(sheet::Field::SteelGrade, "HRB400");
+    const auto behind = [&sheet](const MemoryBeamForm& form) {
+        return beamValuesBehind(sheet, form, '.');
+    };
+
+    MemoryBeamForm form = beamWith();
+    EXPECT_FALSE(behind(form).has_value());  // no 计算 yet
+    LandingBeamValues v;
+    design(form, v);
+    const auto fresh = behind(form);
+    ASSERT_TRUE(fresh.has_value());
+    expectClose(fresh->M, 92.1889129168716, "M");
+    expectClose(fresh->As, 787.0361376160203, "As");
+    expectClose(fresh->smax, 200.0, "smax");
+    form.setText(BeamField::Bars, "3C20");  // the user's pick is no result
+    EXPECT_TRUE(behind(form).has_value());
+
+    // A design that stops after the moment has the values it reached.
+    MemoryBeamForm shortBeam = beamWith({{BeamField::Span, "1000"}, {BeamField::SlabLoad, "1500"}});
+    design(shortBeam, v);
+    ASSERT_EQ(shortBeam.warnings().back(), "截面尺寸不足");
+    const auto stopped = behind(shortBeam);
+    ASSERT_TRUE(stopped.has_value());
+    EXPECT_TRUE(stopped->As.has_value());
+    EXPECT_FALSE(stopped->Vc.has_value());
+
+    MemoryBeamForm noBeam = beamWith({{BeamField::Width, "0"}});
+    design(noBeam, v);
+    EXPECT_FALSE(behind(noBeam).has_value());  // stopped before the moment
+
+    form.setText(BeamField::SlabLoad, "36");
+    EXPECT_FALSE(behind(form).has_value());  // an input edited since
+    form.setText(BeamField::SlabLoad, "35");
+    ASSERT_TRUE(behind(form).has_value());
+    sheet.setText(sheet::Field::ConcreteGrade, "C35");
+    EXPECT_FALSE(behind(form).has_value());  // the sheet's grade changed since
+    sheet.setText(sheet::Field::ConcreteGrade, "C30");
+    sheet.setText(sheet::Field::DesignCode, "GBJ 10-89");
+    EXPECT_FALSE(behind(form).has_value());  // no beam design on that basis
 }
 
 // The flight's load on the beam follows the flight's R until the user types a load of their
