@@ -11,6 +11,7 @@
 
 #include "engine/design_values.h"
 #include "report/flight_sketch.h"
+#include "sheet/beam_texts.h"
 #include "sheet/sheet.h"
 
 namespace quendral::report {
@@ -81,7 +82,12 @@ struct BookContent {
 // the moments, the section design (αs, ξ against ξb, As, As,min and which of them governs),
 // the chosen bars with their areas; on a GB 50010-2010 sheet the crack width, the deflection
 // and the distribution bars, each ending in its verdict (on a GBJ 10-89 sheet one line says
-// that basis has no such checks); last a table of every check.
+// that basis has no such checks); on a GB 50010-2010 sheet, when `beam` (the landing-beam
+// window) shows the results of its own inputs with the sheet's grades, the section
+// "平台梁计算": its inputs, self weight, M and V, flexure, bars, shear and stirrups, each check
+// with its verdict; last a table of every check, the beam's after the flight's. A beam not
+// designed, or whose results are not those of its inputs and the sheet's grades, or nullptr,
+// adds nothing.
 //
 // Every result equals the text of its field. On a GB 50010-2010 sheet the steps put in the
 // quantities of `values` (those of the sheet's last Calculate and picks), rounded for
@@ -92,8 +98,12 @@ struct BookContent {
 // or shown without them.
 //   default sheet -> title "梯板 TB-1 计算书", a load step "… q = … = 10.79 kN/m", no
 //                    serviceability section
+//   default sheet on GB 50010-2010 with the worked beam designed (250 × 400, l0 3600,
+//   uniform q 35) -> "九、平台梁计算" with "M = p·L²/8 + q·L²/8 = … = 92.19 kN·m", then
+//                    "十、验算汇总"
 BookContent bookContent(const sheet::SheetTexts& sheet, const engine::DesignValues& values,
-                        std::string_view writtenAt, char decimalSeparator);
+                        std::string_view writtenAt, char decimalSeparator,
+                        const sheet::BeamTexts* beam = nullptr);
 
 // The book laid out on A4 portrait pages, the fonts embedded, as the bytes of a PDF file.
 // Needs a QGuiApplication (fonts); the offscreen platform serves.
@@ -106,9 +116,9 @@ QString proposedBookName(const sheet::SheetTexts& sheet);
 // The whole Save of the book: content, pages and file. The file is replaced only once the
 // whole book is written, as writeReportFile does, with its errors (UserError "File access
 // denied", "Invalid filename", ...); on a failure the old file stays. The window passes the
-// current local time.
+// current local time and its landing-beam window (see bookContent).
 void saveBook(const sheet::SheetTexts& sheet, const engine::DesignValues& values,
               const QString& path, const QLocale& locale, const QDateTime& when,
-              char decimalSeparator);
+              char decimalSeparator, const sheet::BeamTexts* beam = nullptr);
 
 }  // namespace quendral::report

@@ -4,6 +4,7 @@
 
 #include "engine/design_values.h"
 #include "report/book.h"
+#include "sheet/beam_texts.h"
 #include "sheet/sheet.h"
 
 // The design chapters of the calculation book, one builder for each design basis.
@@ -24,5 +25,14 @@ Chapters gb2010Chapters(const sheet::SheetTexts& sheet, const engine::DesignValu
 // A GBJ 10-89 sheet: the steps are worked again in double precision from the inputs; the
 // results are the fields' texts.
 Chapters gbjChapters(const sheet::SheetTexts& sheet, char decimalSeparator);
+
+// The landing beam of a GB 50010-2010 sheet, one section "平台梁计算", when the landing-beam
+// window shows the results of its own inputs with the sheet's grades
+// (engine::beamValuesBehind); nothing otherwise. Its input table holds the texts as typed;
+// the steps put in the design's values, and the results are the window's texts. The chosen
+// bars and stirrups are checked as they stand, a typed text included: area against the need,
+// one layer across the width, stirrup diameter and spacing.
+Chapters landingBeamChapter(const sheet::SheetTexts& sheet, const sheet::BeamTexts& beam,
+                            char decimalSeparator);
 
 }  // namespace quendral::report::book

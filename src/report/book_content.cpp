@@ -97,7 +97,8 @@ void localise(std::string& text, char sep) {
     }
 }
 
-void localise(BookSection& section, char sep) {
+// The tables too unless `inputsTyped`: a table of inputs shows them as typed.
+void localise(BookSection& section, char sep, bool inputsTyped = false) {
     for (BookBlock& block : section.blocks) {
         if (auto* step = std::get_if<BookStep>(&block)) {
             localise(step->formula, sep);
@@ -105,7 +106,7 @@ void localise(BookSection& section, char sep) {
             localise(step->result, sep);
         } else if (auto* paragraph = std::get_if<BookParagraph>(&block)) {
             localise(paragraph->text, sep);
-        } else if (auto* table = std::get_if<BookTable>(&block)) {
+        } else if (auto* table = std::get_if<BookTable>(&block); table && !inputsTyped) {
             for (auto& row : table->rows) {
                 for (BookCell& cell : row) localise(cell.text, sep);
             }
@@ -136,7 +137,7 @@ std::string_view verdictText(Verdict verdict) {
 }
 
 BookContent bookContent(const sheet::SheetTexts& sheet, const engine::DesignValues& values,
-                        std::string_view writtenAt, char sep) {
+                        std::string_view writtenAt, char sep, const sheet::BeamTexts* beam) {
     const std::string code = sheet.text(Field::DesignCode);
     const std::optional<DesignBasis> basis = sheet::designBasisOf(code);
 
@@ -155,6 +156,14 @@ BookContent bookContent(const sheet::SheetTexts& sheet, const engine::DesignValu
         for (BookSection& section : chapters.sections) {
             if (sep != '.') localise(section, sep);
             book.sections.push_back(std::move(section));
+        }
+        if (beam && *basis == DesignBasis::Gb50010_2010) {
+            book::Chapters beamChapter = book::landingBeamChapter(sheet, *beam, sep);
+            for (BookSection& section : beamChapter.sections) {
+                if (sep != '.') localise(section, sep, true);
+                book.sections.push_back(std::move(section));
+            }
+            for (auto& row : beamChapter.checks) chapters.checks.push_back(std::move(row));
         }
         BookTable checks{{"验算项目", "计算值", "限值或要求", "结论"}, std::move(chapters.checks)};
         BookSection summary{"验算汇总", {}};

@@ -12,10 +12,12 @@
 #include <map>
 
 #include "engine/calculate.h"
+#include "engine/landing_beam.h"
 #include "numeric/error.h"
 #include "qt_messages.h"
 #include "report/book.h"
 #include "report/report.h"
+#include "sheet/memory_beam_form.h"
 #include "sheet/memory_sheet.h"
 
 namespace quendral::report {
@@ -169,6 +171,61 @@ TEST_F(BookFile, DefaultSheetInBothBasesReadsBack) {
         QTemporaryDir pages;
         EXPECT_EQ(redPixels(file, pages.path()) > 0, c.red);
     }
+}
+
+// The landing beam designed in its window: its section and checks read back from the file,
+// "不满足" in red where a pick is too light; on the original basis the book is as without it.
+TEST_F(BookFile, LandingBeamReadsBack) {
+    // The worked beam, 250 × 400 of span 3600 under the flight's 18.66 and 35 kN/m, designed.
+    const auto workedBeam = [] {
+        sheet::MemoryBeamForm beam;
+        for (const auto& [field, text] :
+             {std::pair(sheet::BeamField::Width, "250"), std::pair(sheet::BeamField::Depth, "400"),
+              std::pair(sheet::BeamField::Span, "3600"),
+              std::pair(sheet::BeamField::FlightLoad, "18.66"),
+              std::pair(sheet::BeamField::SlabLoad, "35")}) {
+            beam.setText(field, text);
+        }
+        engine::gb2010::LandingBeamValues values;
+        engine::gb2010::designLandingBeam(beam, "C30", "HRB400", '.', values);
+        return beam;
+    };
+    const QString file = path(QStringLiteral("TB-1.pdf"));
+    const auto textOf = [&](const Designed& d, const sheet::BeamTexts* beam) {
+        saveBook(d.sheet, d.values, file, QLocale::c(), kWhen, '.', beam);
+        return squeezed(tool(QStringLiteral("pdftotext"), {file, QStringLiteral("-")}));
+    };
+
+    const Designed current = designed(true);
+    sheet::MemoryBeamForm beam = workedBeam();
+    {
+        const testing::QtMessages messages;
+        const QByteArray pdf =
+            bookPdf(bookContent(current.sheet, current.values, "2001-5-8", '.', &beam));
+        EXPECT_TRUE(messages.messages().isEmpty()) << messages.messages().join('\n').toStdString();
+        EXPECT_TRUE(pdf.startsWith("%PDF-"));
+    }
+    const QString text = textOf(current, &beam);
+    for (const char* piece :
+         {"九、平台梁计算", "p_f18.66kN/m", "=21.9100×3.6²/8+35×3.6²/8=92.19kN·m",
+          "0.2171≤ξb=0.5176，满足", "4C16，As=804.25mm²≥787.09mm²，满足",
+          "326.22kN≥V=102.44kN，满足", "C6@200(2)，Asv/s=0.283mm²/mm≥0.238mm²/mm，满足",
+          "平台梁箍筋直径、间距", "十、验算汇总"}) {
+        EXPECT_TRUE(text.contains(squeezed(QString::fromUtf8(piece)))) << piece;
+    }
+    EXPECT_LT(text.indexOf(QStringLiteral("八、正常使用极限状态验算")),
+              text.indexOf(QStringLiteral("九、平台梁计算")));
+    QTemporaryDir met;
+    EXPECT_EQ(redPixels(file, met.path()), 0);
+
+    beam.setText(sheet::BeamField::Bars, "2C12");
+    EXPECT_TRUE(textOf(current, &beam).contains(QStringLiteral("226.19mm²<787.09mm²，不满足")));
+    QTemporaryDir notMet;
+    EXPECT_GT(redPixels(file, notMet.path()), 0);
+
+    const Designed original = designed(false);
+    const sheet::MemoryBeamForm designedBeam = workedBeam();
+    EXPECT_EQ(textOf(original, &designedBeam), textOf(original, nullptr));
 }
 
 TEST_F(BookFile, FailureLeavesTheOldFile) {

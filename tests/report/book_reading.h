@@ -1,0 +1,115 @@
+#pragma once
+
+// Reading a calculation book's content in the tests: sheets designed for it, its steps as
+// printed, its table of checks and all its text.
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/calculate.h"
+#include "numeric/error.h"
+#include "report/book.h"
+#include "sheet/memory_sheet.h"
+
+namespace quendral::report::testing {
+
+inline constexpr const char* kCurrentCode = "GB 50010-2010";
+
+// A sheet with the given texts after Calculate, and the values of its design.
+struct Designed {
+    sheet::MemorySheet sheet;
+    engine::DesignValues values;
+};
+
+inline Designed designed(std::initializer_list<std::pair<sheet::Field, const char*>> texts,
+                         char sep = '.') {
+    using sheet::Field;
+    Designed d;
+    for (const auto& [field, text] : texts) d.sheet.setText(field, text);
+    if (d.sheet.text(Field::DesignCode) == kCurrentCode) {
+        const bool gradesGiven = std::any_of(texts.begin(), texts.end(), [](const auto& t) {
+            return t.first == Field::ConcreteGrade || t.first == Field::SteelGrade;
+        });
+        if (!gradesGiven) {
+            d.sheet.setText(Field::ConcreteGrade, "C30");
+            d.sheet.setText(Field::SteelGrade, "HRB400");
+        }
+    }
+    try {
+        engine::calculate(d.sheet, sep, d.values);
+    } catch (const UserError&) {
+        // The book is written of whatever the calculation reached.
+    }
+    return d;
+}
+
+inline BookContent bookOf(const Designed& d, char sep = '.',
+                          const sheet::BeamTexts* beam = nullptr) {
+    return bookContent(d.sheet, d.values, "2001-5-8 14:05:30", sep, beam);
+}
+
+inline std::vector<std::string> titles(const BookContent& book) {
+    std::vector<std::string> out;
+    for (const BookSection& section : book.sections) out.push_back(section.title);
+    return out;
+}
+
+// A step as the book prints it: formula = numbers = result.
+inline std::string line(const BookStep& step) {
+    std::string text = step.formula;
+    if (!step.substituted.empty()) text += " = " + step.substituted;
+    return text + " = " + step.result;
+}
+
+inline std::vector<BookStep> steps(const BookContent& book, std::string_view name) {
+    std::vector<BookStep> found;
+    for (const BookSection& section : book.sections) {
+        for (const BookBlock& block : section.blocks) {
+            if (const auto* step = std::get_if<BookStep>(&block); step && step->name == name) {
+                found.push_back(*step);
+            }
+        }
+    }
+    return found;
+}
+
+// The closing table of checks, row by row: check, value, limit, verdict.
+inline std::vector<std::vector<BookCell>> checks(const BookContent& book) {
+    if (book.sections.empty()) return {};
+    for (const BookBlock& block : book.sections.back().blocks) {
+        if (const auto* table = std::get_if<BookTable>(&block)) return table->rows;
+    }
+    return {};
+}
+
+// Everything the book says, one piece a line.
+inline std::string allText(const BookContent& book) {
+    std::string text = book.title + "\n" + book.writtenAt + "\n";
+    for (const BookSection& section : book.sections) {
+        text += section.title + "\n";
+        for (const BookBlock& block : section.blocks) {
+            if (const auto* step = std::get_if<BookStep>(&block)) {
+                text += step->name + " " + line(*step) + " " +
+                        std::string(verdictText(step->verdict)) + "\n";
+            } else if (const auto* paragraph = std::get_if<BookParagraph>(&block)) {
+                text += paragraph->text + " " + std::string(verdictText(paragraph->verdict)) + "\n";
+            } else if (const auto* table = std::get_if<BookTable>(&block)) {
+                for (const auto& row : table->rows) {
+                    for (const BookCell& cell : row) text += cell.text + " | ";
+                    text += "\n";
+                }
+            }
+        }
+    }
+    return text;
+}
+
+inline bool has(const std::string& text, std::string_view piece) {
+    return text.find(piece) != std::string::npos;
+}
+
+}  // namespace quendral::report::testing
