@@ -206,11 +206,15 @@ void TMainForm::SaveClick() {
         if (isBookPath(*path)) {
             // The book of the results as they stand; their numbers at full precision come
             // from the same design worked again, when the results are still those of the
-            // inputs. The report of the same calculation may still follow.
+            // inputs. The landing beam's design goes in on the same terms. The report of the
+            // same calculation may still follow.
             const std::optional<engine::DesignValues> values =
                 engine::valuesBehind(*sheet_, decimalSeparator_);
+            const sheet::BeamTexts* beam =
+                landingBeam_ && onCurrentCode() ? &landingBeam_->form() : nullptr;
             report::saveBook(*sheet_, values.value_or(engine::DesignValues{}), *path,
-                             QLocale::system(), QDateTime::currentDateTime(), decimalSeparator_);
+                             QLocale::system(), QDateTime::currentDateTime(), decimalSeparator_,
+                             beam);
             return;
         }
         report::saveReport(*sheet_, *path, QLocale::system(), QDateTime::currentDateTime());

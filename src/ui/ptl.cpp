@@ -218,6 +218,11 @@ void Tptljs::buildContent() {
     for (const auto& [field, text] : kWidestResults) form_->setText(field, "");
 }
 
+sheet::BeamForm& Tptljs::form() {
+    ensureContent();
+    return *form_;
+}
+
 std::optional<Tptljs::MainSheet> Tptljs::mainSheet() const {
     if (!mainSheet_) return std::nullopt;
     return mainSheet_();

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "sheet/beam_fields.h"
+#include "sheet/beam_form.h"
 #include "ui/secondary_window.h"
 
 namespace quendral::ui {
@@ -41,6 +42,10 @@ public:
     void setHintChanged(std::function<void()> hintChanged) {
         hintChanged_ = std::move(hintChanged);
     }
+
+    // The window's fields, as the calculation book reads the beam's design; the controls are
+    // built first.
+    sheet::BeamForm& form();
 
     // Before a showing: the flight's line load R (the main sheet's Edit12, written with
     // decimalSeparator) goes into Edit6 unless the user has typed a load of their own there

@@ -4,8 +4,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 
@@ -83,6 +86,16 @@ void compute(QWidget& window) {
 
 QString statusPanel(Program& program) { return child<QLabel>(program.form(), "zdl").text(); }
 
+// The text of a PDF file without blanks or line breaks, by pdftotext (poppler-utils, which
+// scripts/setup.sh installs); empty when it cannot be read.
+QString pdfText(const QString& path) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
+    return QString::fromUtf8(process.readAllStandardOutput())
+        .remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
 }  // namespace
 
 class LandingBeamWindowTest : public QObject {
@@ -106,6 +119,7 @@ private slots:
     void stopMovesTheFocus_data();
     void stopMovesTheFocus();
     void designFilesFollowTheTabOrder();
+    void bookHoldsTheDesignedBeam();
 };
 
 void LandingBeamWindowTest::noticeThenWindowThenButtonDisabled_data() {
@@ -556,6 +570,39 @@ void LandingBeamWindowTest::designFilesFollowTheTabOrder() {
         expected << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
     }
     QCOMPARE(walked, expected);
+}
+
+// Save's calculation book holds the landing beam while the window shows the design of its
+// inputs with the sheet's grades; once a grade of the sheet has changed, it does not.
+void LandingBeamWindowTest::bookHoldsTheDesignedBeam() {
+    Program program;
+    QVERIFY(QTest::qWaitForWindowActive(&program.form()));
+    chooseCurrentCode(program);
+    program.form().computerClick();
+    workLandingBeamWindow(program, [](QWidget& window) {
+        enterWorkedBeam(window);
+        compute(window);
+    });
+    QTemporaryDir folder;
+    const QString path = folder.filePath("TB-1.pdf");
+    const auto saveBook = [&] {
+        program.prompts->savePath = path;
+        QTest::mouseClick(&child<QPushButton>(program.form(), "Save"), Qt::LeftButton);
+        return pdfText(path);
+    };
+
+    const QString designed = saveBook();
+    QVERIFY2(designed.contains("九、平台梁计算"), qPrintable(designed));
+    QVERIFY(designed.contains("M=p·L²/8+q·L²/8=21.9100×3.6²/8+35×3.6²/8=92.19kN·m"));
+    QVERIFY(designed.contains("纵向受力钢筋：4C16，As=804.25mm²≥787.09mm²，满足"));
+    QVERIFY(designed.contains("十、验算汇总"));
+
+    program.form().designSheet().setText(Field::ConcreteGrade, "C35");
+    program.form().computerClick();
+    const QString stale = saveBook();
+    QVERIFY(stale.contains("九、验算汇总"));
+    QVERIFY(!stale.contains("平台梁计算"));
+    QVERIFY(program.prompts->errors.isEmpty());
 }
 
 QTEST_MAIN(LandingBeamWindowTest)
