@@ -85,4 +85,13 @@ BeamRun runBeam(const GivenBeam& given, char decimalSeparator) {
     return run;
 }
 
+BeamRun runBeamOfSheet(std::span<const sheet::GivenBeamText> beam, const sheet::SheetTexts& sheet,
+                       char decimalSeparator) {
+    GivenBeam given{
+        {}, sheet.text(sheet::Field::ConcreteGrade), sheet.text(sheet::Field::SteelGrade)};
+    for (const sheet::GivenBeamText& entry : beam)
+        given.texts.emplace_back(entry.field, entry.text);
+    return runBeam(given, decimalSeparator);
+}
+
 }  // namespace quendral::cli

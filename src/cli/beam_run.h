@@ -2,12 +2,15 @@
 
 #include <istream>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/landing_beam.h"
+#include "sheet/given_texts.h"
 #include "sheet/memory_beam_form.h"
+#include "sheet/sheet_texts.h"
 
 namespace quendral::cli {
 
@@ -48,5 +51,10 @@ struct BeamRun {
 // A fresh window with the given texts in place of the start texts, then the design.
 //   {} -> completed, Edit13 "2.13", Edit14 "#90.00", ComboBox5 "2C12" (the start texts)
 BeamRun runBeam(const GivenBeam& given, char decimalSeparator);
+
+// The landing beam a sheet file gives (readSheetFileWithBeam) designed with the sheet's
+// concrete and steel grades as they stand: the window after 计算, for the calculation book.
+BeamRun runBeamOfSheet(std::span<const sheet::GivenBeamText> beam, const sheet::SheetTexts& sheet,
+                       char decimalSeparator);
 
 }  // namespace quendral::cli

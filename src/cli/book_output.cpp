@@ -56,10 +56,10 @@ private:
 }  // namespace
 
 void writeBook(const SheetRun& run, const std::string& path, const std::optional<ReportTime>& at,
-               char decimalSeparator) {
+               char decimalSeparator, const sheet::BeamTexts* beam) {
     const OffscreenApplication application;
     report::saveBook(run.sheet, run.values, QFile::decodeName(QByteArray::fromStdString(path)),
-                     QLocale::system(), writingTime(at), decimalSeparator);
+                     QLocale::system(), writingTime(at), decimalSeparator, beam);
 }
 
 }  // namespace quendral::cli

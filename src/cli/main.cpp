@@ -6,6 +6,7 @@
 #include <iostream>
 #include <istream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,7 +58,8 @@ std::unique_ptr<std::istream, void (*)(std::istream*)> openInput(const Options& 
 }
 
 int runOne(const Options& options, std::istream& in, char separator) {
-    const SheetRun run = runSheet(readSheetFile(in), options.picks, separator);
+    const SheetFile file = readSheetFileWithBeam(in);
+    const SheetRun run = runSheet(file.sheet, options.picks, separator);
     if (options.form == OutputForm::Json) {
         std::string out;
         appendJson(out, run);
@@ -76,8 +78,12 @@ int runOne(const Options& options, std::istream& in, char separator) {
         }
     }
     if (options.book) {
+        // The landing beam the file gives, designed as its window's 计算 would; the book holds
+        // it where the sheet's basis designs landing beams and the design reached the moment.
+        std::optional<BeamRun> beam;
+        if (!file.beam.empty()) beam = runBeamOfSheet(file.beam, run.sheet, separator);
         try {
-            writeBook(run, *options.book, options.at, separator);
+            writeBook(run, *options.book, options.at, separator, beam ? &beam->form : nullptr);
         } catch (const quendral::UserError& error) {
             complain(quendral::errorBoxText(error.message()));
             status = kStopped;

@@ -146,8 +146,8 @@ first line "# Quendral design sheet 1" names the format; then come every input o
 sheet, in the window's Tab order, and the inputs of the landing-beam window, named ptljs.
 and their component names (ptljs.Edit1 .. ptljs.Edit6, ptljs.TBBH, ptljs.radPTHZLX) since
 that window's Edit1 .. Edit6 are other fields than the sheet's. The sheet passes the ptljs.
-lines over; --landing-beam reads them (see below). A file whose first line names a newer
-format is an input error.
+lines over; --landing-beam and --book read them (see below). A file whose first line names a
+newer format is an input error.
 
 The design basis is a field too:
   DesignCode      "GBJ 10-89" (the start text: the original tables) or "GB 50010-2010"
@@ -224,6 +224,14 @@ Options:
                      report it holds the sheet as it stands, replaces FILE only once it is
                      whole, and reports a failure the same way (exit status 1, FILE left as
                      it was). Not with --jsonl.
+                     When the input gives inputs of the landing-beam window (ptljs. lines, as
+                     a design file has them), the beam is designed from them with the sheet's
+                     grades as its 计算 button would, and on a GB 50010-2010 sheet the book
+                     adds the section 平台梁计算 after the flight's (self weight, M and V,
+                     flexure, bars, shear, stirrups, each check with its verdict, and the
+                     checks in the closing table) unless that design stops before the
+                     mid-span moment. --landing-beam on the same file shows the design and
+                     its warnings; they change neither the output nor the exit status here.
   --at TIME          the date and time of writing in the report and the book,
                      YYYY-MM-DDTHH:MM:SS, taken as it stands whatever the time zone; without
                      it, the current local time. Both are written in the locale's short date

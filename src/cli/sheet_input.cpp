@@ -26,19 +26,23 @@ void checkGivenText(sheet::Field field, std::string_view text, std::size_t lineN
     }
 }
 
-GivenSheet readSheetFile(std::istream& in) {
-    GivenSheet sheet;
+GivenSheet readSheetFile(std::istream& in) { return readSheetFileWithBeam(in).sheet; }
+
+SheetFile readSheetFileWithBeam(std::istream& in) {
+    SheetFile file;
     for (FieldLine& line : readFieldLines(in).lines) {
-        // The landing beam is designed with --landing-beam; the sheet needs none of its fields.
+        // The sheet needs none of the landing beam's fields: its design is --landing-beam's,
+        // and the book's.
         if (const auto beam = sheet::beamFieldInFile(line.name);
             beam && sheet::info(*beam).kind == sheet::Kind::Input) {
+            file.beam.push_back({*beam, std::move(line.text)});
             continue;
         }
         const sheet::Field field = inputField(line.name, line.lineNumber);
         checkGivenText(field, line.text, line.lineNumber);
-        sheet.push_back({field, std::move(line.text)});
+        file.sheet.push_back({field, std::move(line.text)});
     }
-    return sheet;
+    return file;
 }
 
 namespace {

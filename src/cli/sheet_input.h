@@ -35,6 +35,15 @@ void checkGivenText(sheet::Field field, std::string_view text, std::size_t lineN
 // checkGivenText rejects and for a design file of a newer format.
 GivenSheet readSheetFile(std::istream& in);
 
+// A sheet file with the landing-beam window's inputs it gives (its ptljs. lines, by the same
+// rules, in the file's order; their texts are not checked here).
+//   "ptljs.Edit1=250\nEdit3=130\n" -> sheet {{SlabThickness, "130"}}, beam {{Width, "250"}}
+struct SheetFile {
+    GivenSheet sheet;
+    std::vector<sheet::GivenBeamText> beam;
+};
+SheetFile readSheetFileWithBeam(std::istream& in);
+
 // One line of a batch: a JSON object whose members are input fields with string values.
 //   R"({"Edit3": "64", "ComboBox1": "C25"})" -> {{SlabThickness, "64"}, {ConcreteGrade, "C25"}}
 // Throws InputError naming the line for malformed JSON, anything but an object of strings,

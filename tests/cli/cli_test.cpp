@@ -293,20 +293,6 @@ TEST(QuendralCalc, EndlessInputIsRefused) {
     std::filesystem::remove(comments);
 }
 
-// The text of a PDF file as pdftotext gives it, without blanks and line breaks (its text runs
-// are cut where the page layout put them).
-std::string pdfText(const std::filesystem::path& pdf) {
-    const std::string command = "pdftotext '" + pdf.string() + "' - 2>&1";
-    std::string text;
-    FILE* pipe = popen(command.c_str(), "r");
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        text.append(buffer, n);
-    EXPECT_EQ(pclose(pipe), 0) << "pdftotext (poppler-utils) failed: " << text;
-    std::erase_if(text, [](char c) { return c == ' ' || c == '\n' || c == '\f' || c == '\t'; });
-    return text;
-}
-
 // The book beside the report, of a sheet in either basis: the report's bytes as without the
 // book, the book a PDF with the same date and time of writing and the sheet's results.
 TEST(QuendralCalc, BookBesideTheReport) {

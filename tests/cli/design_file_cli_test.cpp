@@ -141,6 +141,57 @@ TEST(QuendralCalcDesignFile, FilesGiveOneResultLineEach) {
                          "\n" + calc("--json " + quoted(scratch("TB-0.qdsn"))).out);
 }
 
+// With --book the landing beam a design file gives is designed with the sheet's grades, and
+// the book holds it where the sheet's basis designs landing beams and the design reaches the
+// moment. The results printed and the exit status are those without the book.
+TEST(QuendralCalcDesignFile, BookHoldsTheLandingBeamItGives) {
+    // 250 × 400 of span 3600 under the flight's 18.66 and 35 kN/m: M 92.19, 4C16.
+    const std::vector<std::pair<BeamField, std::string>> worked{{BeamField::Width, "250"},
+                                                                {BeamField::Depth, "400"},
+                                                                {BeamField::Span, "3600"},
+                                                                {BeamField::FlightLoad, "18.66"},
+                                                                {BeamField::SlabLoad, "35"}};
+    auto narrow = worked;
+    narrow.front().second = "0";
+    struct Case {
+        const char* name;
+        Design design;
+        bool beamLines;
+        bool section;
+    };
+    const std::vector<std::pair<Field, std::string>> current{{Field::DesignCode, "GB 50010-2010"},
+                                                             {Field::ConcreteGrade, "C30"},
+                                                             {Field::SteelGrade, "HRB400"}};
+    const Case cases[] = {
+        {"worked beam", {current, worked}, true, true},
+        {"original basis", {{}, worked}, true, false},
+        {"design stops before the moment", {current, narrow}, true, false},
+        {"no beam lines", {current, {}}, false, false},
+    };
+    const auto book = scratch("TB-1.pdf");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto file = writeFile(
+            "TB.qdsn", c.beamLines ? c.design.file()
+                                   : std::string(kDesignFileHeader) + "\n" + c.design.sheetLines());
+        std::filesystem::remove(book);
+        const Result r = calc("--json --book " + quoted(book) + " " + quoted(file));
+        const Result without = calc("--json " + quoted(file));
+        EXPECT_EQ(r.status, without.status) << r.err;
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.out, without.out);
+        const std::string text = pdfText(book);
+        EXPECT_NE(text.find("验算汇总"), std::string::npos);
+        EXPECT_EQ(text.find("平台梁计算") != std::string::npos, c.section) << text;
+        if (c.section) {
+            for (const char* piece : {"九、平台梁计算", "=21.9100×3.6²/8+35×3.6²/8=92.19kN·m",
+                                      "4C16，As=804.25mm²≥787.09mm²，满足", "十、验算汇总"}) {
+                EXPECT_NE(text.find(piece), std::string::npos) << piece;
+            }
+        }
+    }
+}
+
 TEST(QuendralCalcDesignFile, InputProblemsExitWithTwo) {
     const auto newer = writeFile("newer.qdsn", "# Quendral design sheet 2\n");
     const auto design = writeFile("TB.qdsn", kDesigns[0].file());

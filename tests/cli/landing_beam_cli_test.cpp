@@ -137,7 +137,8 @@ TEST(QuendralCalcLandingBeam, InputProblemsExitWithTwo) {
 TEST(QuendralCalcLandingBeam, HelpDocumentsTheMode) {
     const Result r = calc("--help");
     EXPECT_EQ(r.status, 0);
-    for (const char* word : {"--landing-beam", "radPTHZLX", "p_sw", "Asv_s", "截面尺寸不足"}) {
+    for (const char* word :
+         {"--landing-beam", "radPTHZLX", "p_sw", "Asv_s", "截面尺寸不足", "平台梁计算"}) {
         EXPECT_NE(r.out.find(word), std::string::npos) << word;
     }
 }
