@@ -276,8 +276,9 @@ private:
         const Verdict fits = engine::gb2010::fitsOneLayer(in.b, bars->count, bars->diameter)
                                  ? Verdict::Met
                                  : Verdict::NotMet;
+        note("纵筋单排放置，两侧各扣除保护层 20 mm 及箍筋 8 mm：");
         add(BookStep{
-            "一排钢筋净距(保护层 20 mm，箍筋 8 mm)", "sn = (b − 2×28 − n·d)/(n − 1)",
+            "纵筋净距", "sn = (b − 2×28 − n·d)/(n − 1)",
             "(" + p(in.b) + " − 56 − " + std::to_string(bars->count) + "×" +
                 std::to_string(bars->diameter) + ")/(" + std::to_string(bars->count) + " − 1)",
             f(clear, 2) + " mm " + (fits == Verdict::Met ? "≥ " : "< ") + least + " mm", fits});
