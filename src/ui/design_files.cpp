@@ -115,7 +115,12 @@ void DesignFiles::addMenu(QMenuBar& menus) {
 }
 
 void DesignFiles::listRecent() {
-    for (QAction* entry : recent_) delete entry;
+    // The entries of the last showing go; one may still be on its way out of its trigger.
+    for (QAction* entry : recent_) {
+        menu_->removeAction(entry);
+        entry->setParent(nullptr);
+        entry->deleteLater();
+    }
     recent_.clear();
     const QStringList recent = loadRecentDesigns();
     for (qsizetype i = 0; i < recent.size(); ++i) {

@@ -84,14 +84,14 @@ class DesignFileWindowTest : public QObject {
     Q_OBJECT
 
     quendral::ui::test::ScratchSettings settings_;
-    QTemporaryDir folder_;
+    std::unique_ptr<QTemporaryDir> folder_;  // each test's own
     std::unique_ptr<Program> program_;
 
     Program& program() { return *program_; }
     TMainForm& form() { return program_->form(); }
     RecordingPrompts& prompts() { return *program_->prompts; }
     quendral::ui::Tptljs& beamWindow() { return program_->windows.landingBeamWindow(); }
-    QString path(const QString& name) const { return folder_.filePath(name); }
+    QString path(const QString& name) const { return folder_->filePath(name); }
 
     void startProgram() {
         program_.reset();
@@ -132,6 +132,7 @@ class DesignFileWindowTest : public QObject {
 
 private slots:
     void init() {
+        folder_ = std::make_unique<QTemporaryDir>();
         quendral::ui::storeRecentDesigns({});
         startProgram();
     }
@@ -288,7 +289,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, message);
-        const QString file = path(QString("refused-%1.qdsn").arg(QTest::currentDataTag()));
+        const QString file = path("refused.qdsn");
         if (kind == "folder") {
             QVERIFY(QDir().mkdir(file));
         } else if (kind == "pipe") {
@@ -320,37 +321,33 @@ private slots:
     void unsavedInputsAreAskedAbout_data() {
         QTest::addColumn<QString>("command");
         QTest::addColumn<SaveChanges>("answer");
-        QTest::addColumn<bool>("nameGiven");  // the save dialog's answer
+        QTest::addColumn<QString>("saveAs");  // the save dialog's answer: "" cancels
         QTest::addColumn<bool>("goesOn");
-        QTest::addColumn<bool>("saved");
-        QTest::newRow("close, 保存") << "close" << SaveChanges::Save << true << true << true;
-        QTest::newRow("close, 保存 cancelled")
-            << "close" << SaveChanges::Save << false << false << false;
-        QTest::newRow("close, 不保存") << "close" << SaveChanges::Discard << true << true << false;
-        QTest::newRow("close, 取消") << "close" << SaveChanges::Cancel << true << false << false;
-        QTest::newRow("open, 保存") << "open" << SaveChanges::Save << true << true << true;
-        QTest::newRow("open, 取消") << "open" << SaveChanges::Cancel << true << false << false;
-        QTest::newRow("new, 不保存") << "new" << SaveChanges::Discard << true << true << false;
-        QTest::newRow("new, 保存 cancelled")
-            << "new" << SaveChanges::Save << false << false << false;
+        QTest::newRow("close, 保存") << "close" << SaveChanges::Save << "mine.qdsn" << true;
+        QTest::newRow("close, 保存 cancelled") << "close" << SaveChanges::Save << "" << false;
+        // The error box speaks as for a report that cannot be written.
+        QTest::newRow("close, 保存 failed")
+            << "close" << SaveChanges::Save << "no folder/mine.qdsn" << false;
+        QTest::newRow("close, 不保存") << "close" << SaveChanges::Discard << "mine.qdsn" << true;
+        QTest::newRow("close, 取消") << "close" << SaveChanges::Cancel << "mine.qdsn" << false;
+        QTest::newRow("open, 保存") << "open" << SaveChanges::Save << "mine.qdsn" << true;
+        QTest::newRow("open, 取消") << "open" << SaveChanges::Cancel << "mine.qdsn" << false;
+        QTest::newRow("new, 不保存") << "new" << SaveChanges::Discard << "mine.qdsn" << true;
+        QTest::newRow("new, 保存 cancelled") << "new" << SaveChanges::Save << "" << false;
     }
     void unsavedInputsAreAskedAbout() {
         QFETCH(QString, command);
         QFETCH(SaveChanges, answer);
-        QFETCH(bool, nameGiven);
+        QFETCH(QString, saveAs);
         QFETCH(bool, goesOn);
-        QFETCH(bool, saved);
-        const QString mine =
-            path("mine-" + QString(QTest::currentDataTag()).toUtf8().toHex() + ".qdsn");
         write(path("other.qdsn"), "# Quendral design sheet 1\nEdit5=4200\n");
         // Nothing to ask about yet.
-        QVERIFY(action(form(), "NewDesign").isEnabled());
         action(form(), "NewDesign").trigger();
         QVERIFY(prompts().saveChangesAsked.isEmpty());
 
         type(Field::Span, "3900");
         prompts().saveChanges = answer;
-        if (nameGiven) prompts().designSavePath = mine;
+        if (!saveAs.isEmpty()) prompts().designSavePath = path(saveAs);
         if (command == "close") {
             QCOMPARE(form().close(), goesOn);
             QCOMPARE(form().isVisible(), !goesOn);
@@ -362,8 +359,13 @@ private slots:
             QCOMPARE(text(Field::Span), goesOn ? QString("3200") : QString("3900"));
         }
         QCOMPARE(prompts().saveChangesAsked, QStringList{""});
-        QCOMPARE(QFile::exists(mine), saved);
-        if (saved) QVERIFY(bytesOf(mine).contains("\nEdit5=3900\n"));
+        const bool saved = answer == SaveChanges::Save && goesOn;
+        QCOMPARE(QFile::exists(path("mine.qdsn")), saved);
+        if (saved) QVERIFY(bytesOf(path("mine.qdsn")).contains("\nEdit5=3900\n"));
+        QCOMPARE(prompts().errors, saveAs.startsWith("no folder") && answer == SaveChanges::Save
+                                       ? QStringList{"Invalid filename."}
+                                       : QStringList());
+        if (!goesOn) QCOMPARE(form().windowTitle(), QString("*Quendral计算程序"));
     }
 
     // The five files opened or saved last, newest first; a listed file that has gone is
