@@ -60,7 +60,7 @@ QByteArray bytesOf(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void write(const QString& path, const QByteArray& bytes) {
+void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
@@ -87,7 +87,6 @@ class DesignFileWindowTest : public QObject {
     std::unique_ptr<QTemporaryDir> folder_;  // each test's own
     std::unique_ptr<Program> program_;
 
-    Program& program() { return *program_; }
     TMainForm& form() { return program_->form(); }
     RecordingPrompts& prompts() { return *program_->prompts; }
     quendral::ui::Tptljs& beamWindow() { return program_->windows.landingBeamWindow(); }
@@ -295,7 +294,7 @@ private slots:
         } else if (kind == "pipe") {
             QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
         } else if (kind != "missing") {
-            write(file, bytes);
+            writeFile(file, bytes);
             if (kind == "100 MB") QVERIFY(QFile::resize(file, qint64{100} << 20));
             if (kind == "unreadable") QVERIFY(QFile::setPermissions(file, {}));
         }
@@ -340,7 +339,7 @@ private slots:
         QFETCH(SaveChanges, answer);
         QFETCH(QString, saveAs);
         QFETCH(bool, goesOn);
-        write(path("other.qdsn"), "# Quendral design sheet 1\nEdit5=4200\n");
+        writeFile(path("other.qdsn"), "# Quendral design sheet 1\nEdit5=4200\n");
         // Nothing to ask about yet.
         action(form(), "NewDesign").trigger();
         QVERIFY(prompts().saveChangesAsked.isEmpty());
@@ -398,7 +397,7 @@ private slots:
     // several files or of text is not taken. Names that are no inputs are reported, and the
     // results wait for Calculate.
     void droppedFileOpens() {
-        write(path("dropped.qdsn"), "# Quendral design sheet 1\nEdit1=280\nEdit99=1\n");
+        writeFile(path("dropped.qdsn"), "# Quendral design sheet 1\nEdit1=280\nEdit99=1\n");
         form().computerClick();
         QVERIFY(!text(Field::DesignLoad).trimmed().isEmpty());
         QWidget* field = form().findChild<QLineEdit*>("Edit3");
@@ -429,7 +428,7 @@ private slots:
     // quendral FILE: the file opens as the window first shows, and the window's first
     // activation leaves its geometry alone.
     void fileNamedAtStartOpens() {
-        write(path("start.qdsn"), "# Quendral design sheet 1\nEdit1=280\nEdit5=3600\n");
+        writeFile(path("start.qdsn"), "# Quendral design sheet 1\nEdit1=280\nEdit5=3600\n");
         program_.reset();
         const quendral::app::HiddenOptions options = quendral::app::readHiddenOptions(
             {"quendral", "--screenshot", "a.png", path("start.qdsn"), "b.qdsn"});
