@@ -4,8 +4,13 @@ namespace quendral::app {
 
 HiddenOptions readHiddenOptions(const QStringList& arguments) {
     HiddenOptions options;
+    bool onlyFiles = false;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
-        if (arguments[i] == QLatin1String("--screenshot") && i + 1 < arguments.size()) {
+        if (onlyFiles || !arguments[i].startsWith(QLatin1Char('-'))) {
+            if (options.designFile.isEmpty()) options.designFile = arguments[i];
+        } else if (arguments[i] == QLatin1String("--")) {
+            onlyFiles = true;
+        } else if (arguments[i] == QLatin1String("--screenshot") && i + 1 < arguments.size()) {
             options.screenshotFile = arguments[++i];
         } else if (arguments[i] == QLatin1String("--current-code")) {
             options.currentCode = true;

@@ -52,6 +52,10 @@ int main(int argc, char** argv) {
     quendral::ui::TMainForm& form = windows.mainForm();
     if (options.startupProbe) quendral::app::quitAfterFirstPaint(form);
     form.show();
+    if (!options.designFile.isEmpty()) {
+        // Once the window is up, so that a question or a refusal shows over it.
+        QTimer::singleShot(0, &form, [&form, &options] { form.openDesign(options.designFile); });
+    }
 
     if (!options.screenshotFile.isEmpty()) {
         QTimer::singleShot(200, &form, [&form, &options] {

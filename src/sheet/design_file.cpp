@@ -90,6 +90,10 @@ std::string shortened(std::string_view name, std::size_t limit) {
 
 }  // namespace
 
+void checkDesignFileSize(std::uintmax_t bytes) {
+    if (bytes > kMaxDesignFileBytes) throw UserError("设计文件过大(超过64 MiB),无法打开");
+}
+
 std::optional<int> designFileFormatOf(std::string_view firstLine) {
     if (!firstLine.starts_with(kHeaderLead)) return std::nullopt;
     const std::string_view digits = firstLine.substr(kHeaderLead.size());
@@ -126,7 +130,7 @@ std::string writeDesignFile(const SheetTexts& sheet, const BeamTexts* beam) {
 }
 
 DesignFile readDesignFile(std::string_view bytes) {
-    if (bytes.size() > kMaxDesignFileBytes) throw UserError("设计文件过大(超过64 MiB),无法打开");
+    checkDesignFileSize(bytes.size());
     if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
     std::size_t at = 0;
     const std::optional<int> format = designFileFormatOf(nextLine(bytes, at));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -40,6 +41,11 @@ inline constexpr std::string_view kBeamNamePrefix = "ptljs.";
 // design is well under a kilobyte; the window checks a file's size against this before it
 // reads the file.
 inline constexpr std::size_t kMaxDesignFileBytes = std::size_t{64} << 20;
+
+// Refuses a file by its size before it is read, with readDesignFile's message for a file past
+// kMaxDesignFileBytes: throws UserError "设计文件过大(超过64 MiB),无法打开"; nothing otherwise.
+//   checkDesignFileSize(900) -> nothing   checkDesignFileSize(100 << 20) -> throws
+void checkDesignFileSize(std::uintmax_t bytes);
 
 // The format number a first line names, when it has the form of a design file's first line:
 //   designFileFormatOf("# Quendral design sheet 1")  -> 1

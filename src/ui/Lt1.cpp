@@ -1,8 +1,10 @@
 #include "ui/Lt1.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDropEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -23,6 +25,7 @@
 #include "ui/access_keys.h"
 #include "ui/app_title.h"
 #include "ui/decimal_separator.h"
+#include "ui/design_files.h"
 #include "ui/enter_navigation.h"
 #include "ui/error_boundary.h"
 #include "ui/flight_sketch_panel.h"
@@ -54,6 +57,11 @@ TMainForm::TMainForm()
 
     connect(hints_, &HintTracker::hintChanged, this, [this] { showHint(); });
     connectFields();
+    designFiles_ = std::make_unique<DesignFiles>(
+        *this, *sheet_, [this]() -> Prompts& { return *prompts_; },
+        [this] { return decimalSeparator_; });
+    // A design file dropped anywhere on the window opens.
+    setAcceptDrops(true);
     connect(controls_.sheet.computer, &QPushButton::clicked, this, &TMainForm::computerClick);
     connect(controls_.sheet.save, &QPushButton::clicked, this, &TMainForm::SaveClick);
     connect(controls_.help, &QPushButton::clicked, this, &TMainForm::helpClick);
@@ -107,6 +115,7 @@ void TMainForm::attachWindows(TAboutBox& about, TTBHS& geometry, Tptljs& landing
                                  sheet_->text(Field::SteelGrade), decimalSeparator_};
     });
     landingBeam_->setHintChanged([this] { hints_->refresh(); });
+    designFiles_->attachLandingBeam(*landingBeam_);
 }
 
 void TMainForm::setPrompts(std::unique_ptr<Prompts> prompts) { prompts_ = std::move(prompts); }
@@ -122,17 +131,10 @@ void TMainForm::connectFields() {
     for (const sheet::FieldInfo& info : sheet::fields()) {
         const Field field = info.field;
         if (info.kind == sheet::Kind::Input && field != Field::SlabMark) {
-            auto changed = [this, field] {
+            sheet_->whenChanged(field, *this, [this, field] {
                 guarded([&] { engine::inputChanged(*sheet_, field); });
                 if (field == Field::DesignCode) showDesignBasis();
-            };
-            if (QComboBox* box = sheet_->combo(field); box && !box->isEditable()) {
-                connect(box, &QComboBox::currentTextChanged, this, changed);
-            } else if (box) {
-                connect(box, &QComboBox::editTextChanged, this, changed);
-            } else {
-                connect(sheet_->edit(field), &QLineEdit::textChanged, this, changed);
-            }
+            });
         } else if (info.kind == sheet::Kind::Arrangement) {
             const auto section =
                 field == Field::MidSpanBars ? engine::Section::MidSpan : engine::Section::Support;
@@ -172,6 +174,7 @@ void TMainForm::buildMenus() {
         connect(sheet_->edit(field), &QLineEdit::textChanged, sketch_,
                 qOverload<>(&QWidget::update));
     }
+    designFiles_->addMenu(*menus);
     QMenu* view = menus->addMenu(QStringLiteral("视图(&V)"));
     sketchAction_ = view->addAction(QStringLiteral("梯段示意图(&S)"));
     sketchAction_->setObjectName("ShowSketch");
@@ -179,6 +182,14 @@ void TMainForm::buildMenus() {
     sketchAction_->setShortcut(Qt::Key_F3);
     sketchAction_->setStatusTip(QStringLiteral("   在右侧显示或隐藏梯段示意图(F3)"));
     connect(sketchAction_, &QAction::toggled, sketch_, &QWidget::setVisible);
+
+    // The status panel shows the hint of the menu entry under the pointer, and the control's
+    // again once the menu has closed.
+    for (QMenu* menu : menus->findChildren<QMenu*>()) {
+        connect(menu, &QMenu::hovered, this,
+                [this](QAction* entry) { controls_.zdl->setText(entry->statusTip()); });
+        connect(menu, &QMenu::aboutToHide, this, [this] { showHint(); });
+    }
 }
 
 bool TMainForm::onCurrentCode() const {
@@ -261,6 +272,10 @@ void TMainForm::PtlpjClick() {
     showModal(landingBeam_);
 }
 
+void TMainForm::openDesign(const QString& path) {
+    guarded([&] { designFiles_->open(path); });
+}
+
 void TMainForm::Timer1Timer() {
     // Ticks go on while an error box is open; the box stays the only one (see Prompts).
     guarded([&] { engine::guardZeroGeometry(*sheet_); });
@@ -273,8 +288,10 @@ void TMainForm::Timer2Timer() {
 void TMainForm::FormActivate() {
     // The geometry dialog's results come over when the user returns from that dialog (and at
     // start, where they equal the sheet's defaults). Returning from the About or the
-    // landing-beam window leaves the geometry the user typed alone.
-    const bool fromGeometryDialog = returningFrom_ == nullptr || returningFrom_ == geometry_;
+    // landing-beam window leaves the geometry the user typed alone, and so does the start
+    // when a design file has been opened before the window first became active.
+    const bool fromGeometryDialog = returningFrom_ == geometry_ ||
+                                    (returningFrom_ == nullptr && designFiles_->path().isEmpty());
     guarded([&] {
         if (geometry_ && fromGeometryDialog) {
             sheet_->setText(Field::TreadWidth, geometry_->treadWidthText().toStdString());
@@ -325,6 +342,11 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::FocusIn:
             if (watched == sheet_->widget(Field::TreadWidth)) showHint();
             break;
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            if (watched->isWidgetType()) return takeDrop(*static_cast<QWidget*>(watched), *event);
+            break;
         case QEvent::KeyPress:
             if (watched->isWidgetType()) {
                 auto& receiver = *static_cast<QWidget*>(watched);
@@ -338,6 +360,34 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
             break;
     }
     return false;
+}
+
+bool TMainForm::takeDrop(QWidget& receiver, QEvent& event) {
+    // A design file is taken wherever it is dropped on this window, over a field too, which
+    // would otherwise take its name as typed text; any other drag goes on as it would.
+    if (receiver.window() != this) return false;
+    auto& drag = static_cast<QDropEvent&>(event);
+    const QString file = droppedFile(*drag.mimeData());
+    if (file.isEmpty()) return false;
+    // Never a move: the file stays where it is.
+    if (!(drag.possibleActions() & Qt::CopyAction)) return false;
+    drag.setDropAction(Qt::CopyAction);
+    drag.accept();
+    if (event.type() == QEvent::Drop) {
+        // Opened once the drop is over: the questions and boxes of opening are no part of it.
+        QTimer::singleShot(0, this, [this, file] { openDesign(file); });
+    }
+    return true;
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    bool leave = false;
+    guarded([&] { leave = designFiles_->readyToLeave(); });
+    if (leave) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
 }
 
 bool TMainForm::previewKey(QWidget& receiver, const QKeyEvent& key) {

@@ -13,6 +13,7 @@ class QLabel;
 
 namespace quendral::ui {
 
+class DesignFiles;
 class FlightSketchPanel;
 class HelpWindow;
 class HintTracker;
@@ -40,6 +41,8 @@ public:
     Prompts& prompts() { return *prompts_; }
 
     sheet::Sheet& designSheet();
+    // The design files of both windows' inputs: the 文件 menu's commands.
+    DesignFiles& designFiles() { return *designFiles_; }
     char decimalSeparator() const { return decimalSeparator_; }
     QTimer& timer1() { return *timer1_; }
     QTimer& timer2() { return *timer2_; }
@@ -52,6 +55,8 @@ public:
     void aboutClick();
     void OptionClick();
     void PtlpjClick();
+    // Opens a design file named on the command line or dropped on the window.
+    void openDesign(const QString& path);
 
     // The timers' ticks and the activation hand-back.
     void Timer1Timer();
@@ -61,6 +66,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     template <typename Handler>
@@ -71,6 +77,7 @@ private:
     void buildMenus();
     void showLocalNumbers();
     bool previewKey(QWidget& receiver, const QKeyEvent& key);
+    bool takeDrop(QWidget& receiver, QEvent& event);
     void showHint();
     void showModal(QDialog* window);
 
@@ -78,6 +85,8 @@ private:
     std::unique_ptr<Prompts> prompts_;
     std::unique_ptr<WidgetSheet> sheet_;
     HintTracker* hints_ = nullptr;
+    // Goes before the sheet it watches.
+    std::unique_ptr<DesignFiles> designFiles_;
     FlightSketchPanel* sketch_ = nullptr;
     QAction* sketchAction_ = nullptr;
     HelpWindow* helpWindow_ = nullptr;

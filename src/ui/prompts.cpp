@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <algorithm>
 
 #include "ui/app_title.h"
@@ -42,6 +44,47 @@ QString withSuffixFor(const QString& filter, const QString& name) {
     const QString from = book ? QStringLiteral(".txt") : QStringLiteral(".pdf");
     if (!name.endsWith(from, Qt::CaseInsensitive)) return name;
     return name.chopped(from.size()) + (book ? QStringLiteral(".pdf") : QStringLiteral(".txt"));
+}
+
+// The design files' filter, as the dialogs show and report it, and their extension.
+const QString kDesignFilter = QStringLiteral("Quendral设计文件(*.qdsn)");
+const QString kDesignSuffix = QStringLiteral("qdsn");
+
+// An open or save dialog of design files. On saving under the design filter, a name typed
+// without an extension gets ".qdsn" before the dialog checks it, so that replacing the file it
+// then names is confirmed; under all files the name stays as typed.
+class DesignFileDialog : public QFileDialog {
+public:
+    DesignFileDialog(QWidget& owner, const char* name, AcceptMode mode) : QFileDialog(&owner) {
+        setObjectName(QString::fromUtf8(name));
+        setAcceptMode(mode);
+        setFileMode(mode == AcceptOpen ? ExistingFile : AnyFile);
+        setOption(HideNameFilterDetails);
+        setNameFilters(
+            {kDesignFilter + QStringLiteral(" (*.qdsn)"), QStringLiteral("所有文件(*.*) (*)")});
+        setWindowModality(Qt::ApplicationModal);
+    }
+
+    void accept() override {
+        if (acceptMode() == AcceptSave) {
+            setDefaultSuffix(selectedNameFilter() == kDesignFilter ? kDesignSuffix : QString());
+        }
+        QFileDialog::accept();
+    }
+};
+
+// The chosen file; on saving under the design filter with ".qdsn" where the name has no
+// extension, should a dialog of the desktop not have added it.
+std::optional<QString> chosenFile(QFileDialog& dialog) {
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty()) return std::nullopt;
+    if (dialog.acceptMode() == QFileDialog::AcceptSave &&
+        dialog.selectedNameFilter() == kDesignFilter &&
+        QFileInfo(chosen.first()).suffix().isEmpty()) {
+        return chosen.first() + QLatin1Char('.') + kDesignSuffix;
+    }
+    return chosen.first();
 }
 
 }  // namespace
@@ -88,6 +131,47 @@ std::optional<QString> WidgetPrompts::askSavePath(const QString& proposedName) {
         return isBookPath(named) ? named : named + QStringLiteral(".pdf");
     }
     return chosen.first();
+}
+
+std::optional<QString> WidgetPrompts::askOpenDesignPath() {
+    if (!openDesignDialog_) {
+        openDesignDialog_ =
+            std::make_unique<DesignFileDialog>(owner_, "OpenDesignDialog", QFileDialog::AcceptOpen);
+    }
+    return chosenFile(*openDesignDialog_);
+}
+
+std::optional<QString> WidgetPrompts::askDesignSavePath(const QString& proposedName) {
+    if (!saveDesignDialog_) {
+        saveDesignDialog_ =
+            std::make_unique<DesignFileDialog>(owner_, "SaveDesignDialog", QFileDialog::AcceptSave);
+    }
+    saveDesignDialog_->selectFile(proposedName);
+    return chosenFile(*saveDesignDialog_);
+}
+
+SaveChanges WidgetPrompts::askSaveChanges(const QString& designName) {
+    if (messageBoxOpen()) return SaveChanges::Cancel;
+    const QString text = designName.isEmpty()
+                             ? QStringLiteral("当前设计的输入尚未保存,是否保存?")
+                             : QStringLiteral("设计“%1”的输入已修改,是否保存?").arg(designName);
+    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kApplicationTitle), text,
+                    QMessageBox::NoButton, QApplication::activeWindow());
+    box.setObjectName("SaveChangesBox");
+    QPushButton* save = box.addButton(QStringLiteral("保存(&S)"), QMessageBox::AcceptRole);
+    QPushButton* discard =
+        box.addButton(QStringLiteral("不保存(&N)"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+    save->setObjectName("SaveChanges");
+    discard->setObjectName("DiscardChanges");
+    cancel->setObjectName("CancelChanges");
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+    if (box.clickedButton() == save) return SaveChanges::Save;
+    if (box.clickedButton() == discard) return SaveChanges::Discard;
+    return SaveChanges::Cancel;
 }
 
 bool isBookPath(const QString& path) {

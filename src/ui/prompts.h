@@ -9,7 +9,10 @@ class QWidget;
 
 namespace quendral::ui {
 
-// Everything that stops to ask the user: message boxes and the save dialog. The windows
+// The answers to the question asked before unsaved inputs are left: 保存, 不保存, 取消.
+enum class SaveChanges { Save, Discard, Cancel };
+
+// Everything that stops to ask the user: message boxes and the file dialogs. The windows
 // only talk to this interface, so the window tests can answer and record instead.
 class Prompts {
 public:
@@ -23,18 +26,31 @@ public:
     // user cancelled. A path ending in ".pdf" asks for the calculation book, any other for
     // the report.
     virtual std::optional<QString> askSavePath(const QString& proposedName) = 0;
+
+    // The open dialog of design files; the chosen path, or nullopt when the user cancelled.
+    virtual std::optional<QString> askOpenDesignPath() = 0;
+    // The save dialog of design files with the proposed name (a path names the folder to
+    // start in as well); the confirmed path, or nullopt when the user cancelled.
+    virtual std::optional<QString> askDesignSavePath(const QString& proposedName) = 0;
+    // Whether the design's unsaved inputs are saved before they are left; designName is the
+    // file's name, "" for a design not saved yet.
+    virtual SaveChanges askSaveChanges(const QString& designName) = 0;
 };
 
 // Whether a path the save dialog gave names the calculation book: it ends in ".pdf", in any
 // case.   "TB-1.pdf" -> true   "TB-1.PDF" -> true   "TB-1.txt" -> false
 bool isBookPath(const QString& path);
 
-// The real boxes and the real dialog, modal to every window of the program. The dialog offers
-// the report (文本文件), the book (计算书) and all files. With the book's filter chosen, a name
-// ending in ".txt" becomes ".pdf" and one without ".pdf" gets it, and the next dialog proposes
-// the ".pdf" name. One message box
-// at a time: a warning or error that comes while a box is open is dropped, and the call
-// returns at once.
+// The real boxes and the real dialogs, modal to every window of the program. The save dialog
+// offers the report (文本文件), the book (计算书) and all files. With the book's filter chosen, a
+// name ending in ".txt" becomes ".pdf" and one without ".pdf" gets it, and the next dialog
+// proposes the ".pdf" name. The design files have an open and a save dialog of their own,
+// with the filters Quendral设计文件(*.qdsn) and all files; under the first a name typed
+// without an extension gets ".qdsn", and replacing an existing file is confirmed first.
+// The unsaved-changes question is a box with 保存 (the default), 不保存 and 取消 (Esc, and the
+// close button). One message box at a time: a warning or error that comes while a box is
+// open is dropped, and the call returns at once; the question is answered 取消 then, since
+// nothing the user did in the open box asked it.
 class WidgetPrompts : public Prompts {
 public:
     // The save dialog belongs to owner and keeps its filter choice from one use to the next.
@@ -44,12 +60,18 @@ public:
     void warning(const QString& caption, const QString& text) override;
     void error(const QString& text) override;
     std::optional<QString> askSavePath(const QString& proposedName) override;
+    std::optional<QString> askOpenDesignPath() override;
+    std::optional<QString> askDesignSavePath(const QString& proposedName) override;
+    SaveChanges askSaveChanges(const QString& designName) override;
 
 private:
     QFileDialog& saveDialog();
 
     QWidget& owner_;
-    std::unique_ptr<QFileDialog> saveDialog_;  // made at the first Save, not at start-up
+    // Each made at its first use, not at start-up.
+    std::unique_ptr<QFileDialog> saveDialog_;
+    std::unique_ptr<QFileDialog> openDesignDialog_;
+    std::unique_ptr<QFileDialog> saveDesignDialog_;
 };
 
 }  // namespace quendral::ui

@@ -204,6 +204,19 @@ void Tptljs::buildContent() {
     connect(controls.loadShapes, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked) inputChanged();
     });
+    // What a design file keeps of the window has changed.
+    const auto inputsChanged = [this] {
+        if (inputsChanged_) inputsChanged_();
+    };
+    for (const BeamField field : sheet::beamInputsInTabOrder()) {
+        if (QLineEdit* edit = form_->edit(field)) {
+            connect(edit, &QLineEdit::textChanged, this, inputsChanged);
+        }
+    }
+    connect(controls.loadShapes, &QButtonGroup::idToggled, this,
+            [inputsChanged](int, bool checked) {
+                if (checked) inputsChanged();
+            });
 
     const QList<QAbstractButton*> items = controls.loadShapes->buttons();
     const auto at = [this](BeamField field) { return form_->widget(field); };
@@ -216,6 +229,11 @@ void Tptljs::buildContent() {
     for (const auto& [field, text] : kWidestResults) form_->setText(field, text);
     makeRoomForTexts(*this);
     for (const auto& [field, text] : kWidestResults) form_->setText(field, "");
+}
+
+std::string Tptljs::text(BeamField field) const {
+    if (!form_) return std::string(sheet::info(field).startText);
+    return form_->text(field);
 }
 
 sheet::BeamForm& Tptljs::form() {

@@ -17,8 +17,9 @@ class WidgetBeamForm;
 // The landing-beam window: the inputs of the landing beam that carries the flight and, on a
 // GB 50010-2010 sheet, the beam's design into the result fields. What the user typed stays
 // for the next showing. It has no title-bar buttons: 返回 closes it, and 计算 as well where
-// there is no design to run.
-class Tptljs : public SecondaryWindow {
+// there is no design to run. Its texts are those a design file keeps: while its controls are
+// not built yet, the fields' start texts.
+class Tptljs : public SecondaryWindow, public sheet::BeamTexts {
     Q_OBJECT
 public:
     // What the design takes from the main sheet: its grades and the decimal separator its
@@ -43,8 +44,16 @@ public:
         hintChanged_ = std::move(hintChanged);
     }
 
-    // The window's fields, as the calculation book reads the beam's design; the controls are
-    // built first.
+    // Called after any input of the window has changed, the mark included, whether typed or
+    // set.
+    void setInputsChanged(std::function<void()> inputsChanged) {
+        inputsChanged_ = std::move(inputsChanged);
+    }
+
+    std::string text(sheet::BeamField field) const override;
+    // The window's fields: as an opened design file sets them, each as the user's typing
+    // would, and as the calculation book reads the beam's design; the controls are built
+    // first.
     sheet::BeamForm& form();
 
     // Before a showing: the flight's line load R (the main sheet's Edit12, written with
@@ -69,6 +78,7 @@ private:
     std::unique_ptr<WidgetBeamForm> form_;
     MainSheetReader mainSheet_;
     std::function<void()> hintChanged_;
+    std::function<void()> inputsChanged_;
     // The R that Edit6 took last: while Edit6 still shows it, the user has not typed there.
     std::optional<std::string> lastFlightLoad_;
 };

@@ -55,6 +55,16 @@ QPushButton* WidgetSheet::button(sheet::Command command) const {
     return nullptr;
 }
 
+void WidgetSheet::whenChanged(Field field, QObject& context, std::function<void()> changed) const {
+    if (QComboBox* box = combo(field); box && !box->isEditable()) {
+        QObject::connect(box, &QComboBox::currentTextChanged, &context, std::move(changed));
+    } else if (box) {
+        QObject::connect(box, &QComboBox::editTextChanged, &context, std::move(changed));
+    } else {
+        QObject::connect(edit(field), &QLineEdit::textChanged, &context, std::move(changed));
+    }
+}
+
 std::string WidgetSheet::text(Field field) const {
     if (QComboBox* box = combo(field)) return box->currentText().toStdString();
     return edit(field)->text().toStdString();

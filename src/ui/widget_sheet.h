@@ -8,6 +8,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QObject;
 class QPushButton;
 class QWidget;
 
@@ -44,6 +45,10 @@ public:
     void setFocus(sheet::Field field) override;
     void setEnabled(sheet::Command command, bool enabled) override;
     void warn(std::string_view text) override;
+
+    // Calls changed, in context, after each change of the field's text, typed or set: the
+    // chosen item of the design basis, the edit text of an editable list, an edit box's text.
+    void whenChanged(sheet::Field field, QObject& context, std::function<void()> changed) const;
 
     QWidget* widget(sheet::Field field) const;
     QLineEdit* edit(sheet::Field field) const;   // nullptr for a combo box

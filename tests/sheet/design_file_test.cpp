@@ -1,16 +1,19 @@
 // Design files: what is written reads back the same, what cannot be read is refused with its
-// message, and names the program does not know are reported.
+// message, names the program does not know are reported, and an opened file gives every input
+// of both windows its text.
 
 #include "sheet/design_file.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "numeric/error.h"
 #include "sheet/memory_beam_form.h"
 #include "sheet/memory_sheet.h"
+#include "sheet/opened_texts.h"
 
 namespace {
 
@@ -153,6 +156,10 @@ TEST(DesignFile, RefusedFilesGiveTheirMessage) {
     for (const Case& c : cases) {
         EXPECT_EQ(refusal([&] { readDesignFile(c.bytes); }), c.message) << c.what;
     }
+    // The same bound by the size alone, before a file is read.
+    EXPECT_EQ(refusal([] { checkDesignFileSize(std::uintmax_t{100} << 20); }),
+              "设计文件过大(超过64 MiB),无法打开");
+    EXPECT_NO_THROW(checkDesignFileSize(kMaxDesignFileBytes));
 }
 
 TEST(DesignFile, TextsThatWouldNotReadBackAreNotWritten) {
@@ -169,6 +176,49 @@ TEST(DesignFile, TextsThatWouldNotReadBackAreNotWritten) {
     MemorySheet huge;
     huge.setText(Field::SlabMark, std::string(kMaxDesignFileBytes, 'x'));
     EXPECT_EQ(refusal([&] { writeDesignFile(huge, nullptr); }), "设计文件将超过64 MiB,不能保存");
+}
+
+// Opening a file sets every input, the basis first; what the file does not give starts again
+// as on a fresh window, under the locale's separator; what it gives stays as it is.
+TEST(DesignFile, OpeningGivesEveryInputItsText) {
+    const OpenedTexts fresh = textsOnOpening({}, ',');
+    ASSERT_EQ(fresh.sheet.size(), inputsInTabOrder().size());
+    EXPECT_EQ(fresh.sheet.front().field, Field::DesignCode);
+    for (std::size_t i = 1; i < fresh.sheet.size(); ++i) {
+        const Field field = fresh.sheet[i].field;
+        EXPECT_NE(field, Field::DesignCode);
+        EXPECT_EQ(fresh.sheet[i].text, localText(field, info(field).startText, ',')) << name(field);
+        if (i > 1) {  // the others keep their Tab order
+            const auto order = inputsInTabOrder();
+            EXPECT_LT(std::find(order.begin(), order.end(), fresh.sheet[i - 1].field),
+                      std::find(order.begin(), order.end(), field));
+        }
+    }
+    EXPECT_EQ(fresh.sheet.back().text, "0,3");
+    ASSERT_EQ(fresh.beam.size(), beamInputsInTabOrder().size());
+    for (std::size_t i = 0; i < fresh.beam.size(); ++i) {
+        EXPECT_EQ(fresh.beam[i].field, beamInputsInTabOrder()[i]);
+        EXPECT_EQ(fresh.beam[i].text, info(fresh.beam[i].field).startText);
+    }
+
+    const DesignFile file = readDesignFile(
+        "# Quendral design sheet 1\nCrackLimit=0.2\nDesignCode=GB 50010-2010\nTBBH=\n"
+        "ptljs.radPTHZLX=2\n");
+    const OpenedTexts opened = textsOnOpening(file, ',');
+    const auto textOf = [&](Field field) {
+        for (const GivenText& text : opened.sheet) {
+            if (text.field == field) return text.text;
+        }
+        return std::string("(none)");
+    };
+    EXPECT_EQ(opened.sheet.front().text, "GB 50010-2010");
+    EXPECT_EQ(textOf(Field::ConcreteGrade), "C30");
+    EXPECT_EQ(textOf(Field::SteelGrade), "HRB400");
+    EXPECT_EQ(textOf(Field::CrackLimit), "0.2");
+    EXPECT_EQ(textOf(Field::QuasiPermanent), "0,4");
+    EXPECT_EQ(textOf(Field::SlabMark), "");
+    EXPECT_EQ(opened.beam[5].field, BeamField::LoadShape);
+    EXPECT_EQ(opened.beam[5].text, "2");
 }
 
 }  // namespace

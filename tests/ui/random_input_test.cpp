@@ -3,7 +3,9 @@
 //   QUENDRAL_RANDOM_SEED=n   another sequence of events (the default one is fixed)
 //   QUENDRAL_RANDOM_STEPS=n  more or fewer events (default 4000)
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -17,6 +19,7 @@
 #include <random>
 
 #include "recording_prompts.h"
+#include "scratch_settings.h"
 #include "sheet/fields.h"
 #include "ui/Lt1.h"
 #include "ui/Lt2.h"
@@ -30,8 +33,10 @@ using quendral::ui::WindowSet;
 
 namespace {
 
-// The real message boxes; the save dialog answers by itself with a file in a scratch folder,
-// or as cancelled, so that no file lands anywhere else.
+// The real message boxes, the unsaved-changes question among them; the file dialogs answer by
+// themselves with a file in a scratch folder, or as cancelled, so that no file lands anywhere
+// else and none is read from anywhere else. Opening takes the design files saved there, or
+// one that is not there.
 class BoxesWithoutSaveDialog : public WidgetPrompts {
 public:
     BoxesWithoutSaveDialog(QWidget& owner, const QString& folder)
@@ -40,10 +45,22 @@ public:
         if ((++asked_ % 2) == 0) return std::nullopt;
         return folder_ + QLatin1Char('/') + proposedName;
     }
+    std::optional<QString> askDesignSavePath(const QString& proposedName) override {
+        // The name alone: a proposal in the folder of the design's file is in this folder.
+        return askSavePath(QFileInfo(proposedName).fileName());
+    }
+    std::optional<QString> askOpenDesignPath() override {
+        const QStringList saved = QDir(folder_).entryList({"*.qdsn"}, QDir::Files, QDir::Name);
+        const int pick = ++opened_ % (saved.size() + 2);
+        if (pick == 0) return std::nullopt;
+        if (pick == 1) return folder_ + QStringLiteral("/gone.qdsn");
+        return folder_ + QLatin1Char('/') + saved[pick - 2];
+    }
 
 private:
     QString folder_;
     int asked_ = 0;
+    int opened_ = 0;
 };
 
 int openMessageBoxes() {
@@ -271,6 +288,9 @@ private:
 
 class RandomInputTest : public QObject {
     Q_OBJECT
+    // The design files used last, which the 文件 menu lists, are kept apart from the user's.
+    quendral::ui::test::ScratchSettings settings_;
+
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
 

@@ -10,3 +10,15 @@ std::optional<QString> RecordingPrompts::askSavePath(const QString& proposedName
     proposedNames << proposedName;
     return savePath;
 }
+
+std::optional<QString> RecordingPrompts::askOpenDesignPath() { return openDesignPath; }
+
+std::optional<QString> RecordingPrompts::askDesignSavePath(const QString& proposedName) {
+    proposedDesignNames << proposedName;
+    return designSavePath;
+}
+
+quendral::ui::SaveChanges RecordingPrompts::askSaveChanges(const QString& designName) {
+    saveChangesAsked << designName;
+    return saveChanges;
+}

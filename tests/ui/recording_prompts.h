@@ -13,9 +13,21 @@ public:
     void warning(const QString& caption, const QString& text) override;
     void error(const QString& text) override;
     std::optional<QString> askSavePath(const QString& proposedName) override;
+    std::optional<QString> askOpenDesignPath() override;
+    std::optional<QString> askDesignSavePath(const QString& proposedName) override;
+    quendral::ui::SaveChanges askSaveChanges(const QString& designName) override;
 
     QStringList warnings;  // "caption|text"
     QStringList errors;
     QStringList proposedNames;
     std::optional<QString> savePath;  // the answer of the save dialog; nullopt cancels
+
+    // The design files' dialogs and the unsaved-changes question, answered as set here; by
+    // default both dialogs are cancelled and unsaved inputs are left unsaved, so a window
+    // closes as it did before it kept design files.
+    std::optional<QString> openDesignPath;
+    std::optional<QString> designSavePath;
+    QStringList proposedDesignNames;
+    quendral::ui::SaveChanges saveChanges = quendral::ui::SaveChanges::Discard;
+    QStringList saveChangesAsked;  // the design's name each time
 };

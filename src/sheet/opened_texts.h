@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "sheet/design_file.h"
+#include "sheet/given_texts.h"
+
+namespace quendral::sheet {
+
+// The texts the inputs of both windows take when a design file is opened, in the order they
+// are to be set, each as the user would type it.
+struct OpenedTexts {
+    // The main sheet's 18 inputs: the design basis first, so that the grade lists of the
+    // file's basis are in place before its grades come, then the others in Tab order.
+    std::vector<GivenText> sheet;
+    // The landing-beam window's 8 inputs in its Tab order.
+    std::vector<GivenBeamText> beam;
+};
+
+// What each input takes: the file's text where it gives one, else the text the field has on a
+// fresh window (textOnFreshSheet / textOnFreshBeam, so the grades follow the file's basis), the
+// quasi-permanent factor and the crack limit with the locale's decimal separator (localText).
+// The empty file gives the start sheet, a new design:
+//   textsOnOpening({}, ',').sheet
+//     -> {DesignCode "GBJ 10-89"}, {TreadWidth "300"}, ..., {CrackLimit "0,3"}
+//   a file giving DesignCode "GB 50010-2010" and CrackLimit "0.2", ','
+//     -> ... {ConcreteGrade "C30"} ... {CrackLimit "0.2"} (a given text stays as it is)
+OpenedTexts textsOnOpening(const DesignFile& file, char decimalSeparator);
+
+}  // namespace quendral::sheet

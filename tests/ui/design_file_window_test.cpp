@@ -1,0 +1,516 @@
+// Design files in the windows: what the windows save opens again the same and calculates as
+// quendral-calc calculates it, a refused file changes nothing, unsaved inputs are asked about,
+// the files used last are offered, a dropped file or one named at start opens.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <memory>
+
+#include "app/hidden_options.h"
+#include "modal_driver.h"
+#include "program_fixture.h"
+#include "recording_prompts.h"
+#include "scratch_settings.h"
+#include "sheet/design_file.h"
+#include "ui/Lt1.h"
+#include "ui/prompts.h"
+#include "ui/ptl.h"
+#include "ui/recent_designs.h"
+
+using quendral::sheet::BeamField;
+using quendral::sheet::Field;
+using quendral::ui::SaveChanges;
+using quendral::ui::TMainForm;
+using quendral::ui::test::Program;
+
+Q_DECLARE_METATYPE(quendral::ui::SaveChanges)
+
+namespace {
+
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QAction& action(const QWidget& window, const char* name) {
+    auto* found = window.findChild<QAction*>(QString::fromUtf8(name));
+    if (!found) qFatal("no action %s", name);
+    return *found;
+}
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// The fields of a quendral-calc JSON result of the design file at path.
+QJsonObject calcFields(const QStringList& options, const QString& path) {
+    QProcess calc;
+    calc.start(QStringLiteral(QUENDRAL_CALC), QStringList(options)
+                                                  << QStringLiteral("--json") << path);
+    if (!calc.waitForFinished(60000)) return {};
+    return QJsonDocument::fromJson(calc.readAllStandardOutput())
+        .object()
+        .value(QStringLiteral("fields"))
+        .toObject();
+}
+
+}  // namespace
+
+class DesignFileWindowTest : public QObject {
+    Q_OBJECT
+
+    quendral::ui::test::ScratchSettings settings_;
+    std::unique_ptr<QTemporaryDir> folder_;  // each test's own
+    std::unique_ptr<Program> program_;
+
+    TMainForm& form() { return program_->form(); }
+    RecordingPrompts& prompts() { return *program_->prompts; }
+    quendral::ui::Tptljs& beamWindow() { return program_->windows.landingBeamWindow(); }
+    QString path(const QString& name) const { return folder_->filePath(name); }
+
+    void startProgram() {
+        program_.reset();
+        program_ = std::make_unique<Program>();
+        QVERIFY(QTest::qWaitForWindowActive(&form()));
+    }
+    // A text changed through the sheet, as the user's typing changes it.
+    void type(Field field, const char* text) { form().designSheet().setText(field, text); }
+    QString text(Field field) { return program_->text(field); }
+    void saveAs(const QString& name) {
+        prompts().designSavePath = path(name);
+        action(form(), "SaveDesignAs").trigger();
+    }
+    void openFile(const QString& file) {
+        prompts().openDesignPath = file;
+        action(form(), "OpenDesign").trigger();
+    }
+    // Every input of both windows as it shows: the main window's, then the landing beam's.
+    QStringList inputs() {
+        QStringList texts;
+        for (const Field field : quendral::sheet::inputsInTabOrder()) texts << text(field);
+        for (const BeamField field : quendral::sheet::beamInputsInTabOrder()) {
+            texts << qs(beamWindow().text(field));
+        }
+        return texts;
+    }
+    QStringList recentEntries() {
+        auto* menu = form().findChild<QMenu*>("FileMenu");
+        menu->popup(form().mapToGlobal(QPoint(0, 0)));
+        QStringList entries;
+        for (int i = 1; auto* entry = form().findChild<QAction*>(QString("RecentDesign%1").arg(i));
+             ++i) {
+            entries << entry->text();
+        }
+        menu->hide();
+        return entries;
+    }
+
+private slots:
+    void init() {
+        folder_ = std::make_unique<QTemporaryDir>();
+        quendral::ui::storeRecentDesigns({});
+        startProgram();
+    }
+    void cleanup() { program_.reset(); }
+
+    // The 文件 menu comes before 视图; neither title takes an access key of the buttons; each
+    // command has its keys and a hint the status panel shows while the pointer is on it.
+    void menuHasItsCommandsAndHints() {
+        auto* bar = form().findChild<QMenuBar*>("MainMenu");
+        QStringList titles;
+        for (QAction* menu : bar->actions()) titles << menu->text();
+        QCOMPARE(titles, (QStringList{"文件(&F)", "视图(&V)"}));
+        auto* menu = form().findChild<QMenu*>("FileMenu");
+        QStringList commands;
+        for (QAction* entry : menu->actions()) {
+            if (entry->isSeparator()) continue;
+            commands << entry->text() + ' ' + entry->shortcut().toString();
+            QVERIFY(!entry->statusTip().trimmed().isEmpty());
+        }
+        QCOMPARE(commands,
+                 (QStringList{"新建设计(&N) Ctrl+N", "打开设计(&O)... Ctrl+O",
+                              "保存设计(&S) Ctrl+S", "另存为(&A)... Ctrl+Shift+S", "退出(&X) "}));
+        auto* panel = form().findChild<QLabel*>("zdl");
+        menu->popup(form().mapToGlobal(QPoint(0, 0)));
+        menu->setActiveAction(&action(form(), "OpenDesign"));
+        QCOMPARE(panel->text(), action(form(), "OpenDesign").statusTip());
+        menu->hide();
+        QCOMPARE(panel->text(), QString());
+        // Alt+C still calculates.
+        QVERIFY(QTest::qWaitForWindowActive(&form()));
+        QTest::keyClick(&form(), Qt::Key_C, Qt::AltModifier);
+        QTRY_COMPARE(text(Field::SupportArea), QString("#150.00"));
+        action(form(), "ExitProgram").trigger();
+        QVERIFY(!form().isVisible());
+    }
+
+    // The title names the file and marks inputs of either window that differ from it (before
+    // the first save, from the start sheet). Ctrl+S asks for a name once; 另存为 always.
+    void titleMarksUnsavedInputs() {
+        QCOMPARE(form().windowTitle(), QString("Quendral计算程序"));
+        type(Field::Span, "3600");
+        QCOMPARE(form().windowTitle(), QString("*Quendral计算程序"));
+        type(Field::Span, "3200");
+        QCOMPARE(form().windowTitle(), QString("Quendral计算程序"));
+
+        type(Field::SlabMark, "TB-7");
+        prompts().designSavePath = path("TB-7.qdsn");
+        QTest::keyClick(&form(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(prompts().proposedDesignNames, QStringList{"TB-7.qdsn"});
+        QCOMPARE(form().windowTitle(), QString("TB-7.qdsn - Quendral计算程序"));
+        QCOMPARE(bytesOf(path("TB-7.qdsn")).toStdString(),
+                 quendral::sheet::writeDesignFile(form().designSheet(), &beamWindow()));
+
+        beamWindow().form().setText(BeamField::Width, "250");
+        QCOMPARE(form().windowTitle(), QString("*TB-7.qdsn - Quendral计算程序"));
+        QTest::keyClick(&form(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(prompts().proposedDesignNames.size(), 1);
+        QCOMPARE(form().windowTitle(), QString("TB-7.qdsn - Quendral计算程序"));
+        QVERIFY(bytesOf(path("TB-7.qdsn")).contains("\nptljs.Edit1=250\n"));
+
+        prompts().designSavePath.reset();
+        QTest::keyClick(&form(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(prompts().proposedDesignNames.last(), path("TB-7.qdsn"));
+
+        // The question names the file.
+        type(Field::SlabMark, "TB-8");
+        prompts().saveChanges = SaveChanges::Cancel;
+        QVERIFY(!form().close());
+        QCOMPARE(prompts().saveChangesAsked, QStringList{"TB-7.qdsn"});
+        QVERIFY(prompts().errors.isEmpty());
+    }
+
+    // Every text of both windows comes back as it was saved: blanks, Chinese, "=", long ones.
+    void roundTripKeepsEveryText() {
+        const QString longText = QString(400, QChar(u'梯')) + "=end";
+        const QStringList samples = {"", " ", "梯板甲", "a=b==c", longText, " 1/10 ", "=", "x y"};
+        type(Field::DesignCode, "GB 50010-2010");
+        int i = 0;
+        for (const Field field : quendral::sheet::inputsInTabOrder()) {
+            if (field != Field::DesignCode) type(field, samples[i++ % samples.size()].toUtf8());
+        }
+        for (const BeamField field : quendral::sheet::beamInputsInTabOrder()) {
+            const QString beamText =
+                field == BeamField::LoadShape ? "2" : samples[i++ % samples.size()];
+            beamWindow().form().setText(field, beamText.toStdString());
+        }
+        const QStringList saved = inputs();
+        QVERIFY(saved.contains(longText) && saved.contains("") && saved.contains("a=b==c"));
+        saveAs("round.qdsn");
+
+        startProgram();
+        openFile(path("round.qdsn"));
+        QCOMPARE(inputs(), saved);
+        QCOMPARE(form().windowTitle(), QString("round.qdsn - Quendral计算程序"));
+        QVERIFY(prompts().errors.isEmpty() && prompts().warnings.isEmpty());
+    }
+
+    // The file the window saved calculates through quendral-calc as the windows calculated it.
+    void commandLineCalculatesTheSame() {
+        type(Field::DesignCode, "GB 50010-2010");
+        type(Field::SlabThickness, "130");
+        type(Field::ConcreteGrade, "C35");
+        type(Field::LiveLoad, "3.5");
+        form().computerClick();
+        // The worked beam: 250 x 400, span 3600, a uniform landing load of 35 kN/m.
+        beamWindow().form().setText(BeamField::Width, "250");
+        beamWindow().form().setText(BeamField::Depth, "400");
+        beamWindow().form().setText(BeamField::Span, "3600");
+        beamWindow().form().setText(BeamField::SlabLoad, "35");
+        beamWindow().offerFlightLoad(form().designSheet().text(Field::LandingBeamLoad),
+                                     form().decimalSeparator());
+        beamWindow().computerClick();
+        QVERIFY(!text(Field::MidSpanBars).isEmpty());
+        QVERIFY2(!beamWindow().text(BeamField::Stirrups).empty(),
+                 qPrintable((prompts().warnings + prompts().errors).join('\n')));
+        saveAs("calc.qdsn");
+
+        const QJsonObject sheet = calcFields({}, path("calc.qdsn"));
+        QCOMPARE(sheet.size(), quendral::sheet::kFieldCount);
+        for (const auto& info : quendral::sheet::fields()) {
+            QCOMPARE(sheet.value(qs(info.name)).toString(), text(info.field));
+        }
+        const QJsonObject beam = calcFields({"--landing-beam"}, path("calc.qdsn"));
+        QCOMPARE(beam.size(), quendral::sheet::kBeamFieldCount);
+        for (const auto& info : quendral::sheet::beamFields()) {
+            QCOMPARE(beam.value(qs(info.name)).toString(), qs(beamWindow().text(info.field)));
+        }
+        QVERIFY(prompts().errors.isEmpty());
+    }
+
+    // A file that cannot be opened shows why and changes nothing: not the inputs, the title,
+    // the file of the design or the recent list; the unsaved inputs are not asked about.
+    void refusedFileChangesNothing_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");  // %1: the path
+        const QString notFile = "无法读取设计文件“%1”:不是普通文件";
+        QTest::newRow("newer format")
+            << "file" << QByteArray("# Quendral design sheet 2\nEdit1=280\n")
+            << "设计文件格式版本过新(版本2),本程序只能读取版本1,请升级程序";
+        QTest::newRow("binary") << "file" << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16)
+                                << "设计文件含有NUL字节或无效的UTF-8字节,不是文本文件,无法打开";
+        QTest::newRow("100 MB") << "100 MB" << QByteArray("# Quendral design sheet 1\n")
+                                << "设计文件过大(超过64 MiB),无法打开";
+        QTest::newRow("missing") << "missing" << QByteArray() << "无法读取设计文件“%1”:文件不存在";
+        QTest::newRow("folder") << "folder" << QByteArray() << notFile;
+        QTest::newRow("pipe") << "pipe" << QByteArray() << notFile;
+        if (geteuid() != 0) {  // the superuser reads any file
+            QTest::newRow("unreadable") << "unreadable" << QByteArray("# Quendral design sheet 1\n")
+                                        << "无法读取设计文件“%1”:没有读取权限";
+        }
+    }
+    void refusedFileChangesNothing() {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        const QString file = path("refused.qdsn");
+        if (kind == "folder") {
+            QVERIFY(QDir().mkdir(file));
+        } else if (kind == "pipe") {
+            QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        } else if (kind != "missing") {
+            writeFile(file, bytes);
+            if (kind == "100 MB") QVERIFY(QFile::resize(file, qint64{100} << 20));
+            if (kind == "unreadable") QVERIFY(QFile::setPermissions(file, {}));
+        }
+        type(Field::SlabMark, "TB-5");
+        saveAs("before.qdsn");
+        type(Field::Span, "3900");
+        const QStringList before = inputs();
+        const QString title = form().windowTitle();
+        const QStringList recent = quendral::ui::loadRecentDesigns();
+
+        openFile(file);
+        QCOMPARE(prompts().errors, QStringList{QString(message).replace("%1", file)});
+        QCOMPARE(inputs(), before);
+        QCOMPARE(form().windowTitle(), title);
+        QCOMPARE(quendral::ui::loadRecentDesigns(), recent);
+        QVERIFY(prompts().saveChangesAsked.isEmpty());
+        QTest::keyClick(&form(), Qt::Key_S, Qt::ControlModifier);  // still the file before
+        QVERIFY(bytesOf(path("before.qdsn")).contains("\nEdit5=3900\n"));
+    }
+
+    // Closing, opening another file or starting anew with unsaved inputs asks 保存/不保存/取消:
+    // 保存 goes on only once the inputs are saved, 不保存 goes on, 取消 stops.
+    void unsavedInputsAreAskedAbout_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<SaveChanges>("answer");
+        QTest::addColumn<QString>("saveAs");  // the save dialog's answer: "" cancels
+        QTest::addColumn<bool>("goesOn");
+        QTest::newRow("close, 保存") << "close" << SaveChanges::Save << "mine.qdsn" << true;
+        QTest::newRow("close, 保存 cancelled") << "close" << SaveChanges::Save << "" << false;
+        // The error box speaks as for a report that cannot be written.
+        QTest::newRow("close, 保存 failed")
+            << "close" << SaveChanges::Save << "no folder/mine.qdsn" << false;
+        QTest::newRow("close, 不保存") << "close" << SaveChanges::Discard << "mine.qdsn" << true;
+        QTest::newRow("close, 取消") << "close" << SaveChanges::Cancel << "mine.qdsn" << false;
+        QTest::newRow("open, 保存") << "open" << SaveChanges::Save << "mine.qdsn" << true;
+        QTest::newRow("open, 取消") << "open" << SaveChanges::Cancel << "mine.qdsn" << false;
+        QTest::newRow("new, 不保存") << "new" << SaveChanges::Discard << "mine.qdsn" << true;
+        QTest::newRow("new, 保存 cancelled") << "new" << SaveChanges::Save << "" << false;
+    }
+    void unsavedInputsAreAskedAbout() {
+        QFETCH(QString, command);
+        QFETCH(SaveChanges, answer);
+        QFETCH(QString, saveAs);
+        QFETCH(bool, goesOn);
+        writeFile(path("other.qdsn"), "# Quendral design sheet 1\nEdit5=4200\n");
+        // Nothing to ask about yet.
+        action(form(), "NewDesign").trigger();
+        QVERIFY(prompts().saveChangesAsked.isEmpty());
+
+        type(Field::Span, "3900");
+        prompts().saveChanges = answer;
+        if (!saveAs.isEmpty()) prompts().designSavePath = path(saveAs);
+        if (command == "close") {
+            QCOMPARE(form().close(), goesOn);
+            QCOMPARE(form().isVisible(), !goesOn);
+        } else if (command == "open") {
+            openFile(path("other.qdsn"));
+            QCOMPARE(text(Field::Span), goesOn ? QString("4200") : QString("3900"));
+        } else {
+            action(form(), "NewDesign").trigger();
+            QCOMPARE(text(Field::Span), goesOn ? QString("3200") : QString("3900"));
+        }
+        QCOMPARE(prompts().saveChangesAsked, QStringList{""});
+        const bool saved = answer == SaveChanges::Save && goesOn;
+        QCOMPARE(QFile::exists(path("mine.qdsn")), saved);
+        if (saved) QVERIFY(bytesOf(path("mine.qdsn")).contains("\nEdit5=3900\n"));
+        QCOMPARE(prompts().errors, saveAs.startsWith("no folder") && answer == SaveChanges::Save
+                                       ? QStringList{"Invalid filename."}
+                                       : QStringList());
+        if (!goesOn) QCOMPARE(form().windowTitle(), QString("*Quendral计算程序"));
+    }
+
+    // The five files opened or saved last, newest first; a listed file that has gone is
+    // reported and leaves the list. The list lives in the (test's own) user settings.
+    void recentFilesAreOffered() {
+        for (const char* mark : {"a", "b", "c", "d", "e", "f"}) {
+            type(Field::SlabMark, mark);
+            saveAs(QString(mark) + ".qdsn");
+        }
+        QCOMPARE(recentEntries(),
+                 (QStringList{"&1 f.qdsn", "&2 e.qdsn", "&3 d.qdsn", "&4 c.qdsn", "&5 b.qdsn"}));
+        QCOMPARE(action(form(), "RecentDesign1").statusTip(), "   打开设计文件 " + path("f.qdsn"));
+        action(form(), "RecentDesign4").trigger();
+        QCOMPARE(text(Field::SlabMark), QString("c"));
+        QCOMPARE(form().windowTitle(), QString("c.qdsn - Quendral计算程序"));
+        QCOMPARE(recentEntries(),
+                 (QStringList{"&1 c.qdsn", "&2 f.qdsn", "&3 e.qdsn", "&4 d.qdsn", "&5 b.qdsn"}));
+
+        QVERIFY(QFile::remove(path("e.qdsn")));
+        action(form(), "RecentDesign3").trigger();
+        QCOMPARE(prompts().errors,
+                 QStringList{"无法读取设计文件“" + path("e.qdsn") + "”:文件不存在"});
+        QCOMPARE(text(Field::SlabMark), QString("c"));
+        QCOMPARE(recentEntries(),
+                 (QStringList{"&1 c.qdsn", "&2 f.qdsn", "&3 d.qdsn", "&4 b.qdsn"}));
+        QVERIFY(QFile::exists(settings_.folder() + "/quendral/quendral.conf"));
+    }
+
+    // A design file dropped anywhere on the main window opens, over a field too; a drag of
+    // several files or of text is not taken. Names that are no inputs are reported, and the
+    // results wait for Calculate.
+    void droppedFileOpens() {
+        writeFile(path("dropped.qdsn"), "# Quendral design sheet 1\nEdit1=280\nEdit99=1\n");
+        form().computerClick();
+        QVERIFY(!text(Field::DesignLoad).trimmed().isEmpty());
+        QWidget* field = form().findChild<QLineEdit*>("Edit3");
+        QMimeData two;
+        two.setUrls({QUrl::fromLocalFile(path("dropped.qdsn")), QUrl::fromLocalFile(path("x"))});
+        QDragEnterEvent refused(QPoint(2, 2), Qt::CopyAction, &two, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &refused);
+        QVERIFY(!refused.isAccepted());
+
+        QMimeData one;
+        one.setUrls({QUrl::fromLocalFile(path("dropped.qdsn"))});
+        const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter(QPoint(2, 2), offered, &one, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &enter);
+        QVERIFY(enter.isAccepted());
+        QCOMPARE(enter.dropAction(), Qt::CopyAction);
+        QDropEvent drop(QPointF(2, 2), offered, &one, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &drop);
+        QVERIFY(drop.isAccepted());
+        QTRY_COMPARE(text(Field::TreadWidth), QString("280"));
+        QCOMPARE(text(Field::SlabThickness), QString("120"));  // no name typed into the field
+        QCOMPARE(text(Field::DesignLoad), QString());
+        QVERIFY(form().findChild<QPushButton*>("computer")->isEnabled());
+        QCOMPARE(prompts().warnings,
+                 QStringList{"警告|设计文件中以下各行不是本程序的输入项,已略去:第3行 Edit99"});
+    }
+
+    // quendral FILE: the file opens as the window first shows, and the window's first
+    // activation leaves its geometry alone.
+    void fileNamedAtStartOpens() {
+        writeFile(path("start.qdsn"), "# Quendral design sheet 1\nEdit1=280\nEdit5=3600\n");
+        program_.reset();
+        const quendral::app::HiddenOptions options = quendral::app::readHiddenOptions(
+            {"quendral", "--screenshot", "a.png", path("start.qdsn"), "b.qdsn"});
+        QCOMPARE(options.designFile, path("start.qdsn"));
+        QCOMPARE(options.screenshotFile, QString("a.png"));
+        QCOMPARE(quendral::app::readHiddenOptions({"quendral", "--", "-a.qdsn"}).designFile,
+                 QString("-a.qdsn"));
+
+        quendral::ui::WindowSet windows;
+        auto recorder = std::make_unique<RecordingPrompts>();
+        RecordingPrompts& recorded = *recorder;
+        windows.mainForm().setPrompts(std::move(recorder));
+        windows.mainForm().show();
+        windows.mainForm().openDesign(options.designFile);
+        QVERIFY(QTest::qWaitForWindowActive(&windows.mainForm()));
+        const auto shown = [&](Field field) {
+            return QString::fromStdString(windows.mainForm().designSheet().text(field));
+        };
+        QCOMPARE(shown(Field::TreadWidth), QString("280"));
+        QCOMPARE(shown(Field::Span), QString("3600"));
+        QCOMPARE(windows.mainForm().windowTitle(), QString("start.qdsn - Quendral计算程序"));
+        QVERIFY(recorded.errors.isEmpty());
+    }
+
+    // The real question box and the real save dialog of design files.
+    void questionBoxAnswers_data() {
+        QTest::addColumn<QString>("button");  // "" for Esc
+        QTest::addColumn<SaveChanges>("answer");
+        QTest::newRow("保存") << "SaveChanges" << SaveChanges::Save;
+        QTest::newRow("不保存") << "DiscardChanges" << SaveChanges::Discard;
+        QTest::newRow("取消") << "CancelChanges" << SaveChanges::Cancel;
+        QTest::newRow("Esc") << "" << SaveChanges::Cancel;
+    }
+    void questionBoxAnswers() {
+        QFETCH(QString, button);
+        QFETCH(SaveChanges, answer);
+        quendral::ui::WidgetPrompts prompts(form());
+        QString shown;
+        quendral::ui::test::whenModalOpens([&](QWidget& box) {
+            shown = qobject_cast<QMessageBox*>(&box)->text();
+            if (button.isEmpty()) {
+                QTest::keyClick(&box, Qt::Key_Escape);
+            } else {
+                QTest::mouseClick(box.findChild<QPushButton*>(button), Qt::LeftButton);
+            }
+        });
+        QCOMPARE(prompts.askSaveChanges("TB-1.qdsn"), answer);
+        QCOMPARE(shown, QString("设计“TB-1.qdsn”的输入已修改,是否保存?"));
+    }
+
+    void saveDialogAddsTheExtension_data() {
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("design filter") << 0 << "TB-9"
+                                       << "TB-9.qdsn";
+        QTest::newRow("design filter, own extension") << 0 << "TB-9.txt"
+                                                      << "TB-9.txt";
+        QTest::newRow("all files") << 1 << "TB-9"
+                                   << "TB-9";
+    }
+    void saveDialogAddsTheExtension() {
+        QFETCH(int, filter);
+        QFETCH(QString, typed);
+        QFETCH(QString, chosen);
+        quendral::ui::WidgetPrompts prompts(form());
+        QString proposed;
+        QStringList filters;
+        quendral::ui::test::whenModalOpens([&](QWidget& window) {
+            auto& dialog = static_cast<QFileDialog&>(window);
+            proposed = dialog.findChild<QLineEdit*>("fileNameEdit")->text();
+            filters = dialog.nameFilters();
+            dialog.selectNameFilter(filters.at(filter));
+            dialog.selectFile(path(typed));
+            // As the Save button does: through the dialog's own check of the name.
+            QMetaObject::invokeMethod(&dialog, "accept");
+        });
+        QCOMPARE(prompts.askDesignSavePath("TB-1.qdsn"), std::optional<QString>(path(chosen)));
+        QCOMPARE(proposed, QString("TB-1.qdsn"));
+        QCOMPARE(filters, (QStringList{"Quendral设计文件(*.qdsn) (*.qdsn)", "所有文件(*.*) (*)"}));
+    }
+};
+
+QTEST_MAIN(DesignFileWindowTest)
+#include "design_file_window_test.moc"
