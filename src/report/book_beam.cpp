@@ -66,11 +66,11 @@ constexpr InputRow kInputs[] = {
 // Writes the section; each step only when the quantities it shows are there. The design
 // values are those of the window's own inputs (beamValuesBehind), so every result the
 // window shows is the one written here.
-class BeamWriter : SheetReading {
+class BeamWriter : ChapterWriting {
 public:
     BeamWriter(const sheet::SheetTexts& sheet, const sheet::BeamTexts& beam,
                const LandingBeamValues& values, char sep)
-        : SheetReading(sheet, sep),
+        : ChapterWriting(sheet, sep),
           beam_(beam),
           v_(values),
           in_(inputsOf(beam)),
@@ -78,7 +78,7 @@ public:
           steel_(engine::gb2010::steelOf(text(sheet::Field::SteelGrade))) {}
 
     Chapters chapter() {
-        out_.sections.push_back({"平台梁计算", {}});
+        section("平台梁计算");
         inputs();
         if (!in_ || !v_.p_sw || !v_.M || !v_.V) {
             note("计算未完成，无平台梁计算结果");
@@ -99,15 +99,6 @@ private:
     std::optional<std::string> beamShown(BeamField field) const {
         if (!shownNumber(beamText(field), sep_)) return std::nullopt;
         return withoutMark(beamText(field));
-    }
-
-    void add(BookBlock block) { out_.sections.back().blocks.push_back(std::move(block)); }
-    void note(std::string text, Verdict verdict = Verdict::None) {
-        add(BookParagraph{std::move(text), verdict});
-    }
-    void check(std::string name, std::string value, std::string limit, Verdict verdict) {
-        out_.checks.push_back(
-            checkRow(std::move(name), std::move(value), std::move(limit), verdict));
     }
 
     void inputs() {
@@ -381,7 +372,6 @@ private:
     std::optional<BeamInputs> in_;
     std::optional<Concrete> concrete_;
     std::optional<Steel> steel_;
-    Chapters out_;
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/design_values.h"
 #include "report/book.h"
+#include "report/book_text.h"
 #include "sheet/beam_texts.h"
 #include "sheet/sheet.h"
 
@@ -16,6 +17,28 @@ namespace quendral::report::book {
 struct Chapters {
     std::vector<BookSection> sections;
     std::vector<std::vector<BookCell>> checks;
+};
+
+// What every chapter builder writes with: the chapters so far, a new section, a block or a
+// line in the last one, and a row of the table of checks.
+class ChapterWriting : protected SheetReading {
+protected:
+    using SheetReading::SheetReading;
+
+    BookSection& section(std::string title) {
+        out_.sections.push_back({std::move(title), {}});
+        return out_.sections.back();
+    }
+    void add(BookBlock block) { out_.sections.back().blocks.push_back(std::move(block)); }
+    void note(std::string text, Verdict verdict = Verdict::None) {
+        add(BookParagraph{std::move(text), verdict});
+    }
+    void check(std::string name, std::string value, std::string limit, Verdict verdict) {
+        out_.checks.push_back(
+            checkRow(std::move(name), std::move(value), std::move(limit), verdict));
+    }
+
+    Chapters out_;
 };
 
 // A GB 50010-2010 sheet: the steps put in the quantities of `values`.

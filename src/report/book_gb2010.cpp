@@ -58,10 +58,10 @@ Setting settingOf(const sheet::SheetTexts& sheet, char sep) {
 }
 
 // Builds the chapters; every step is written only when the quantities it shows are there.
-class Writer : SheetReading {
+class Writer : ChapterWriting {
 public:
     Writer(const sheet::SheetTexts& sheet, const engine::DesignValues& values, char sep)
-        : SheetReading(sheet, sep), v_(values), s_(settingOf(sheet, sep)) {}
+        : ChapterWriting(sheet, sep), v_(values), s_(settingOf(sheet, sep)) {}
 
     Chapters chapters() {
         loads();
@@ -76,19 +76,6 @@ private:
     std::string e(double x, int significant) const { return power(x, significant, sep_); }
     std::string pc(double ratio, int decimals) const { return percent(ratio, decimals, sep_); }
     std::string metres() const { return p(s_.in->L / 1000.0); }
-
-    BookSection& section(std::string title) {
-        out_.sections.push_back({std::move(title), {}});
-        return out_.sections.back();
-    }
-    void add(BookBlock block) { out_.sections.back().blocks.push_back(std::move(block)); }
-    void note(std::string text, Verdict verdict = Verdict::None) {
-        add(BookParagraph{std::move(text), verdict});
-    }
-    void check(std::string name, std::string value, std::string limit, Verdict verdict) {
-        out_.checks.push_back(
-            checkRow(std::move(name), std::move(value), std::move(limit), verdict));
-    }
 
     void loads() {
         section("荷载计算");
@@ -421,7 +408,6 @@ private:
 
     const engine::DesignValues& v_;
     Setting s_;
-    Chapters out_;
 };
 
 }  // namespace

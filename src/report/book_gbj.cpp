@@ -84,10 +84,10 @@ Worked work(const sheet::SheetTexts& sheet, char sep) {
     return w;
 }
 
-class Writer : SheetReading {
+class Writer : ChapterWriting {
 public:
     Writer(const sheet::SheetTexts& sheet, char sep)
-        : SheetReading(sheet, sep), w_(work(sheet, sep)) {}
+        : ChapterWriting(sheet, sep), w_(work(sheet, sep)) {}
 
     Chapters chapters() {
         loads();
@@ -98,16 +98,6 @@ public:
     }
 
 private:
-    void section(std::string title) { out_.sections.push_back({std::move(title), {}}); }
-    void add(BookBlock block) { out_.sections.back().blocks.push_back(std::move(block)); }
-    void note(std::string text, Verdict verdict = Verdict::None) {
-        add(BookParagraph{std::move(text), verdict});
-    }
-    void check(std::string name, std::string value, std::string limit, Verdict verdict) {
-        out_.checks.push_back(
-            checkRow(std::move(name), std::move(value), std::move(limit), verdict));
-    }
-
     void loads() {
         section("荷载计算");
         const Worked& w = w_;
@@ -258,7 +248,6 @@ private:
     }
 
     Worked w_;
-    Chapters out_;
 };
 
 }  // namespace
