@@ -8,14 +8,9 @@ namespace quendral::cli {
 
 SheetRun runSheet(const GivenSheet& given, std::span<const Pick> picks, char decimalSeparator) {
     SheetRun run;
-    // The start texts read with the strict parse show the locale's separator, as in the window.
-    for (const sheet::Field field : {sheet::Field::QuasiPermanent, sheet::Field::CrackLimit}) {
-        run.sheet.setText(field,
-                          sheet::localText(field, sheet::info(field).startText, decimalSeparator));
-    }
-    for (const GivenText& text : given) run.sheet.setText(text.field, text.text);
-    for (const sheet::Field grade : {sheet::Field::ConcreteGrade, sheet::Field::SteelGrade}) {
-        run.sheet.setText(grade, sheet::textOnFreshSheet(given, grade));
+    // Every input as the window shows it on a fresh sheet given these texts.
+    for (const sheet::Field field : sheet::inputsInTabOrder()) {
+        run.sheet.setText(field, sheet::shownOnFreshSheet(given, field, decimalSeparator));
     }
     try {
         run.completed = engine::calculate(run.sheet, decimalSeparator, run.values) ==

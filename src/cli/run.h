@@ -27,8 +27,8 @@ struct SheetRun {
 };
 
 // A fresh sheet with the given texts in place of the start texts (no change handlers run;
-// a GB 50010-2010 sheet without grades takes that basis's C30 and HRB400, as
-// sheet::textOnFreshSheet says, as the window does for a design file), then Calculate,
+// sheet::shownOnFreshSheet, as the window does for a design file: a GB 50010-2010 sheet
+// without grades takes that basis's C30 and HRB400), then Calculate,
 // then each pick in order: the list's text is set and its change handler
 // runs. An error ends the step it happens in, as in the window; the picks still follow.
 //   {} -> completed, mid-span required area "555.42", mid-span bars "d10@140"

@@ -27,6 +27,12 @@ std::string_view textOnFreshSheet(std::span<const GivenText> given, Field field)
     return info(field).startText;
 }
 
+std::string shownOnFreshSheet(std::span<const GivenText> given, Field field,
+                              char decimalSeparator) {
+    if (const auto text = lastGiven(given, field)) return std::string(*text);
+    return localText(field, textOnFreshSheet(given, field), decimalSeparator);
+}
+
 std::string_view textOnFreshBeam(std::span<const GivenBeamText> given, BeamField field) {
     return lastGiven(given, field).value_or(info(field).startText);
 }

@@ -34,6 +34,13 @@ struct GivenBeamText {
 // into `given` or into the field table.
 std::string_view textOnFreshSheet(std::span<const GivenText> given, Field field);
 
+// The same as the field shows it under the locale's decimal separator: a start text of the
+// quasi-permanent factor or the crack limit takes the separator (localText); a given text
+// stays as it is.
+//   shownOnFreshSheet({}, CrackLimit, ',') -> "0,3"
+//   shownOnFreshSheet({{CrackLimit, "0.2"}}, CrackLimit, ',') -> "0.2"
+std::string shownOnFreshSheet(std::span<const GivenText> given, Field field, char decimalSeparator);
+
 // The same for the landing-beam window, whose start texts do not depend on the basis.
 //   textOnFreshBeam({{Width, "250"}}, Width) -> "250"   textOnFreshBeam({}, Mark) -> "PTL-1"
 std::string_view textOnFreshBeam(std::span<const GivenBeamText> given, BeamField field);

@@ -17,9 +17,9 @@ struct OpenedTexts {
     std::vector<GivenBeamText> beam;
 };
 
-// What each input takes: the file's text where it gives one, else the text the field has on a
-// fresh window (textOnFreshSheet / textOnFreshBeam, so the grades follow the file's basis), the
-// quasi-permanent factor and the crack limit with the locale's decimal separator (localText).
+// What each input takes: the file's text where it gives one, else the text the field shows on a
+// fresh window (shownOnFreshSheet / textOnFreshBeam: the grades follow the file's basis, the
+// quasi-permanent factor and the crack limit take the locale's decimal separator).
 // The empty file gives the start sheet, a new design:
 //   textsOnOpening({}, ',').sheet
 //     -> {DesignCode "GBJ 10-89"}, {TreadWidth "300"}, ..., {CrackLimit "0,3"}
