@@ -192,9 +192,7 @@ Outcome calculate(sheet::Sheet& sheet, char sep, DesignValues& v) {
     showRequiredArea(sheet, mid.area, As1, midDesign->area < minimumArea, sep);
 
     // 9. Mid-span bars: the lightest that meet strength, crack width and deflection.
-    const MidSpanSetting setting{ServiceContext{Mq, in.t, h0, in.c, in.L, concrete->ftk,
-                                                concrete->Ec, steel->Es, steel->bond},
-                                 in.crackLimit, deflectionLimit(in.L), in.t, *steel};
+    const MidSpanSetting setting = midSpanSetting(in, *concrete, *steel, h0, Mq);
     const auto midList = slabBars(As1, midSpanSpacingLimit(in.t), [&](int diameter, double area) {
         return passes(serviceability(setting.service, diameter, area), setting.crackLimit,
                       setting.deflectionLimit);

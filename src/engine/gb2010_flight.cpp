@@ -87,6 +87,13 @@ double coefficientOf(std::string_view text, Section section, char sep) {
     return toDouble(numeric::strictNumber(text, sep));
 }
 
+MidSpanSetting midSpanSetting(const FlightInputs& in, const Concrete& concrete, const Steel& steel,
+                              double h0, double Mq) {
+    return {
+        ServiceContext{Mq, in.t, h0, in.c, in.L, concrete.ftk, concrete.Ec, steel.Es, steel.bond},
+        in.crackLimit, deflectionLimit(in.L), in.t, steel};
+}
+
 std::optional<MidSpanSetting> midSpanSetting(const sheet::SheetTexts& sheet, char sep) {
     try {
         const auto read = readFlightInputs(sheet, sep);
@@ -106,9 +113,7 @@ std::optional<MidSpanSetting> midSpanSetting(const sheet::SheetTexts& sheet, cha
         const double M1 = finite(k1 * loads.q * metres * metres);
         if (!designRectangle(M1, 1000.0, h0, concrete->fc, steel->fy)) return std::nullopt;
         const double Mq = finite(k1 * (loads.gk + in.psiQ * in.qk) * metres * metres);
-        return MidSpanSetting{ServiceContext{Mq, in.t, h0, in.c, in.L, concrete->ftk, concrete->Ec,
-                                             steel->Es, steel->bond},
-                              in.crackLimit, deflectionLimit(in.L), in.t, *steel};
+        return midSpanSetting(in, *concrete, *steel, h0, Mq);
     } catch (const UserError&) {
         return std::nullopt;
     }

@@ -48,8 +48,7 @@ FlightLoads flightLoads(const FlightInputs& in);
 // Throws UserError as the strict parse does, and for a number beyond a double.
 double coefficientOf(std::string_view text, Section section, char decimalSeparator);
 
-// What the serviceability of the chosen mid-span bars needs, worked out again from the
-// sheet's inputs; nullopt when Calculate would stop (or fail) before the mid-span section.
+// What the serviceability of the chosen mid-span bars needs.
 struct MidSpanSetting {
     ServiceContext service;
     double crackLimit;
@@ -57,6 +56,14 @@ struct MidSpanSetting {
     double thickness;
     Steel steel;
 };
+
+// The setting of a flight with these materials, effective depth h0 (mm) and quasi-permanent
+// moment Mq (kN·m).
+MidSpanSetting midSpanSetting(const FlightInputs& in, const Concrete& concrete, const Steel& steel,
+                              double h0, double Mq);
+
+// The same worked out again from the sheet's inputs; nullopt when Calculate would stop (or
+// fail) before the mid-span section.
 std::optional<MidSpanSetting> midSpanSetting(const sheet::SheetTexts& sheet, char decimalSeparator);
 
 // x when it is finite; otherwise throws UserError: "Floating point overflow" for an infinity,
