@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "cli/json_output.h"
+#include "numeric/digits.h"
 
 namespace quendral::cli {
 
@@ -16,9 +17,6 @@ using Json = nlohmann::ordered_json;
 
 constexpr std::array kListFields{BeamField::Bars, BeamField::Stirrups};
 constexpr std::array kHintFields{BeamField::Moment, BeamField::Bars, BeamField::Stirrups};
-
-// Only a number gets a unit, not an empty text.
-bool hasNumber(std::string_view text) { return text.find_first_of("0123456789") != text.npos; }
 
 Json optionalString(const std::optional<std::string>& text) {
     return text ? Json(*text) : Json(nullptr);
@@ -45,7 +43,7 @@ std::string beamHumanReport(const BeamRun& run) {
         const std::string text = form.text(line.field);
         out += std::string(line.label) + " (" + std::string(sheet::name(line.field)) + "): " + text;
         const std::string_view unit = sheet::info(line.field).unit;
-        if (!unit.empty() && hasNumber(text)) out += " " + std::string(unit);
+        if (!unit.empty() && numeric::hasDigit(text)) out += " " + std::string(unit);
         const auto& items = form.items(line.field);
         for (std::size_t i = 0; i < items.size(); ++i) {
             out += i == 0 ? "   可选: " : ", ";

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "numeric/digits.h"
 #include "numeric/error.h"
 #include "numeric/format.h"
 #include "numeric/parse.h"
@@ -49,7 +50,7 @@ std::string percent(double ratio, int decimals, char sep) {
 
 std::optional<double> shownNumber(std::string_view text, char sep) {
     if (text.starts_with('#')) text.remove_prefix(1);
-    if (text.find_first_of("0123456789") == std::string_view::npos) return std::nullopt;
+    if (!numeric::hasDigit(text)) return std::nullopt;
     try {
         const double value = static_cast<double>(numeric::strictNumber(text, sep));
         return usable(value) ? std::optional<double>(value) : std::nullopt;
