@@ -3,12 +3,12 @@
 #include <QApplication>
 
 #include "app/startup_probe.h"
-#include "ui/Lt1.h"
+#include "ui/main_window.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("startup-main-window-only"));
-    quendral::ui::TMainForm form;
+    quendral::ui::MainWindow form;
     quendral::app::quitAfterFirstPaint(form);
     form.show();
     return QApplication::exec();

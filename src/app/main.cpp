@@ -8,16 +8,16 @@
 #include "app/font_config_preload.h"
 #include "app/hidden_options.h"
 #include "app/startup_probe.h"
-#include "ui/Lt1.h"
-#include "ui/chinese_qt_texts.h"
-#include "ui/program_icon.h"
+#include "ui/main_window.h"
+#include "ui/support/chinese_qt_texts.h"
+#include "ui/support/program_icon.h"
 #include "ui/window_set.h"
 
 namespace {
 
 // The main window after the default calculation, with the pointer resting on the mid-span
 // arrangement so the status panel shows its provided area.
-void saveScreenshot(quendral::ui::TMainForm& form, const QString& file, bool currentCode) {
+void saveScreenshot(quendral::ui::MainWindow& form, const QString& file, bool currentCode) {
     if (currentCode) {
         form.designSheet().setText(quendral::sheet::Field::DesignCode, "GB 50010-2010");
         form.designSheet().setText(quendral::sheet::Field::LiveLoad, "2.5");
@@ -25,7 +25,7 @@ void saveScreenshot(quendral::ui::TMainForm& form, const QString& file, bool cur
             sketch->trigger();
         }
     }
-    form.computerClick();
+    form.calculate();
     if (auto* list = form.findChild<QComboBox*>(QStringLiteral("ComboBox5"))) {
         const QPointF inside(list->width() / 2.0, list->height() / 2.0);
         QMouseEvent move(QEvent::MouseMove, inside, list->mapToGlobal(inside), Qt::NoButton,
@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
 
     // The secondary windows' controls wait until the main window is on the screen.
     quendral::ui::WindowSet windows(quendral::ui::ContentBuild::Deferred);
-    quendral::ui::TMainForm& form = windows.mainForm();
+    quendral::ui::MainWindow& form = windows.mainForm();
     if (options.startupProbe) quendral::app::quitAfterFirstPaint(form);
     form.show();
     if (!options.designFile.isEmpty()) {

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "ui/after_first_paint.h"
+#include "ui/support/after_first_paint.h"
 
 namespace quendral::app {
 

@@ -3,7 +3,7 @@
 #include "cli/field_lines.h"
 #include "cli/input_error.h"
 #include "cli/sheet_input.h"
-#include "engine/landing_beam_loads.h"
+#include "engine/landing_beam/loads.h"
 #include "numeric/error.h"
 #include "sheet/design_file.h"
 

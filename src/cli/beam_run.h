@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/landing_beam.h"
+#include "engine/landing_beam/design.h"
 #include "sheet/given_texts.h"
 #include "sheet/memory_beam_form.h"
 #include "sheet/sheet_texts.h"

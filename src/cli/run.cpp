@@ -1,7 +1,7 @@
 #include "cli/run.h"
 
 #include "engine/calculate.h"
-#include "engine/section_fields.h"
+#include "engine/gbj10_89/section_fields.h"
 #include "numeric/error.h"
 
 namespace quendral::cli {

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "engine/arrangement_search.h"
-#include "engine/arrangement_text.h"
+#include "engine/common/gbk_text.h"
 #include "engine/design_basis.h"
-#include "engine/gb2010_calculate.h"
-#include "engine/gbk_text.h"
-#include "engine/section_fields.h"
+#include "engine/gb50010_2010/calculate.h"
+#include "engine/gbj10_89/arrangement_search.h"
+#include "engine/gbj10_89/arrangement_text.h"
+#include "engine/gbj10_89/section_fields.h"
 #include "numeric/error.h"
 #include "numeric/parse.h"
 #include "numeric/real48.h"

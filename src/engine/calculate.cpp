@@ -3,13 +3,13 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/arrangement_search.h"
+#include "engine/common/warnings.h"
 #include "engine/design_basis.h"
-#include "engine/gb2010_calculate.h"
-#include "engine/loads.h"
-#include "engine/materials.h"
-#include "engine/section_design.h"
-#include "engine/warnings.h"
+#include "engine/gb50010_2010/calculate.h"
+#include "engine/gbj10_89/arrangement_search.h"
+#include "engine/gbj10_89/loads.h"
+#include "engine/gbj10_89/materials.h"
+#include "engine/gbj10_89/section_design.h"
 #include "numeric/format.h"
 #include "numeric/parse.h"
 #include "numeric/real48.h"

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <span>
 
-#include "engine/materials.h"
-#include "engine/warnings.h"
+#include "engine/common/warnings.h"
+#include "engine/gbj10_89/materials.h"
 #include "numeric/error.h"
 #include "numeric/parse.h"
 #include "numeric/real48.h"

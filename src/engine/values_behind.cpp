@@ -2,7 +2,7 @@
 
 #include "engine/arrangement.h"
 #include "engine/calculate.h"
-#include "engine/section_fields.h"
+#include "engine/gbj10_89/section_fields.h"
 #include "numeric/error.h"
 #include "sheet/memory_beam_form.h"
 #include "sheet/memory_sheet.h"

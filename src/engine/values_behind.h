@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/design_values.h"
-#include "engine/landing_beam.h"
+#include "engine/landing_beam/design.h"
 #include "sheet/beam_texts.h"
 #include "sheet/sheet_texts.h"
 

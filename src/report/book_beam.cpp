@@ -2,9 +2,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/gb2010_materials.h"
-#include "engine/landing_beam_bars.h"
-#include "engine/landing_beam_loads.h"
+#include "engine/gb50010_2010/materials.h"
+#include "engine/landing_beam/bars.h"
+#include "engine/landing_beam/loads.h"
 #include "engine/values_behind.h"
 #include "numeric/parse.h"
 #include "report/book_chapters.h"

@@ -3,10 +3,10 @@
 #include <numbers>
 #include <optional>
 
-#include "engine/gb2010_bars.h"
-#include "engine/gb2010_flight.h"
-#include "engine/gb2010_materials.h"
-#include "engine/gb2010_serviceability.h"
+#include "engine/gb50010_2010/bars.h"
+#include "engine/gb50010_2010/flight.h"
+#include "engine/gb50010_2010/materials.h"
+#include "engine/gb50010_2010/serviceability.h"
 #include "numeric/error.h"
 #include "report/book_chapters.h"
 #include "report/book_text.h"

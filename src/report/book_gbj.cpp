@@ -2,8 +2,8 @@
 #include <numbers>
 #include <optional>
 
-#include "engine/loads.h"
-#include "engine/materials.h"
+#include "engine/gbj10_89/loads.h"
+#include "engine/gbj10_89/materials.h"
 #include "numeric/error.h"
 #include "numeric/parse.h"
 #include "report/book_chapters.h"

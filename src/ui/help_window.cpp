@@ -12,7 +12,7 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "ui/app_title.h"
+#include "ui/support/app_title.h"
 
 namespace quendral::ui {
 

@@ -2,13 +2,13 @@
 
 #include <QTimer>
 
-#include "ui/Lt1.h"
-#include "ui/Lt2.h"
-#include "ui/after_first_paint.h"
-#include "ui/prompts.h"
-#include "ui/ptl.h"
-#include "ui/sjypic.h"
-#include "ui/tb.h"
+#include "ui/about_window.h"
+#include "ui/geometry_dialog.h"
+#include "ui/landing_beam_window.h"
+#include "ui/main_window.h"
+#include "ui/picture_window.h"
+#include "ui/support/after_first_paint.h"
+#include "ui/support/prompts.h"
 
 namespace quendral::ui {
 
@@ -27,11 +27,11 @@ void buildOneByOne(QObject& context, Window* window, Later*... later) {
 }  // namespace
 
 WindowSet::WindowSet(ContentBuild build)
-    : mainForm_(std::make_unique<TMainForm>()),
-      aboutBox_(std::make_unique<TAboutBox>(nullptr, build)),
-      geometryDialog_(std::make_unique<TTBHS>(nullptr, build)),
-      photo_(std::make_unique<Tphoto>(nullptr, build)),
-      landingBeamWindow_(std::make_unique<Tptljs>(nullptr, build)) {
+    : mainForm_(std::make_unique<MainWindow>()),
+      aboutBox_(std::make_unique<AboutWindow>(nullptr, build)),
+      geometryDialog_(std::make_unique<GeometryDialog>(nullptr, build)),
+      photo_(std::make_unique<PictureWindow>(nullptr, build)),
+      landingBeamWindow_(std::make_unique<LandingBeamWindow>(nullptr, build)) {
     aboutBox_->setPictureWindow(photo_.get());
     // The secondary windows report their errors in the main window's error box.
     auto errorBox = [form = mainForm_.get()]() -> Prompts& { return form->prompts(); };

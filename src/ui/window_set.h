@@ -2,15 +2,15 @@
 
 #include <memory>
 
-#include "ui/content_build.h"
+#include "ui/support/content_build.h"
 
 namespace quendral::ui {
 
-class TAboutBox;
-class TMainForm;
-class Tphoto;
-class Tptljs;
-class TTBHS;
+class AboutWindow;
+class MainWindow;
+class PictureWindow;
+class LandingBeamWindow;
+class GeometryDialog;
 
 // The program's five windows, created once in this order and kept until the end: the main
 // window, the About window, the geometry conversion dialog, the picture window and the
@@ -26,18 +26,18 @@ public:
     WindowSet(const WindowSet&) = delete;
     WindowSet& operator=(const WindowSet&) = delete;
 
-    TMainForm& mainForm() { return *mainForm_; }
-    TAboutBox& aboutBox() { return *aboutBox_; }
-    TTBHS& geometryDialog() { return *geometryDialog_; }
-    Tphoto& photo() { return *photo_; }
-    Tptljs& landingBeamWindow() { return *landingBeamWindow_; }
+    MainWindow& mainForm() { return *mainForm_; }
+    AboutWindow& aboutBox() { return *aboutBox_; }
+    GeometryDialog& geometryDialog() { return *geometryDialog_; }
+    PictureWindow& photo() { return *photo_; }
+    LandingBeamWindow& landingBeamWindow() { return *landingBeamWindow_; }
 
 private:
-    std::unique_ptr<TMainForm> mainForm_;
-    std::unique_ptr<TAboutBox> aboutBox_;
-    std::unique_ptr<TTBHS> geometryDialog_;
-    std::unique_ptr<Tphoto> photo_;
-    std::unique_ptr<Tptljs> landingBeamWindow_;
+    std::unique_ptr<MainWindow> mainForm_;
+    std::unique_ptr<AboutWindow> aboutBox_;
+    std::unique_ptr<GeometryDialog> geometryDialog_;
+    std::unique_ptr<PictureWindow> photo_;
+    std::unique_ptr<LandingBeamWindow> landingBeamWindow_;
 };
 
 }  // namespace quendral::ui

@@ -1,4 +1,4 @@
-#include "engine/arrangement_search.h"
+#include "engine/gbj10_89/arrangement_search.h"
 
 #include <gtest/gtest.h>
 

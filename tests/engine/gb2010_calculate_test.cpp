@@ -1,5 +1,3 @@
-#include "engine/gb2010_calculate.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +7,7 @@
 
 #include "engine/arrangement.h"
 #include "engine/calculate.h"
+#include "engine/gb50010_2010/calculate.h"
 #include "engine/input_change.h"
 #include "engine/values_behind.h"
 #include "numeric/error.h"

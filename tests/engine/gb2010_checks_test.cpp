@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/calculate.h"
-#include "engine/gb2010_bars.h"
-#include "engine/gb2010_calculate.h"
-#include "engine/gb2010_serviceability.h"
+#include "engine/gb50010_2010/bars.h"
+#include "engine/gb50010_2010/calculate.h"
+#include "engine/gb50010_2010/serviceability.h"
 #include "numeric/format.h"
 #include "sheet/memory_sheet.h"
 

@@ -1,5 +1,3 @@
-#include "engine/landing_beam.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,8 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/landing_beam_bars.h"
-#include "engine/landing_beam_flight_load.h"
+#include "engine/landing_beam/bars.h"
+#include "engine/landing_beam/design.h"
+#include "engine/landing_beam/flight_load.h"
 #include "engine/values_behind.h"
 #include "numeric/error.h"
 #include "sheet/memory_beam_form.h"

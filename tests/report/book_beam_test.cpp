@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "book_reading.h"
-#include "engine/landing_beam.h"
+#include "engine/landing_beam/design.h"
 #include "numeric/error.h"
 #include "report/book.h"
 #include "sheet/memory_beam_form.h"

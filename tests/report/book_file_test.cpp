@@ -12,7 +12,7 @@
 #include <map>
 
 #include "engine/calculate.h"
-#include "engine/landing_beam.h"
+#include "engine/landing_beam/design.h"
 #include "numeric/error.h"
 #include "qt_messages.h"
 #include "report/book.h"

@@ -42,7 +42,7 @@ class CurrentCodeWindowTest : public QObject {
 
     std::unique_ptr<Program> program_;
 
-    quendral::ui::TMainForm& form() { return program_->form(); }
+    quendral::ui::MainWindow& form() { return program_->form(); }
     QComboBox* combo(const char* name) { return child<QComboBox>(form(), name); }
     QLineEdit* edit(const char* name) { return child<QLineEdit>(form(), name); }
     QString text(Field field) { return program_->text(field); }

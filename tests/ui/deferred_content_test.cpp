@@ -9,15 +9,15 @@
 
 #include "modal_driver.h"
 #include "recording_prompts.h"
-#include "ui/Lt1.h"
-#include "ui/Lt2.h"
-#include "ui/ptl.h"
-#include "ui/sjypic.h"
-#include "ui/tb.h"
+#include "ui/about_window.h"
+#include "ui/geometry_dialog.h"
+#include "ui/landing_beam_window.h"
+#include "ui/main_window.h"
+#include "ui/picture_window.h"
 #include "ui/window_set.h"
 
 using quendral::ui::ContentBuild;
-using quendral::ui::TMainForm;
+using quendral::ui::MainWindow;
 using quendral::ui::WindowSet;
 using quendral::ui::test::whenModalOpens;
 
@@ -86,8 +86,8 @@ void DeferredContentTest::builtAfterTheMainWindowsFirstPaint() {
 // The main window's first activation copies the four results; before the dialog's fields
 // exist they are the start texts the fields will have, and a conversion builds them.
 void DeferredContentTest::geometryDialogAnswersBeforeItsFieldsExist() {
-    quendral::ui::TTBHS deferred(nullptr, ContentBuild::Deferred);
-    quendral::ui::TTBHS built;
+    quendral::ui::GeometryDialog deferred(nullptr, ContentBuild::Deferred);
+    quendral::ui::GeometryDialog built;
     QVERIFY(!deferred.hasContent());
     QCOMPARE(deferred.treadWidthText(), built.treadWidthText());
     QCOMPARE(deferred.riserHeightText(), built.riserHeightText());
@@ -97,8 +97,8 @@ void DeferredContentTest::geometryDialogAnswersBeforeItsFieldsExist() {
 
     deferred.setDecimalSeparator('.');
     built.setDecimalSeparator('.');
-    deferred.BitBtn1Click();
-    built.BitBtn1Click();
+    deferred.convert();
+    built.convert();
     QVERIFY(deferred.hasContent());
     QCOMPARE(deferred.treadWidthText(), built.treadWidthText());
     QCOMPARE(deferred.spanText(), built.spanText());
@@ -110,14 +110,14 @@ void DeferredContentTest::windowOpenedEarlyIsComplete_data() {
     QTest::addColumn<Command>("open");
     QTest::addColumn<QString>("child");   // a control the open window must show
     QTest::addColumn<QString>("closer");  // the button that closes it, or "" to close it
-    QTest::newRow("About") << Command([](DeferredProgram& p) { p.windows.mainForm().aboutClick(); })
+    QTest::newRow("About") << Command([](DeferredProgram& p) { p.windows.mainForm().showAbout(); })
                            << "EmailLabel"
                            << "";
     QTest::newRow("geometry dialog")
-        << Command([](DeferredProgram& p) { p.windows.mainForm().OptionClick(); }) << "Edit6"
+        << Command([](DeferredProgram& p) { p.windows.mainForm().openGeometryDialog(); }) << "Edit6"
         << "BitBtn2";
     QTest::newRow("landing beam") << Command([](DeferredProgram& p) {
-        p.windows.mainForm().PtlpjClick();
+        p.windows.mainForm().openLandingBeam();
     }) << "Edit5"
                                   << "exit";
     QTest::newRow("picture") << Command([](DeferredProgram& p) { p.windows.photo().exec(); })
@@ -151,15 +151,15 @@ void DeferredContentTest::windowOpenedEarlyIsComplete() {
 
 // The band of the About window can be switched while its controls are still to come.
 void DeferredContentTest::aboutWindowMethodsBuildItsControls() {
-    quendral::ui::TAboutBox about(nullptr, ContentBuild::Deferred);
+    quendral::ui::AboutWindow about(nullptr, ContentBuild::Deferred);
     QVERIFY(!about.hasContent());
     about.alternateBand();
     QVERIFY(about.hasContent());
     QVERIFY(!about.findChild<QWidget*>("sm1")->isHidden());
     QVERIFY(about.findChild<QWidget*>("Label4")->isHidden());
 
-    quendral::ui::TAboutBox logo(nullptr, ContentBuild::Deferred);
-    logo.Image1Click();
+    quendral::ui::AboutWindow logo(nullptr, ContentBuild::Deferred);
+    logo.showPictureWindow();
     QCOMPARE(logo.findChild<QWidget*>("Image1")->toolTip(),
              QStringLiteral("详细介绍请浏览网址: https://quendral.example/"));
 }

@@ -30,15 +30,15 @@
 #include "recording_prompts.h"
 #include "scratch_settings.h"
 #include "sheet/design_file.h"
-#include "ui/Lt1.h"
-#include "ui/prompts.h"
-#include "ui/ptl.h"
-#include "ui/recent_designs.h"
+#include "ui/files/recent_designs.h"
+#include "ui/landing_beam_window.h"
+#include "ui/main_window.h"
+#include "ui/support/prompts.h"
 
 using quendral::sheet::BeamField;
 using quendral::sheet::Field;
+using quendral::ui::MainWindow;
 using quendral::ui::SaveChanges;
-using quendral::ui::TMainForm;
 using quendral::ui::test::Program;
 
 Q_DECLARE_METATYPE(quendral::ui::SaveChanges)
@@ -87,9 +87,9 @@ class DesignFileWindowTest : public QObject {
     std::unique_ptr<QTemporaryDir> folder_;  // each test's own
     std::unique_ptr<Program> program_;
 
-    TMainForm& form() { return program_->form(); }
+    MainWindow& form() { return program_->form(); }
     RecordingPrompts& prompts() { return *program_->prompts; }
-    quendral::ui::Tptljs& beamWindow() { return program_->windows.landingBeamWindow(); }
+    quendral::ui::LandingBeamWindow& beamWindow() { return program_->windows.landingBeamWindow(); }
     QString path(const QString& name) const { return folder_->filePath(name); }
 
     void startProgram() {
@@ -235,7 +235,7 @@ private slots:
         type(Field::SlabThickness, "130");
         type(Field::ConcreteGrade, "C35");
         type(Field::LiveLoad, "3.5");
-        form().computerClick();
+        form().calculate();
         // The worked beam: 250 x 400, span 3600, a uniform landing load of 35 kN/m.
         beamWindow().form().setText(BeamField::Width, "250");
         beamWindow().form().setText(BeamField::Depth, "400");
@@ -243,7 +243,7 @@ private slots:
         beamWindow().form().setText(BeamField::SlabLoad, "35");
         beamWindow().offerFlightLoad(form().designSheet().text(Field::LandingBeamLoad),
                                      form().decimalSeparator());
-        beamWindow().computerClick();
+        beamWindow().design();
         QVERIFY(!text(Field::MidSpanBars).isEmpty());
         QVERIFY2(!beamWindow().text(BeamField::Stirrups).empty(),
                  qPrintable((prompts().warnings + prompts().errors).join('\n')));
@@ -398,7 +398,7 @@ private slots:
     // results wait for Calculate.
     void droppedFileOpens() {
         writeFile(path("dropped.qdsn"), "# Quendral design sheet 1\nEdit1=280\nEdit99=1\n");
-        form().computerClick();
+        form().calculate();
         QVERIFY(!text(Field::DesignLoad).trimmed().isEmpty());
         QWidget* field = form().findChild<QLineEdit*>("Edit3");
         QMimeData two;

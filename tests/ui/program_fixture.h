@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "recording_prompts.h"
-#include "ui/Lt1.h"
+#include "ui/main_window.h"
 #include "ui/window_set.h"
 
 namespace quendral::ui::test {
@@ -21,7 +21,7 @@ struct Program {
         form().setPrompts(std::move(recorder));
         form().show();
     }
-    TMainForm& form() { return windows.mainForm(); }
+    MainWindow& form() { return windows.mainForm(); }
 
     // Once a secondary window has closed, the main window becomes active again; its
     // activation runs the hand-back.

@@ -21,13 +21,13 @@
 #include "recording_prompts.h"
 #include "scratch_settings.h"
 #include "sheet/fields.h"
-#include "ui/Lt1.h"
-#include "ui/Lt2.h"
-#include "ui/prompts.h"
+#include "ui/about_window.h"
+#include "ui/main_window.h"
+#include "ui/support/prompts.h"
 #include "ui/window_set.h"
 
 using quendral::sheet::Field;
-using quendral::ui::TMainForm;
+using quendral::ui::MainWindow;
 using quendral::ui::WidgetPrompts;
 using quendral::ui::WindowSet;
 
@@ -115,7 +115,7 @@ class RandomUser : public QObject {
     static constexpr qint64 kMostMilliseconds = 60000;
 
 public:
-    RandomUser(TMainForm& form, unsigned seed, unsigned steps)
+    RandomUser(MainWindow& form, unsigned seed, unsigned steps)
         : form_(form), random_(seed), stepsLeft_(steps) {}
 
     void start() {
@@ -200,7 +200,7 @@ private:
             QWidget* window = front();
             if (window->windowFlags() & Qt::WindowCloseButtonHint) window->close();
         } else {
-            form_.Timer1Timer();  // a tick of the zero-geometry guard at any moment
+            form_.guardZeroGeometry();  // a tick of the zero-geometry guard at any moment
         }
     }
 
@@ -275,7 +275,7 @@ private:
         }
     }
 
-    TMainForm& form_;
+    MainWindow& form_;
     std::mt19937 random_;
     unsigned stepsLeft_;
     QElapsedTimer clock_;
@@ -298,7 +298,7 @@ private slots:
     // opens no second box over it.
     void errorWhileAnErrorBoxIsOpen() {
         WindowSet windows;
-        TMainForm& form = windows.mainForm();
+        MainWindow& form = windows.mainForm();
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.designSheet().setText(Field::TreadWidth, "0");  // Calculate divides by zero
@@ -306,7 +306,7 @@ private slots:
         QStringList shown;
         QTimer::singleShot(0, &form, [&] {
             shown << boxTexts();
-            form.computerClick();
+            form.calculate();
             mostBoxes = std::max(mostBoxes, openMessageBoxes());
             QApplication::activeModalWidget()->close();
         });
@@ -329,7 +329,7 @@ private slots:
         const unsigned steps = environmentNumber("QUENDRAL_RANDOM_STEPS", 4000);
         QTemporaryDir scratch;
         WindowSet windows;
-        TMainForm& form = windows.mainForm();
+        MainWindow& form = windows.mainForm();
         form.setPrompts(std::make_unique<BoxesWithoutSaveDialog>(form, scratch.path()));
         windows.aboutBox().setLinkOpener([](const QUrl&) {});  // no browser is started
         form.show();
@@ -350,7 +350,7 @@ private slots:
                 form.designSheet().setText(info.field, info.startText);
         }
         form.designSheet().setText(Field::SupportArea, "");
-        form.computerClick();
+        form.calculate();
         QCOMPARE(QString::fromStdString(form.designSheet().text(Field::SupportArea)),
                  QString("#150.00"));
         QVERIFY2(prompts.errors.isEmpty(), qPrintable(prompts.errors.join('\n')));

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "ui/prompts.h"
+#include "ui/support/prompts.h"
 
 // Answers the program's questions without showing anything and keeps what it was asked, so a
 // test never waits in a message box's event loop.

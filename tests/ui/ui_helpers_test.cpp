@@ -14,15 +14,15 @@
 
 #include "numeric/error.h"
 #include "recording_prompts.h"
-#include "ui/chinese_qt_texts.h"
-#include "ui/decimal_separator.h"
-#include "ui/enter_navigation.h"
-#include "ui/error_boundary.h"
-#include "ui/hint_tracker.h"
-#include "ui/prompts.h"
-#include "ui/room_for_texts.h"
-#include "ui/text_colour.h"
-#include "ui/typing_limit.h"
+#include "ui/support/chinese_qt_texts.h"
+#include "ui/support/decimal_separator.h"
+#include "ui/support/enter_navigation.h"
+#include "ui/support/error_boundary.h"
+#include "ui/support/hint_tracker.h"
+#include "ui/support/prompts.h"
+#include "ui/support/room_for_texts.h"
+#include "ui/support/text_colour.h"
+#include "ui/support/typing_limit.h"
 
 using namespace quendral::ui;
 

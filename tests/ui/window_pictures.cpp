@@ -10,9 +10,9 @@
 #include <QTest>
 #include <utility>
 
-#include "ui/Lt2.h"
-#include "ui/ptl.h"
-#include "ui/tb.h"
+#include "ui/about_window.h"
+#include "ui/geometry_dialog.h"
+#include "ui/landing_beam_window.h"
 
 namespace {
 
@@ -44,14 +44,16 @@ QPixmap withCaption(QWidget& window) {
 
 // The worked beam: 250 x 400, span 3600, the flight's 18.66 kN/m and a uniform landing load
 // of 35 kN/m, in C30 with HRB400 bars.
-void designBeam(quendral::ui::Tptljs& window) {
-    window.setMainSheet([] { return quendral::ui::Tptljs::MainSheet{"C30", "HRB400", '.'}; });
+void designBeam(quendral::ui::LandingBeamWindow& window) {
+    window.setMainSheet([] {
+        return quendral::ui::LandingBeamWindow::MainSheet{"C30", "HRB400", '.'};
+    });
     for (const auto& [name, text] :
          {std::pair{"Edit1", "250"}, std::pair{"Edit2", "400"}, std::pair{"Edit5", "3600"},
           std::pair{"Edit6", "18.66"}, std::pair{"Edit3", "35"}}) {
         window.findChild<QLineEdit*>(QString::fromUtf8(name))->setText(QString::fromUtf8(text));
     }
-    window.computerClick();
+    window.design();
 }
 
 bool save(QWidget& window, const QDir& folder, const char* name) {
@@ -67,11 +69,11 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
 
-    quendral::ui::TTBHS geometry;
+    quendral::ui::GeometryDialog geometry;
     geometry.setDecimalSeparator('.');
-    geometry.BitBtn1Click();
-    quendral::ui::TAboutBox about;
-    quendral::ui::Tptljs landingBeam;
+    geometry.convert();
+    quendral::ui::AboutWindow about;
+    quendral::ui::LandingBeamWindow landingBeam;
     designBeam(landingBeam);
 
     const bool saved = save(geometry, folder, "geometry-dialog.png") &&

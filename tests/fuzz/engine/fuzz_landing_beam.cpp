@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/landing_beam.h"
+#include "engine/landing_beam/design.h"
 #include "numeric/error.h"
 #include "sheet/memory_beam_form.h"
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/arrangement.h"
+#include "engine/common/warnings.h"
+#include "sheet/fields.h"
+
+namespace quendral::engine {
+
+// The fields and texts that belong to one design section of the flight.
+//   sectionFields(Section::MidSpan).list == Field::MidSpanBars, .hidden == Field::MidSpanProvided
+struct SectionFields {
+    sheet::Field moment;             // the design moment
+    sheet::Field area;               // the required area
+    sheet::Field list;               // the bar arrangements
+    sheet::Field hidden;             // the provided area for the report
+    std::string_view hintPrefix;     // put before the provided area in the list's hint
+    std::string_view overLimitText;  // warning when the compression depth passes its limit
+};
+
+inline const SectionFields& sectionFields(Section section) {
+    static const SectionFields kMidSpan{
+        sheet::Field::MidSpanMoment,   sheet::Field::MidSpanArea,     sheet::Field::MidSpanBars,
+        sheet::Field::MidSpanProvided, "   梯板跨中实配钢筋面积As= ", kMidSpanOverLimit};
+    static const SectionFields kSupport{
+        sheet::Field::SupportMoment,   sheet::Field::SupportArea,     sheet::Field::SupportBars,
+        sheet::Field::SupportProvided, "   梯板支座实配钢筋面积As= ", kSupportOverLimit};
+    return section == Section::MidSpan ? kMidSpan : kSupport;
+}
+
+}  // namespace quendral::engine

@@ -1,0 +1,21 @@
+#include "engine/landing_beam/flight_load.h"
+
+#include <algorithm>
+
+#include "sheet/beam_fields.h"
+
+namespace quendral::engine::gb2010 {
+
+std::optional<std::string> flightLoadOnOpening(std::string_view shown,
+                                               const std::optional<std::string>& lastTaken,
+                                               std::string_view lineLoad, char decimalSeparator) {
+    if (lineLoad.find_first_not_of(' ') == std::string_view::npos) return std::nullopt;
+    const bool untouched = shown == sheet::info(sheet::BeamField::FlightLoad).startText ||
+                           (lastTaken && shown == *lastTaken);
+    if (!untouched) return std::nullopt;
+    std::string taken(lineLoad);
+    std::replace(taken.begin(), taken.end(), decimalSeparator, '.');
+    return taken;
+}
+
+}  // namespace quendral::engine::gb2010

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "sheet/beam_fields.h"
+#include "sheet/beam_form.h"
+#include "ui/support/secondary_window.h"
+
+namespace quendral::ui {
+
+class WidgetBeamForm;
+
+// The landing-beam window: the inputs of the landing beam that carries the flight and, on a
+// GB 50010-2010 sheet, the beam's design into the result fields. What the user typed stays
+// for the next showing. It has no title-bar buttons: 返回 closes it, and 计算 as well where
+// there is no design to run. Its texts are those a design file keeps: while its controls are
+// not built yet, the fields' start texts.
+class LandingBeamWindow : public SecondaryWindow, public sheet::BeamTexts {
+    Q_OBJECT
+public:
+    // What the design takes from the main sheet: its grades and the decimal separator its
+    // numbers are written with.
+    struct MainSheet {
+        std::string concreteGrade;
+        std::string steelGrade;
+        char decimalSeparator = '.';
+    };
+    using MainSheetReader = std::function<std::optional<MainSheet>()>;
+
+    explicit LandingBeamWindow(QWidget* parent = nullptr,
+                               ContentBuild build = ContentBuild::Immediate);
+    ~LandingBeamWindow() override;
+
+    // Where 计算 and the two lists read the main sheet, at each use. nullopt, or no reader at
+    // all, stands for a sheet whose basis has no landing-beam design: 计算 then only closes
+    // the window, and a pick or text in the lists is taken as it is.
+    void setMainSheet(MainSheetReader reader) { mainSheet_ = std::move(reader); }
+    // Called after the design has given a field a new hint, so that the status panel can show
+    // it at once.
+    void setHintChanged(std::function<void()> hintChanged) {
+        hintChanged_ = std::move(hintChanged);
+    }
+
+    // Called after any input of the window has changed, the mark included, whether typed or
+    // set.
+    void setInputsChanged(std::function<void()> inputsChanged) {
+        inputsChanged_ = std::move(inputsChanged);
+    }
+
+    std::string text(sheet::BeamField field) const override;
+    // The window's fields: as an opened design file sets them, each as the user's typing
+    // would, and as the calculation book reads the beam's design; the controls are built
+    // first.
+    sheet::BeamForm& form();
+
+    // Before a showing: the flight's line load R (the main sheet's Edit12, written with
+    // decimalSeparator) goes into Edit6 unless the user has typed a load of their own there
+    // (flightLoadOnOpening). A new load clears the results designed for the old one.
+    //   Edit6 "0.1", R "18.66" -> Edit6 "18.66";  Edit6 "25" typed -> stays "25"
+    void offerFlightLoad(std::string_view lineLoad, char decimalSeparator);
+
+    // The 计算 button: designs the beam into the result fields and leaves the window open;
+    // a warning that stops the design puts the focus on the field to correct, an error shows
+    // in the error box. Without a design to run (see setMainSheet) it closes the window.
+    void design();
+
+private:
+    void buildContent() override;
+    std::optional<MainSheet> mainSheet() const;
+    // A changed input of the beam: on a sheet with a design, the results go (see
+    // clearLandingBeamResults); elsewhere the window only holds what is typed.
+    void inputChanged();
+    void listChanged(sheet::BeamField list);
+
+    std::unique_ptr<WidgetBeamForm> form_;
+    MainSheetReader mainSheet_;
+    std::function<void()> hintChanged_;
+    std::function<void()> inputsChanged_;
+    // The R that Edit6 took last: while Edit6 still shows it, the user has not typed there.
+    std::optional<std::string> lastFlightLoad_;
+};
+
+}  // namespace quendral::ui

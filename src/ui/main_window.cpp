@@ -1,0 +1,416 @@
+#include "ui/main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDropEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+
+#include "engine/arrangement.h"
+#include "engine/calculate.h"
+#include "engine/input_change.h"
+#include "engine/values_behind.h"
+#include "report/book.h"
+#include "report/report.h"
+#include "ui/about_window.h"
+#include "ui/files/design_files.h"
+#include "ui/forms/widget_sheet.h"
+#include "ui/geometry_dialog.h"
+#include "ui/help_window.h"
+#include "ui/landing_beam_window.h"
+#include "ui/support/access_keys.h"
+#include "ui/support/app_title.h"
+#include "ui/support/decimal_separator.h"
+#include "ui/support/enter_navigation.h"
+#include "ui/support/error_boundary.h"
+#include "ui/support/flight_sketch_panel.h"
+#include "ui/support/hint_tracker.h"
+#include "ui/support/prompts.h"
+
+namespace quendral::ui {
+
+using sheet::Command;
+using sheet::Field;
+
+MainWindow::MainWindow()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName("MainForm");
+    setWindowTitle(QString::fromUtf8(kApplicationTitle));
+    controls_ = buildMainWindowControls(*this);
+    prompts_ = std::make_unique<WidgetPrompts>(*this);
+    hints_ = new HintTracker(this);
+    sheet_ = std::make_unique<WidgetSheet>(
+        controls_.sheet, [this]() -> Prompts& { return *prompts_; }, [this] { hints_->refresh(); });
+    decimalSeparator_ = decimalSeparatorOf(QLocale::system());
+    showLocalNumbers();
+
+    connect(hints_, &HintTracker::hintChanged, this, [this] { showHint(); });
+    connectFields();
+    designFiles_ = std::make_unique<DesignFiles>(
+        *this, *sheet_, [this]() -> Prompts& { return *prompts_; },
+        [this] { return decimalSeparator_; });
+    // A design file dropped anywhere on the window opens.
+    setAcceptDrops(true);
+    connect(controls_.sheet.computer, &QPushButton::clicked, this, &MainWindow::calculate);
+    connect(controls_.sheet.save, &QPushButton::clicked, this, &MainWindow::save);
+    connect(controls_.help, &QPushButton::clicked, this, &MainWindow::showHelp);
+    connect(controls_.about, &QPushButton::clicked, this, &MainWindow::showAbout);
+    connect(controls_.exit, &QPushButton::clicked, this, &QWidget::close);
+    connect(controls_.option, &QPushButton::clicked, this, &MainWindow::openGeometryDialog);
+    connect(controls_.sheet.landingBeam, &QPushButton::clicked, this, &MainWindow::openLandingBeam);
+
+    zeroGeometryTimer_ = new QTimer(this);
+    zeroGeometryTimer_->setObjectName("Timer1");
+    zeroGeometryTimer_->setInterval(100);
+    connect(zeroGeometryTimer_, &QTimer::timeout, this, &MainWindow::guardZeroGeometry);
+    aboutBandTimer_ = new QTimer(this);
+    aboutBandTimer_->setObjectName("Timer2");
+    aboutBandTimer_->setInterval(3000);
+    connect(aboutBandTimer_, &QTimer::timeout, this, &MainWindow::alternateAboutBand);
+
+    showDesignBasis();
+    buildMenus();
+
+    // A report and the landing-beam window each wait for a completed calculation.
+    sheet_->setEnabled(Command::Save, false);
+    sheet_->setEnabled(Command::LandingBeam, false);
+
+    // Enter, F1 and the access keys of disabled buttons are seen before the focused control
+    // sees them.
+    qApp->installEventFilter(this);
+    sheet_->widget(Field::TreadWidth)->installEventFilter(this);
+    sheet_->widget(Field::TreadWidth)->setFocus();
+    zeroGeometryTimer_->start();
+}
+
+MainWindow::~MainWindow() {
+    // No key, focus or activation reaches a window whose sheet is going.
+    if (qApp) qApp->removeEventFilter(this);
+    sheet_->widget(Field::TreadWidth)->removeEventFilter(this);
+}
+
+void MainWindow::attachWindows(AboutWindow& about, GeometryDialog& geometry,
+                               LandingBeamWindow& landingBeam) {
+    about_ = &about;
+    geometry_ = &geometry;
+    landingBeam_ = &landingBeam;
+    for (QWidget* window : {static_cast<QWidget*>(about_), static_cast<QWidget*>(geometry_),
+                            static_cast<QWidget*>(landingBeam_)}) {
+        window->installEventFilter(this);
+    }
+    // The landing beam is designed with this sheet's grades, on the current codes only.
+    landingBeam_->setMainSheet([this]() -> std::optional<LandingBeamWindow::MainSheet> {
+        if (!onCurrentCode()) return std::nullopt;
+        return LandingBeamWindow::MainSheet{sheet_->text(Field::ConcreteGrade),
+                                            sheet_->text(Field::SteelGrade), decimalSeparator_};
+    });
+    landingBeam_->setHintChanged([this] { hints_->refresh(); });
+    designFiles_->attachLandingBeam(*landingBeam_);
+}
+
+void MainWindow::setPrompts(std::unique_ptr<Prompts> prompts) { prompts_ = std::move(prompts); }
+
+sheet::Sheet& MainWindow::designSheet() { return *sheet_; }
+
+template <typename Handler>
+void MainWindow::guarded(Handler&& handler) {
+    reportErrors(*prompts_, std::forward<Handler>(handler));
+}
+
+void MainWindow::connectFields() {
+    for (const sheet::FieldInfo& info : sheet::fields()) {
+        const Field field = info.field;
+        if (info.kind == sheet::Kind::Input && field != Field::SlabMark) {
+            sheet_->whenChanged(field, *this, [this, field] {
+                guarded([&] { engine::inputChanged(*sheet_, field); });
+                if (field == Field::DesignCode) showDesignBasis();
+            });
+        } else if (info.kind == sheet::Kind::Arrangement) {
+            const auto section =
+                field == Field::MidSpanBars ? engine::Section::MidSpan : engine::Section::Support;
+            connect(sheet_->combo(field), &QComboBox::editTextChanged, this, [this, section] {
+                guarded([&] { engine::reevaluate(*sheet_, section, decimalSeparator_); });
+            });
+        }
+    }
+}
+
+void MainWindow::showLocalNumbers() {
+    // The fields read with the strict parse start with the locale's separator, as do the
+    // crack limit's items, so the start sheet calculates in every locale.
+    for (const Field field : {Field::QuasiPermanent, Field::CrackLimit}) {
+        sheet_->setText(field,
+                        sheet::localText(field, sheet::info(field).startText, decimalSeparator_));
+    }
+    sheet_->clearItems(Field::CrackLimit);
+    for (const std::string_view item : sheet::items(Field::CrackLimit)) {
+        sheet_->addItem(Field::CrackLimit,
+                        sheet::localText(Field::CrackLimit, item, decimalSeparator_));
+    }
+}
+
+void MainWindow::buildMenus() {
+    // A slim menu bar above the sheet, which keeps its fields where they were.
+    auto* menus = new QMenuBar(this);
+    menus->setObjectName("MainMenu");
+    layout()->setMenuBar(menus);
+
+    // The elevation of the flight, beside the groups, on request; it follows the geometry.
+    sketch_ = new FlightSketchPanel(*sheet_, this);
+    sketch_->hide();
+    controls_.besideGroups->addWidget(sketch_);
+    for (const Field field :
+         {Field::TreadWidth, Field::RiserHeight, Field::SlabThickness, Field::Span}) {
+        connect(sheet_->edit(field), &QLineEdit::textChanged, sketch_,
+                qOverload<>(&QWidget::update));
+    }
+    designFiles_->addMenu(*menus);
+    QMenu* view = menus->addMenu(QStringLiteral("视图(&V)"));
+    sketchAction_ = view->addAction(QStringLiteral("梯段示意图(&S)"));
+    sketchAction_->setObjectName("ShowSketch");
+    sketchAction_->setCheckable(true);
+    sketchAction_->setShortcut(Qt::Key_F3);
+    sketchAction_->setStatusTip(QStringLiteral("   在右侧显示或隐藏梯段示意图(F3)"));
+    connect(sketchAction_, &QAction::toggled, sketch_, &QWidget::setVisible);
+
+    // The status panel shows the hint of the menu entry under the pointer, and the control's
+    // again once the menu has closed.
+    for (QMenu* menu : menus->findChildren<QMenu*>()) {
+        connect(menu, &QMenu::hovered, this,
+                [this](QAction* entry) { controls_.zdl->setText(entry->statusTip()); });
+        connect(menu, &QMenu::aboutToHide, this, [this] { showHint(); });
+    }
+}
+
+bool MainWindow::onCurrentCode() const {
+    return sheet::designBasisOf(sheet_->text(Field::DesignCode)) ==
+           sheet::DesignBasis::Gb50010_2010;
+}
+
+void MainWindow::showDesignBasis() {
+    // The original sheet looks as it always has; the current codes add their own inputs and
+    // the serviceability group, and the window grows to hold them.
+    const bool currentCode = onCurrentCode();
+    for (QWidget* widget : controls_.currentCodeOnly) widget->setVisible(currentCode);
+}
+
+void MainWindow::calculate() {
+    // A completed calculation sets the command states itself.
+    guarded([&] { engine::calculate(*sheet_, decimalSeparator_); });
+}
+
+void MainWindow::save() {
+    guarded([&] {
+        const std::optional<QString> path =
+            prompts_->askSavePath(report::proposedFileName(*sheet_));
+        if (!path) return;
+        if (isBookPath(*path)) {
+            // The book of the results as they stand; their numbers at full precision come
+            // from the same design worked again, when the results are still those of the
+            // inputs. The landing beam's design goes in on the same terms. The report of the
+            // same calculation may still follow.
+            const std::optional<engine::DesignValues> values =
+                engine::valuesBehind(*sheet_, decimalSeparator_);
+            const sheet::BeamTexts* beam =
+                landingBeam_ && onCurrentCode() ? &landingBeam_->form() : nullptr;
+            report::saveBook(*sheet_, values.value_or(engine::DesignValues{}), *path,
+                             QLocale::system(), QDateTime::currentDateTime(), decimalSeparator_,
+                             beam);
+            return;
+        }
+        report::saveReport(*sheet_, *path, QLocale::system(), QDateTime::currentDateTime());
+        sheet_->setEnabled(Command::Save, false);
+    });
+}
+
+void MainWindow::showHelp() {
+    if (!helpWindow_) helpWindow_ = new HelpWindow(this);
+    helpWindow_->showContents();
+}
+
+void MainWindow::showModal(QDialog* window) {
+    if (!window) return;
+    window->exec();
+    // The main window is the active one again, whatever the platform picks after a window
+    // without owner closes; its activation runs the hand-back.
+    activateWindow();
+}
+
+void MainWindow::showAbout() {
+    aboutBandTimer_->start();
+    showModal(about_);
+}
+
+void MainWindow::openGeometryDialog() { showModal(geometry_); }
+
+void MainWindow::openLandingBeam() {
+    if (!onCurrentCode()) {
+        // The original codes give no shear design for the beam: the window only takes its
+        // inputs, once per completed calculation.
+        prompts_->warning(QStringLiteral("安民告示"),
+                          QStringLiteral("本模块正在开发,暂时不能使用"));
+        showModal(landingBeam_);
+        sheet_->setEnabled(Command::LandingBeam, false);
+        return;
+    }
+    // The beam carries the flight's line load, unless the user has typed a load of their own.
+    if (landingBeam_) {
+        guarded([&] {
+            landingBeam_->offerFlightLoad(sheet_->text(Field::LandingBeamLoad), decimalSeparator_);
+        });
+    }
+    showModal(landingBeam_);
+}
+
+void MainWindow::openDesign(const QString& path) {
+    guarded([&] { designFiles_->open(path); });
+}
+
+void MainWindow::guardZeroGeometry() {
+    // Ticks go on while an error box is open; the box stays the only one (see Prompts).
+    guarded([&] { engine::guardZeroGeometry(*sheet_); });
+}
+
+void MainWindow::alternateAboutBand() {
+    if (about_) about_->alternateBand();
+}
+
+void MainWindow::takeGeometryBack() {
+    // The geometry dialog's results come over when the user returns from that dialog (and at
+    // start, where they equal the sheet's defaults). Returning from the About or the
+    // landing-beam window leaves the geometry the user typed alone, and so does the start
+    // when a design file has been opened before the window first became active.
+    const bool fromGeometryDialog = returningFrom_ == geometry_ ||
+                                    (returningFrom_ == nullptr && designFiles_->path().isEmpty());
+    guarded([&] {
+        if (geometry_ && fromGeometryDialog) {
+            sheet_->setText(Field::TreadWidth, geometry_->treadWidthText().toStdString());
+            sheet_->setText(Field::RiserHeight, geometry_->riserHeightText().toStdString());
+            sheet_->setText(Field::SlabThickness, geometry_->slabThicknessText().toStdString());
+            sheet_->setText(Field::Span, geometry_->spanText().toStdString());
+        }
+    });
+    aboutBandTimer_->stop();
+}
+
+void MainWindow::showHint() { controls_.zdl->setText(hints_->currentHint()); }
+
+bool MainWindow::event(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::WindowActivate:
+            // Only a return from one of the program's own windows counts, not one from
+            // another program, a message box or the save dialog.
+            if (!activatedOnce_ || returningFrom_) {
+                activatedOnce_ = true;
+                takeGeometryBack();
+                returningFrom_ = nullptr;
+            }
+            break;
+        case QEvent::LocaleChange:
+            decimalSeparator_ = decimalSeparatorOf(QLocale::system());
+            break;
+        case QEvent::Show:
+            if (!activatedOnce_) {
+                const QRect screenArea = screen()->availableGeometry();
+                move(screenArea.center() - frameGeometry().center() + pos());
+            }
+            showHint();
+            break;
+        default:
+            break;
+    }
+    return QWidget::event(event);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::WindowActivate:
+            if (watched == about_ || watched == geometry_ || watched == landingBeam_) {
+                returningFrom_ = static_cast<QWidget*>(watched);
+            }
+            break;
+        case QEvent::FocusIn:
+            if (watched == sheet_->widget(Field::TreadWidth)) showHint();
+            break;
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            if (watched->isWidgetType()) return takeDrop(*static_cast<QWidget*>(watched), *event);
+            break;
+        case QEvent::KeyPress:
+            if (watched->isWidgetType()) {
+                auto& receiver = *static_cast<QWidget*>(watched);
+                const auto& key = *static_cast<QKeyEvent*>(event);
+                // In any window of the program, not only this one.
+                if (isAccessKeyOfDisabledButton(*receiver.window(), key)) return true;
+                return previewKey(receiver, key);
+            }
+            break;
+        default:
+            break;
+    }
+    return false;
+}
+
+bool MainWindow::takeDrop(QWidget& receiver, QEvent& event) {
+    // A design file is taken wherever it is dropped on this window, over a field too, which
+    // would otherwise take its name as typed text; any other drag goes on as it would.
+    if (receiver.window() != this) return false;
+    auto& drag = static_cast<QDropEvent&>(event);
+    const QString file = droppedFile(*drag.mimeData());
+    if (file.isEmpty()) return false;
+    // Never a move: the file stays where it is.
+    if (!(drag.possibleActions() & Qt::CopyAction)) return false;
+    drag.setDropAction(Qt::CopyAction);
+    drag.accept();
+    if (event.type() == QEvent::Drop) {
+        // Opened once the drop is over: the questions and boxes of opening are no part of it.
+        QTimer::singleShot(0, this, [this, file] { openDesign(file); });
+    }
+    return true;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    bool leave = false;
+    guarded([&] { leave = designFiles_->readyToLeave(); });
+    if (leave) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+bool MainWindow::previewKey(QWidget& receiver, const QKeyEvent& key) {
+    // The key is previewed once, on its way to the focused control of this window.
+    if (receiver.window() != this || &receiver != QApplication::focusWidget()) return false;
+    if (key.key() == Qt::Key_F1) {
+        showHelp();
+        return false;  // the focused control still receives F1
+    }
+    if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) return false;
+    if (key.modifiers() & Qt::ControlModifier) return false;
+    if (auto* button = qobject_cast<QPushButton*>(&receiver)) {
+        button->click();
+        return true;
+    }
+    if (QWidget* next = nextOnEnter(controls_.tabOrder, &receiver)) {
+        // As after Tab, the control that has the focus shows it with its focus frame, so the
+        // user sees which button the next Enter presses.
+        setAttribute(Qt::WA_KeyboardFocusChange);
+        next->setFocus(Qt::TabFocusReason);
+    }
+    return true;
+}
+
+}  // namespace quendral::ui

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+
+#include "sheet/fields.h"
+#include "ui/forms/main_window_controls.h"
+
+class QAction;
+class QDialog;
+class QLabel;
+
+namespace quendral::ui {
+
+class DesignFiles;
+class FlightSketchPanel;
+class HelpWindow;
+class HintTracker;
+class Prompts;
+class AboutWindow;
+class LandingBeamWindow;
+class GeometryDialog;
+class WidgetSheet;
+
+// The main window: the design sheet with its commands. It wires the controls to the
+// engine and to the report; every handler runs inside the error box's boundary.
+class MainWindow : public QWidget {
+    Q_OBJECT
+public:
+    MainWindow();
+    ~MainWindow() override;
+
+    // The secondary windows, created after this one; the commands show them and the
+    // activation hand-back reads the geometry dialog.
+    void attachWindows(AboutWindow& about, GeometryDialog& geometry,
+                       LandingBeamWindow& landingBeam);
+
+    // Message boxes and the save dialog go through prompts; the window tests put their own
+    // recorder here.
+    void setPrompts(std::unique_ptr<Prompts> prompts);
+    Prompts& prompts() { return *prompts_; }
+
+    sheet::Sheet& designSheet();
+    // The design files of both windows' inputs: the 文件 menu's commands.
+    DesignFiles& designFiles() { return *designFiles_; }
+    char decimalSeparator() const { return decimalSeparator_; }
+    QTimer& zeroGeometryTimer() { return *zeroGeometryTimer_; }
+    QTimer& aboutBandTimer() { return *aboutBandTimer_; }
+    HelpWindow* helpWindow() { return helpWindow_; }  // nullptr until Help is first used
+
+    // The commands, as the buttons run them.
+    void calculate();
+    void save();
+    void showHelp();
+    void showAbout();
+    void openGeometryDialog();
+    void openLandingBeam();
+    // Opens a design file named on the command line or dropped on the window.
+    void openDesign(const QString& path);
+
+    // The timers' ticks and the activation hand-back.
+    void guardZeroGeometry();
+    void alternateAboutBand();
+    void takeGeometryBack();
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    template <typename Handler>
+    void guarded(Handler&& handler);
+    void connectFields();
+    bool onCurrentCode() const;
+    void showDesignBasis();
+    void buildMenus();
+    void showLocalNumbers();
+    bool previewKey(QWidget& receiver, const QKeyEvent& key);
+    bool takeDrop(QWidget& receiver, QEvent& event);
+    void showHint();
+    void showModal(QDialog* window);
+
+    MainWindowControls controls_;
+    std::unique_ptr<Prompts> prompts_;
+    std::unique_ptr<WidgetSheet> sheet_;
+    HintTracker* hints_ = nullptr;
+    // Goes before the sheet it watches.
+    std::unique_ptr<DesignFiles> designFiles_;
+    FlightSketchPanel* sketch_ = nullptr;
+    QAction* sketchAction_ = nullptr;
+    HelpWindow* helpWindow_ = nullptr;
+    QTimer* zeroGeometryTimer_ = nullptr;
+    QTimer* aboutBandTimer_ = nullptr;
+    AboutWindow* about_ = nullptr;
+    GeometryDialog* geometry_ = nullptr;
+    LandingBeamWindow* landingBeam_ = nullptr;
+    char decimalSeparator_ = '.';
+    bool activatedOnce_ = false;
+    QWidget* returningFrom_ = nullptr;  // the own window the focus comes back from
+};
+
+}  // namespace quendral::ui

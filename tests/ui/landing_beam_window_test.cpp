@@ -1,0 +1,611 @@
+#include "ui/landing_beam_window.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+
+#include "modal_driver.h"
+#include "program_fixture.h"
+#include "recording_prompts.h"
+#include "sheet/beam_fields.h"
+#include "sheet/fields.h"
+
+using quendral::sheet::Field;
+using quendral::ui::LandingBeamWindow;
+using quendral::ui::test::Program;
+using quendral::ui::test::whenModalOpens;
+
+namespace {
+
+template <typename Widget>
+Widget& child(const QWidget& window, const char* name) {
+    auto* widget = window.findChild<Widget*>(QString::fromUtf8(name));
+    if (!widget) qFatal("no element %s", name);
+    return *widget;
+}
+
+QPushButton& landingBeamButton(quendral::ui::MainWindow& form) {
+    return child<QPushButton>(form, "Ptlpj");
+}
+
+// Presses Ptlpj and leaves the landing-beam window with the button named closeWith.
+void openLandingBeamWindow(Program& program, const char* closeWith) {
+    whenModalOpens([closeWith](QWidget& window) {
+        QTest::mouseClick(&child<QPushButton>(window, closeWith), Qt::LeftButton);
+    });
+    program.form().openLandingBeam();
+}
+
+// Presses Ptlpj, works the landing-beam window with work and leaves it with 返回.
+void workLandingBeamWindow(Program& program, const std::function<void(QWidget&)>& work) {
+    whenModalOpens([work](QWidget& window) {
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        work(window);
+        QTest::mouseClick(&child<QPushButton>(window, "exit"), Qt::LeftButton);
+    });
+    program.form().openLandingBeam();
+}
+
+// A number as the main window writes it: with its locale's decimal separator.
+QString written(Program& program, const char* number) {
+    return QString::fromUtf8(number).replace('.', QChar(program.form().decimalSeparator()));
+}
+
+void chooseCurrentCode(Program& program) {
+    child<QComboBox>(program.form(), "DesignCode").setCurrentText("GB 50010-2010");
+    // The coefficients of the serviceability checks are read with the locale's separator.
+    quendral::sheet::Sheet& sheet = program.form().designSheet();
+    sheet.setText(Field::QuasiPermanent, written(program, "0.4").toStdString());
+    sheet.setText(Field::CrackLimit, written(program, "0.3").toStdString());
+}
+
+void typeInto(QLineEdit& edit, const QString& text) {
+    edit.selectAll();
+    QTest::keyClicks(&edit, text);
+}
+
+// The worked beam: 250 x 400, span 3600, a uniform landing load of 35 kN/m.
+void enterWorkedBeam(QWidget& window) {
+    typeInto(child<QLineEdit>(window, "Edit1"), "250");
+    typeInto(child<QLineEdit>(window, "Edit2"), "400");
+    typeInto(child<QLineEdit>(window, "Edit5"), "3600");
+    typeInto(child<QLineEdit>(window, "Edit3"), "35");
+}
+
+void compute(QWidget& window) {
+    QTest::mouseClick(&child<QPushButton>(window, "computer"), Qt::LeftButton);
+}
+
+QString statusPanel(Program& program) { return child<QLabel>(program.form(), "zdl").text(); }
+
+// The text of a PDF file without blanks or line breaks, by pdftotext (poppler-utils, which
+// scripts/setup.sh installs); empty when it cannot be read.
+QString pdfText(const QString& path) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
+    return QString::fromUtf8(process.readAllStandardOutput())
+        .remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
+}  // namespace
+
+class LandingBeamWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void noticeThenWindowThenButtonDisabled_data();
+    void noticeThenWindowThenButtonDisabled();
+    void buttonState_data();
+    void buttonState();
+    void keepsWhatWasTyped();
+    void onlyItsButtonsCloseIt();
+    void everyTextShowsWhole_data();
+    void everyTextShowsWhole();
+
+    // On a GB 50010-2010 sheet.
+    void currentCodeDesignsTheBeam();
+    void listsFollowThePickWithTheirHints();
+    void flightLoadFollowsTheFlightUntilTyped();
+    void changedInputClearsTheResults_data();
+    void changedInputClearsTheResults();
+    void stopMovesTheFocus_data();
+    void stopMovesTheFocus();
+    void designFilesFollowTheTabOrder();
+    void bookHoldsTheDesignedBeam();
+};
+
+void LandingBeamWindowTest::noticeThenWindowThenButtonDisabled_data() {
+    QTest::addColumn<QString>("closeWith");
+    QTest::newRow("计算") << "computer";
+    QTest::newRow("返回") << "exit";
+}
+
+// The development notice comes first, then the window; either button only closes it, and
+// the landing-beam button waits for the next calculation.
+void LandingBeamWindowTest::noticeThenWindowThenButtonDisabled() {
+    QFETCH(QString, closeWith);
+    Program program;
+    QVERIFY(QTest::qWaitForWindowActive(&program.form()));
+    program.form().calculate();
+    QVERIFY(landingBeamButton(program.form()).isEnabled());
+
+    QStringList noticesBeforeWindow;
+    QWidget* shown = nullptr;
+    whenModalOpens([&](QWidget& window) {
+        noticesBeforeWindow = program.prompts->warnings;
+        shown = &window;
+        QTest::mouseClick(&child<QPushButton>(window, qPrintable(closeWith)), Qt::LeftButton);
+    });
+    program.form().openLandingBeam();
+
+    QCOMPARE(noticesBeforeWindow,
+             QStringList{QStringLiteral("安民告示|本模块正在开发,暂时不能使用")});
+    QCOMPARE(shown, &program.windows.landingBeamWindow());
+    QVERIFY(!shown->isVisible());
+    QVERIFY(!landingBeamButton(program.form()).isEnabled());
+    // Nothing computed, and nothing read from the main window.
+    for (const char* result : {"Edit13", "Edit14", "Edit16", "Edit17"}) {
+        QCOMPARE(child<QLineEdit>(*shown, result).text(), QString());
+    }
+    for (const char* list : {"ComboBox5", "ComboBox6"}) {
+        QCOMPARE(child<QComboBox>(*shown, list).currentText(), QString());
+    }
+    QCOMPARE(child<QLineEdit>(*shown, "Edit6").text(), QStringLiteral("0.1"));
+}
+
+void LandingBeamWindowTest::buttonState_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("start") << QStringList{} << false;
+    QTest::newRow("calculated") << QStringList{"calculate"} << true;
+    QTest::newRow("window shown") << QStringList{"calculate", "window"} << false;
+    QTest::newRow("input edited after calculating")
+        << QStringList{"calculate", "edit span"} << true;
+    QTest::newRow("calculated again")
+        << QStringList{"calculate", "window", "edit span", "calculate"} << true;
+    // On the current codes the window is the beam's design, open as often as wanted.
+    QTest::newRow("current code, window shown")
+        << QStringList{"current code", "calculate", "window", "window"} << true;
+    QTest::newRow("current code, window computed")
+        << QStringList{"current code", "calculate", "window computed"} << true;
+    QTest::newRow("back to the original code, window shown")
+        << QStringList{"current code", "calculate", "original code", "window"} << false;
+}
+
+void LandingBeamWindowTest::buttonState() {
+    QFETCH(QStringList, steps);
+    QFETCH(bool, enabled);
+    Program program;
+    QVERIFY(QTest::qWaitForWindowActive(&program.form()));
+    for (const QString& step : steps) {
+        if (step == "calculate") program.form().calculate();
+        if (step == "window") openLandingBeamWindow(program, "exit");
+        if (step == "window computed") workLandingBeamWindow(program, compute);
+        if (step == "edit span") program.form().designSheet().setText(Field::Span, "3300");
+        if (step == "current code") chooseCurrentCode(program);
+        if (step == "original code") {
+            child<QComboBox>(program.form(), "DesignCode").setCurrentText("GBJ 10-89");
+        }
+    }
+    QCOMPARE(landingBeamButton(program.form()).isEnabled(), enabled);
+}
+
+void LandingBeamWindowTest::keepsWhatWasTyped() {
+    LandingBeamWindow window;
+    whenModalOpens([](QWidget& w) {
+        child<QLineEdit>(w, "Edit1").setText("450");
+        w.findChildren<QRadioButton*>().at(2)->click();
+        child<QComboBox>(w, "ComboBox5").setEditText("d12@150");
+        QTest::mouseClick(&child<QPushButton>(w, "exit"), Qt::LeftButton);
+    });
+    window.exec();
+
+    QString width, list;
+    bool triangle = false;
+    whenModalOpens([&](QWidget& w) {
+        width = child<QLineEdit>(w, "Edit1").text();
+        list = child<QComboBox>(w, "ComboBox5").currentText();
+        triangle = w.findChildren<QRadioButton*>().at(2)->isChecked();
+        QTest::mouseClick(&child<QPushButton>(w, "computer"), Qt::LeftButton);
+    });
+    window.exec();
+    QCOMPARE(width, QStringLiteral("450"));
+    QCOMPARE(list, QStringLiteral("d12@150"));
+    QVERIFY(triangle);
+}
+
+void LandingBeamWindowTest::onlyItsButtonsCloseIt() {
+    LandingBeamWindow window;
+    QVERIFY(!(window.windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(!(window.windowFlags() & Qt::WindowSystemMenuHint));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QLineEdit& width = child<QLineEdit>(window, "Edit1");
+    width.setFocus();
+    QTest::keyClick(&width, Qt::Key_Escape);
+    QTest::keyClick(&width, Qt::Key_Return);
+    QVERIFY(window.isVisible());
+    QCOMPARE(width.maxLength(), 6);
+}
+
+namespace {
+
+// Whether the edit line shows its whole text: the cursor at the end of the text stands as far
+// from the cursor at its start as the text is wide, so nothing has been scrolled out of view.
+// The line settles its scrolling when drawn.
+bool showsWholeText(QLineEdit& line) {
+    const int wide = line.fontMetrics().horizontalAdvance(line.text());
+    line.setCursorPosition(static_cast<int>(line.text().size()));
+    line.grab();
+    const int end = line.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    line.setCursorPosition(0);
+    line.grab();
+    const int start = line.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    return end - start >= wide - 1;
+}
+
+}  // namespace
+
+void LandingBeamWindowTest::everyTextShowsWhole_data() {
+    QTest::addColumn<QStringList>("beam");  // NAME=TEXT, designed when not empty
+    QTest::addColumn<QString>("steel");
+    QTest::addColumn<QString>("stirrups");  // as designed
+    QTest::newRow("start") << QStringList{} << ""
+                           << "";
+    QTest::newRow("worked beam") << QStringList{"Edit1=250", "Edit2=400", "Edit5=3600",
+                                                "Edit6=18.66", "Edit3=35"}
+                                 << "HRB400"
+                                 << "C6@200(2)";
+    // Moment 1112.62, steel 5628.23 (too much for one layer), shear 618.12, A10@100(2).
+    QTest::newRow("deep beam") << QStringList{"Edit1=400", "Edit2=900", "Edit5=7200", "Edit6=60",
+                                              "Edit3=100"}
+                               << "HPB300"
+                               << "A10@100(2)";
+}
+
+// Every caption and text shows whole in the font at hand, at any scale (this test also runs
+// under QT_SCALE_FACTOR=2), at the start and with the results of a design: each text is as
+// wide as it needs, no two controls on one line touch, and each control stands inside its
+// group's frame.
+void LandingBeamWindowTest::everyTextShowsWhole() {
+    QFETCH(QStringList, beam);
+    QFETCH(QString, steel);
+    QFETCH(QString, stirrups);
+    LandingBeamWindow window;
+    RecordingPrompts prompts;
+    window.setPrompts([&prompts]() -> quendral::ui::Prompts& { return prompts; });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (!beam.isEmpty()) {
+        window.setMainSheet([steel] {
+            return LandingBeamWindow::MainSheet{"C30", steel.toStdString(), '.'};
+        });
+        for (const QString& field : beam) {
+            const QStringList nameAndText = field.split('=');
+            child<QLineEdit>(window, qPrintable(nameAndText[0])).setText(nameAndText[1]);
+        }
+        window.design();
+        QCOMPARE(child<QComboBox>(window, "ComboBox6").currentText(), stirrups);
+        QVERIFY(prompts.errors.isEmpty());
+    }
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        if (control->isWindow() || !control->isVisible()) continue;
+        const QString name = control->objectName().isEmpty()
+                                 ? QString::fromUtf8(control->metaObject()->className())
+                                 : control->objectName();
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+        }
+        if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+            QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
+        }
+        if (auto* line = qobject_cast<QLineEdit*>(control)) {
+            QVERIFY2(showsWholeText(*line), qPrintable(line->text()));
+        }
+        QWidget& parent = *control->parentWidget();
+        if (qobject_cast<QComboBox*>(&parent)) continue;  // the list's own edit line
+        // Inside the frame, with a few pixels to spare on the right.
+        QVERIFY2(parent.rect().adjusted(1, 1, -3, -1).contains(control->geometry()),
+                 qPrintable(name));
+        for (QObject* object : parent.children()) {
+            auto* other = qobject_cast<QWidget*>(object);
+            if (!other || other == control || other->isWindow() || !other->isVisible()) continue;
+            const QRect a = control->geometry();
+            const QRect b = other->geometry();
+            const bool oneLine = a.top() <= b.bottom() && b.top() <= a.bottom();
+            if (!oneLine || a.left() > b.left()) continue;
+            QVERIFY2(a.right() + 3 < b.left(),
+                     qPrintable(name + QStringLiteral(" touches ") + other->objectName() +
+                                QLatin1Char(' ') + other->metaObject()->className()));
+        }
+    }
+}
+
+// The worked beam of the flight just calculated (C30, HRB400). Edit6 takes the flight's
+// R "18.66"; with the self weight 1.3·25·0.25·0.4 = 3.25, p = 21.91 kN/m, and over L = 3.6 m
+// with q = 35:
+//   M = 56.91·3.6²/8 = 92.1942 -> "92.19";  V = 56.91·3.6/2 = 102.438 -> "102.44"
+//   h0 = 365, αs = 92.1942e6/(14.3·250·365²) = 0.193572, ξ = 1 − √(1 − 2αs) = 0.217148
+//   As = 14.3·250·0.217148·365/360 = 787.09 (As,min = 0.002·250·400 = 200) -> "787.09"
+//   bars in one layer, by area: 4C16 (804.25), 3C20, 2C25, 4C18, 3C22
+//   Vc = 0.7·1.43·250·365/1000 = 91.34 < V; (V − Vc)·1000/(360·365) = 0.0845 is below
+//   0.24·1.43/360·250 = 0.2383 -> "0.238"; two legs of 6 at the widest 200: 56.55/200 = 0.283
+void LandingBeamWindowTest::currentCodeDesignsTheBeam() {
+    Program program;
+    QVERIFY(QTest::qWaitForWindowActive(&program.form()));
+    chooseCurrentCode(program);
+    program.form().calculate();
+    QCOMPARE(program.text(Field::LandingBeamLoad), written(program, "18.66"));
+    const QStringList warningsOfTheFlight = program.prompts->warnings;
+
+    QString flightLoad;
+    bool openAfterCompute = false;
+    QStringList results, barItems;
+    whenModalOpens([&](QWidget& window) {
+        flightLoad = child<QLineEdit>(window, "Edit6").text();
+        enterWorkedBeam(window);
+        compute(window);
+        openAfterCompute = window.isVisible();
+        for (const char* name : {"Edit13", "Edit14", "Edit16", "Edit17"}) {
+            results << child<QLineEdit>(window, name).text();
+        }
+        for (const char* name : {"ComboBox5", "ComboBox6"}) {
+            results << child<QComboBox>(window, name).currentText();
+        }
+        const QComboBox& bars = child<QComboBox>(window, "ComboBox5");
+        for (int i = 0; i < bars.count(); ++i) barItems << bars.itemText(i);
+        QTest::mouseClick(&child<QPushButton>(window, "exit"), Qt::LeftButton);
+    });
+    QTest::mouseClick(&landingBeamButton(program.form()), Qt::LeftButton);
+
+    QCOMPARE(flightLoad, QStringLiteral("18.66"));  // the beam's inputs take the point
+    QVERIFY(openAfterCompute);
+    QCOMPARE(results, QStringList({written(program, "92.19"), written(program, "787.09"),
+                                   written(program, "102.44"), written(program, "0.238"), "4C16",
+                                   "C6@200(2)"}));
+    QCOMPARE(barItems, QStringList({"4C16", "3C20", "2C25", "4C18", "3C22"}));
+    QCOMPARE(program.prompts->warnings, warningsOfTheFlight);  // no notice, no warning
+    QVERIFY(program.prompts->errors.isEmpty());
+    QVERIFY(!program.windows.landingBeamWindow().isVisible());
+    QVERIFY(landingBeamButton(program.form()).isEnabled());
+}
+
+// A pick or a typed text in the lists shows its provided steel in the list's hint, and the
+// status panel follows the hint of the field under the pointer.
+void LandingBeamWindowTest::listsFollowThePickWithTheirHints() {
+    Program program;
+    QVERIFY(QTest::qWaitForWindowActive(&program.form()));
+    chooseCurrentCode(program);
+    program.form().calculate();
+    // The offscreen platform knows no stacking: the pointer finds the first window that
+    // contains it, so the main window steps aside.
+    program.form().move(-5000, -5000);
+
+    QStringList seen;
+    workLandingBeamWindow(program, [&](QWidget& window) {
+        enterWorkedBeam(window);
+        compute(window);
+        QComboBox& bars = child<QComboBox>(window, "ComboBox5");
+        QComboBox& stirrups = child<QComboBox>(window, "ComboBox6");
+        QTest::mouseMove(&child<QLineEdit>(window, "Edit13"));
+        seen << statusPanel(program);
+        QTest::mouseMove(&bars);
+        seen << statusPanel(program);
+        bars.setCurrentIndex(1);  // 3C20 from the list
+        seen << bars.statusTip() << statusPanel(program);
+        bars.lineEdit()->selectAll();
+        QTest::keyClicks(bars.lineEdit(), "3C18");
+        seen << bars.statusTip();
+        QTest::keyClicks(bars.lineEdit(), "x");  // no bars of that form
+        seen << bars.statusTip();
+        stirrups.setCurrentIndex(2);  // C10@200(2)
+        seen << stirrups.statusTip();
+        stirrups.lineEdit()->selectAll();
+        QTest::keyClicks(stirrups.lineEdit(), "A8@150(2)");
+        seen << stirrups.statusTip();
+    });
+    QCOMPARE(seen, QStringList({
+                       "   平台梁跨中弯矩设计值(kN-m),已自动计入平台梁自重 " +
+                           written(program, "3.25") + "(kN/m)",
+                       "   平台梁跨中实配钢筋面积As= " + written(program, "804.25") + "(mm^2)",
+                       "   平台梁跨中实配钢筋面积As= " + written(program, "942.48") + "(mm^2)",
+                       "   平台梁跨中实配钢筋面积As= " + written(program, "942.48") + "(mm^2)",
+                       "   平台梁跨中实配钢筋面积As= " + written(program, "763.41") + "(mm^2)",
+                       " ",
+                       "   平台梁实配箍筋Asv/s= " + written(program, "0.785") + "(mm^2/mm)",
+                       "   平台梁实配箍筋Asv/s= " + written(program, "0.670") + "(mm^2/mm)",
+                   }));
+    QVERIFY(program.prompts->errors.isEmpty());
+}
+
+// Edit6 takes the flight's R at each opening after a calculation until the user types a load
+// of their own there, which then stays. A design made for another load does not stay beside
+// the new one.
+void LandingBeamWindowTest::flightLoadFollowsTheFlightUntilTyped() {
+    Program program;
+    QVERIFY(QTest::qWaitForWindowActive(&program.form()));
+    chooseCurrentCode(program);
+    QStringList shown;  // Edit6 | whether a design shows
+    const auto calculateWithLiveLoad = [&](const char* liveLoad) {
+        program.form().designSheet().setText(Field::LiveLoad, liveLoad);
+        program.form().calculate();
+    };
+    const auto lookAndDesign = [&](QWidget& window) {
+        const bool designed = !child<QLineEdit>(window, "Edit13").text().isEmpty();
+        shown << child<QLineEdit>(window, "Edit6").text() + (designed ? "|design" : "|none");
+        enterWorkedBeam(window);
+        compute(window);
+    };
+
+    calculateWithLiveLoad("2.5");  // R 21.06
+    workLandingBeamWindow(program, lookAndDesign);
+    calculateWithLiveLoad("3.5");  // R 23.46: the program's last value gives way
+    workLandingBeamWindow(program, [&](QWidget& window) {
+        lookAndDesign(window);
+        typeInto(child<QLineEdit>(window, "Edit6"), "25");
+        compute(window);
+    });
+    calculateWithLiveLoad("2.5");  // the typed value stays, and the design made with it
+    workLandingBeamWindow(program, lookAndDesign);
+    QCOMPARE(shown, QStringList({"21.06|none", "23.46|none", "25|design"}));
+    QVERIFY(program.prompts->errors.isEmpty());
+}
+
+void LandingBeamWindowTest::changedInputClearsTheResults_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("cleared");
+    QTest::newRow("depth typed") << "Edit2" << true;
+    QTest::newRow("span typed") << "Edit5" << true;
+    QTest::newRow("landing load typed") << "Edit3" << true;
+    QTest::newRow("load shape chosen") << "radPTHZLX" << true;
+    QTest::newRow("beam mark typed") << "TBBH" << false;
+    QTest::newRow("other bars picked") << "ComboBox5" << false;
+}
+
+// As on the main window, a design goes when an input it was made from changes.
+void LandingBeamWindowTest::changedInputClearsTheResults() {
+    QFETCH(QString, change);
+    QFETCH(bool, cleared);
+    Program program;
+    QVERIFY(QTest::qWaitForWindowActive(&program.form()));
+    chooseCurrentCode(program);
+    program.form().calculate();
+
+    QStringList results;
+    workLandingBeamWindow(program, [&](QWidget& window) {
+        enterWorkedBeam(window);
+        compute(window);
+        if (change == "radPTHZLX") {
+            window.findChildren<QRadioButton*>().at(2)->click();
+        } else if (change == "ComboBox5") {
+            child<QComboBox>(window, "ComboBox5").setCurrentIndex(1);
+        } else {
+            QTest::keyClicks(&child<QLineEdit>(window, qPrintable(change)), "0");
+        }
+        for (const char* name : {"Edit13", "Edit14", "Edit16", "Edit17"}) {
+            results << child<QLineEdit>(window, name).text();
+        }
+        results << child<QComboBox>(window, "ComboBox6").currentText();
+        results << QString::number(child<QComboBox>(window, "ComboBox6").count());
+    });
+    const QStringList empty{"", "", "", "", "", "0"};
+    QCOMPARE(results == empty, cleared);
+}
+
+void LandingBeamWindowTest::stopMovesTheFocus_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("no depth") << "Edit2"
+                              << "0" << 0 << "平台梁尺寸有错";
+    QTest::newRow("negative flight load") << "Edit6"
+                                          << "-1" << 0 << "荷载不能为负";
+    QTest::newRow("trapezoid rising over more than half the span")
+        << "Edit4"
+        << "1900" << 1 << "梯形荷载a值有错";
+}
+
+// A warning that stops the design empties the results and puts the focus on the field to
+// correct; the window stays open.
+void LandingBeamWindowTest::stopMovesTheFocus() {
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(int, shape);
+    QFETCH(QString, warning);
+    Program program;
+    QVERIFY(QTest::qWaitForWindowActive(&program.form()));
+    chooseCurrentCode(program);
+    program.form().calculate();
+
+    QString focus, moment, bars;
+    bool open = false;
+    int warningsBefore = 0;
+    workLandingBeamWindow(program, [&](QWidget& window) {
+        enterWorkedBeam(window);
+        compute(window);
+        warningsBefore = static_cast<int>(program.prompts->warnings.size());
+        window.findChildren<QRadioButton*>().at(shape)->click();
+        child<QLineEdit>(window, qPrintable(field)).setText(text);
+        compute(window);
+        focus = window.focusWidget() ? window.focusWidget()->objectName() : QString();
+        moment = child<QLineEdit>(window, "Edit13").text();
+        bars = child<QComboBox>(window, "ComboBox5").currentText();
+        open = window.isVisible();
+    });
+    QCOMPARE(program.prompts->warnings.mid(warningsBefore), QStringList{"警告|" + warning});
+    QCOMPARE(focus, field);
+    QCOMPARE(moment, QString());
+    QCOMPARE(bars, QString());
+    QVERIFY(open);
+}
+
+// A design file lists the window's inputs in the order Tab walks them; the load shape is
+// walked as its three radio items.
+void LandingBeamWindowTest::designFilesFollowTheTabOrder() {
+    LandingBeamWindow window;
+    QStringList walked;
+    QWidget* first = &child<QLineEdit>(window, "Edit1");
+    QWidget* widget = first;
+    do {
+        const QWidget* parent = widget->parentWidget();
+        const QString name = qobject_cast<QRadioButton*>(widget) && parent ? parent->objectName()
+                                                                           : widget->objectName();
+        const auto field = quendral::sheet::beamFieldByName(name.toStdString());
+        if (field && quendral::sheet::info(*field).kind == quendral::sheet::Kind::Input &&
+            !walked.contains(name)) {
+            walked << name;
+        }
+        widget = widget->nextInFocusChain();
+    } while (widget != first);
+    QStringList expected;
+    for (const quendral::sheet::BeamField field : quendral::sheet::beamInputsInTabOrder()) {
+        const std::string_view name = quendral::sheet::name(field);
+        expected << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    }
+    QCOMPARE(walked, expected);
+}
+
+// Save's calculation book holds the landing beam while the window shows the design of its
+// inputs with the sheet's grades; once a grade of the sheet has changed, it does not.
+void LandingBeamWindowTest::bookHoldsTheDesignedBeam() {
+    Program program;
+    QVERIFY(QTest::qWaitForWindowActive(&program.form()));
+    chooseCurrentCode(program);
+    program.form().calculate();
+    workLandingBeamWindow(program, [](QWidget& window) {
+        enterWorkedBeam(window);
+        compute(window);
+    });
+    QTemporaryDir folder;
+    const QString path = folder.filePath("TB-1.pdf");
+    const auto saveBook = [&] {
+        program.prompts->savePath = path;
+        QTest::mouseClick(&child<QPushButton>(program.form(), "Save"), Qt::LeftButton);
+        return pdfText(path);
+    };
+
+    const QString designed = saveBook();
+    QVERIFY2(designed.contains("九、平台梁计算"), qPrintable(designed));
+    QVERIFY(designed.contains("M=p·L²/8+q·L²/8=21.9100×3.6²/8+35×3.6²/8=92.19kN·m"));
+    QVERIFY(designed.contains("纵向受力钢筋：4C16，As=804.25mm²≥787.09mm²，满足"));
+    QVERIFY(designed.contains("十、验算汇总"));
+
+    program.form().designSheet().setText(Field::ConcreteGrade, "C35");
+    program.form().calculate();
+    const QString stale = saveBook();
+    QVERIFY(stale.contains("九、验算汇总"));
+    QVERIFY(!stale.contains("平台梁计算"));
+    QVERIFY(program.prompts->errors.isEmpty());
+}
+
+QTEST_MAIN(LandingBeamWindowTest)
+#include "landing_beam_window_test.moc"
