@@ -18,7 +18,7 @@ using quendral::sheet::Field;
 
 struct Designed {
     quendral::sheet::MemorySheet sheet;
-    quendral::engine::DesignValues values;
+    std::optional<quendral::engine::FlightRecord> record;
 };
 
 // The default sheet after Calculate; on the GB 50010-2010 basis (range 1) with C30, HRB400.
@@ -29,7 +29,7 @@ Designed designed(bool currentCode) {
         d.sheet.setText(Field::ConcreteGrade, "C30");
         d.sheet.setText(Field::SteelGrade, "HRB400");
     }
-    quendral::engine::calculate(d.sheet, '.', d.values);
+    quendral::engine::calculate(d.sheet, '.', d.record);
     return d;
 }
 
@@ -37,14 +37,15 @@ void BookContent(benchmark::State& state) {
     const Designed d = designed(state.range(0) == 1);
     for (auto _ : state) {
         benchmark::DoNotOptimize(
-            quendral::report::bookContent(d.sheet, d.values, "2001-5-8 14:05:30", '.'));
+            quendral::report::bookContent(d.sheet, &*d.record, "2001-5-8 14:05:30", '.'));
     }
 }
 BENCHMARK(BookContent)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BookPdf(benchmark::State& state) {
     const Designed d = designed(state.range(0) == 1);
-    const auto content = quendral::report::bookContent(d.sheet, d.values, "2001-5-8 14:05:30", '.');
+    const auto content =
+        quendral::report::bookContent(d.sheet, &*d.record, "2001-5-8 14:05:30", '.');
     for (auto _ : state) benchmark::DoNotOptimize(quendral::report::bookPdf(content));
 }
 BENCHMARK(BookPdf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -56,7 +57,7 @@ void SaveBook(benchmark::State& state) {
     const QString path = folder.filePath(QStringLiteral("TB-1.pdf"));
     const QDateTime when(QDate(2001, 5, 8), QTime(14, 5, 30));
     for (auto _ : state) {
-        quendral::report::saveBook(d.sheet, d.values, path, QLocale::c(), when, '.');
+        quendral::report::saveBook(d.sheet, &*d.record, path, QLocale::c(), when, '.');
     }
 }
 BENCHMARK(SaveBook)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

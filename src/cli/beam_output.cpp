@@ -83,9 +83,11 @@ std::string beamJson(const BeamRun& run) {
     const auto colour = form.colour(BeamField::RequiredArea);
     j["colours"] = {{"Edit14", colour ? Json(colourNumber(*colour)) : Json(nullptr)}};
     Json& values = j["values"] = Json::object();
-    engine::gb2010::forEachLandingBeamValue(run.values, [&](std::string_view name, double value) {
-        values[std::string(name)] = value;
-    });
+    if (run.design) {
+        engine::beam::forEachReportedValue(*run.design, [&](std::string_view name, double value) {
+            values[std::string(name)] = value;
+        });
+    }
     return j.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 

@@ -12,7 +12,7 @@ namespace quendral::cli {
 namespace {
 
 void checkBeamText(sheet::BeamField field, const FieldLine& line) {
-    if (field == sheet::BeamField::LoadShape && !engine::gb2010::loadShapeOf(line.text)) {
+    if (field == sheet::BeamField::LoadShape && !engine::beam::loadShapeOf(line.text)) {
         throw InputError(onLine(line.lineNumber, "'" + line.text +
                                                      "' is not a load shape (0 uniform, "
                                                      "1 trapezoid, 2 triangle)"));
@@ -76,9 +76,9 @@ BeamRun runBeam(const GivenBeam& given, char decimalSeparator) {
     BeamRun run;
     for (const auto& [field, text] : given.texts) run.form.setText(field, text);
     try {
-        run.completed = engine::gb2010::designLandingBeam(
+        run.completed = engine::beam::designLandingBeam(
                             run.form, given.concreteGrade, given.steelGrade, decimalSeparator,
-                            run.values) == engine::gb2010::BeamOutcome::Completed;
+                            run.design) == engine::beam::BeamOutcome::Completed;
     } catch (const UserError& error) {
         run.error = errorBoxText(error.message());
     }

@@ -43,7 +43,8 @@ struct BeamRun {
     bool completed = false;
     // The error box's text (full stop rule applied) when the design failed.
     std::optional<std::string> error;
-    engine::gb2010::LandingBeamValues values;
+    // The design, as far as it went (none when its inputs could not be read).
+    std::optional<engine::beam::BeamDesign> design;
 
     bool succeeded() const { return completed && !error; }
 };

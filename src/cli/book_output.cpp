@@ -56,10 +56,13 @@ private:
 }  // namespace
 
 void writeBook(const SheetRun& run, const std::string& path, const std::optional<ReportTime>& at,
-               char decimalSeparator, const sheet::BeamTexts* beam) {
+               char decimalSeparator, const BeamRun* beam) {
     const OffscreenApplication application;
-    report::saveBook(run.sheet, run.values, QFile::decodeName(QByteArray::fromStdString(path)),
-                     QLocale::system(), writingTime(at), decimalSeparator, beam);
+    std::optional<report::BookBeam> bookBeam;
+    if (beam && beam->design) bookBeam.emplace(report::BookBeam{beam->form, *beam->design});
+    report::saveBook(run.sheet, run.record ? &*run.record : nullptr,
+                     QFile::decodeName(QByteArray::fromStdString(path)), QLocale::system(),
+                     writingTime(at), decimalSeparator, bookBeam ? &*bookBeam : nullptr);
 }
 
 }  // namespace quendral::cli

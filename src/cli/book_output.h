@@ -3,19 +3,19 @@
 #include <optional>
 #include <string>
 
+#include "cli/beam_run.h"
 #include "cli/report_output.h"
 #include "cli/run.h"
-#include "sheet/beam_texts.h"
 
 namespace quendral::cli {
 
 // Writes the calculation book (PDF) of the sheet run to `path` (a file name as the command
 // line gives it, in UTF-8), its date and time of writing as the report's (see writeReport),
-// with the values of a GB 50010-2010 design and, when given, the landing beam (see
-// report::bookContent). Fonts and the PDF writer need a GUI application: one on the offscreen
-// platform lives for the writing when there is none. Throws UserError as
-// report::writeReportFile does; an existing file is then left as it was.
+// from the run's design and, when given, the landing beam's run (see report::bookContent). Fonts
+// and the PDF writer need a GUI application: one on the offscreen platform lives for the writing
+// when there is none. Throws UserError as report::writeReportFile does; an existing file is then
+// left as it was.
 void writeBook(const SheetRun& run, const std::string& path, const std::optional<ReportTime>& at,
-               char decimalSeparator, const sheet::BeamTexts* beam = nullptr);
+               char decimalSeparator, const BeamRun* beam = nullptr);
 
 }  // namespace quendral::cli

@@ -200,12 +200,16 @@ void appendJson(std::string& out, const SheetRun& run) {
     if (currentCode) {
         out += ",\"values\":{";
         first = true;
-        engine::forEachReportedValue(run.values, [&](std::string_view name, double value) {
-            if (!first) out += ',';
-            first = false;
-            appendKey(out, name);
-            appendNumber(out, value);
-        });
+        const auto* design =
+            run.record ? std::get_if<engine::gb2010::FlightDesign>(&*run.record) : nullptr;
+        if (design) {
+            engine::forEachReportedValue(*design, [&](std::string_view name, double value) {
+                if (!first) out += ',';
+                first = false;
+                appendKey(out, name);
+                appendNumber(out, value);
+            });
+        }
         out += '}';
     }
     out += '}';

@@ -83,7 +83,7 @@ int runOne(const Options& options, std::istream& in, char separator) {
         std::optional<BeamRun> beam;
         if (!file.beam.empty()) beam = runBeamOfSheet(file.beam, run.sheet, separator);
         try {
-            writeBook(run, *options.book, options.at, separator, beam ? &beam->form : nullptr);
+            writeBook(run, *options.book, options.at, separator, beam ? &*beam : nullptr);
         } catch (const quendral::UserError& error) {
             complain(quendral::errorBoxText(error.message()));
             status = kStopped;

@@ -1,7 +1,7 @@
 #include "cli/run.h"
 
 #include "engine/calculate.h"
-#include "engine/gbj10_89/section_fields.h"
+#include "engine/section_fields.h"
 #include "numeric/error.h"
 
 namespace quendral::cli {
@@ -13,7 +13,7 @@ SheetRun runSheet(const GivenSheet& given, std::span<const Pick> picks, char dec
         run.sheet.setText(field, sheet::shownOnFreshSheet(given, field, decimalSeparator));
     }
     try {
-        run.completed = engine::calculate(run.sheet, decimalSeparator, run.values) ==
+        run.completed = engine::calculate(run.sheet, decimalSeparator, run.record) ==
                         engine::Outcome::Completed;
     } catch (const UserError& error) {
         run.error = errorBoxText(error);
@@ -21,7 +21,8 @@ SheetRun runSheet(const GivenSheet& given, std::span<const Pick> picks, char dec
     for (const Pick& pick : picks) {
         run.sheet.setText(engine::sectionFields(pick.section).list, pick.text);
         try {
-            engine::reevaluate(run.sheet, pick.section, decimalSeparator, &run.values);
+            engine::reevaluate(run.sheet, pick.section, decimalSeparator,
+                               run.record ? &*run.record : nullptr);
         } catch (const UserError& error) {
             run.error = errorBoxText(error);
         }

@@ -6,7 +6,7 @@
 
 #include "cli/options.h"
 #include "cli/sheet_input.h"
-#include "engine/design_values.h"
+#include "engine/calculate.h"
 #include "sheet/memory_sheet.h"
 
 namespace quendral::cli {
@@ -18,9 +18,9 @@ struct SheetRun {
     bool completed = false;
     // The text of the last error box (Calculate or a pick), full stop rule applied.
     std::optional<std::string> error;
-    // The quantities of a GB 50010-2010 design, as far as it went (empty on the original
-    // basis); after a pick of mid-span bars, their checks.
-    engine::DesignValues values;
+    // The design of Calculate, as far as it went (none when nothing could be designed); after
+    // a pick, with the chosen bars.
+    std::optional<engine::FlightRecord> record;
 
     // Calculate completed and nothing raised an error.
     bool succeeded() const { return completed && !error; }

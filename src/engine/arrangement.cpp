@@ -2,72 +2,43 @@
 
 #include <string>
 
-#include "engine/common/gbk_text.h"
 #include "engine/design_basis.h"
-#include "engine/gb50010_2010/calculate.h"
-#include "engine/gbj10_89/arrangement_search.h"
-#include "engine/gbj10_89/arrangement_text.h"
-#include "engine/gbj10_89/section_fields.h"
-#include "numeric/error.h"
-#include "numeric/parse.h"
-#include "numeric/real48.h"
+#include "engine/section_fields.h"
 
 namespace quendral::engine {
 
-using numeric::Ext;
-using numeric::stored;
-
 namespace {
 
-Ext areaOf(Ext diameter, Ext spacing) {
-    return stored(((diameter * kAreaFactor) * diameter) / spacing);
-}
-
-// An arrangement typed in some other form has no area of its own: the hint and the hidden
-// field are blanked rather than left showing the area of an earlier arrangement.
-void reevaluateLoose(sheet::Sheet& sheet, Section section, const std::string& text,
-                     char decimalSeparator) {
-    if (const auto pieces = loosePieces(text)) {
-        try {
-            const Ext diameter = stored(numeric::strictNumber(pieces->diameter, decimalSeparator));
-            const Ext spacing = stored(numeric::strictNumber(pieces->spacing, decimalSeparator));
-            if (diameter != 0.0L && spacing != 0.0L) {
-                showProvidedArea(sheet, section, areaOf(diameter, spacing), decimalSeparator);
-                return;
-            }
-        } catch (const UserError&) {
-            // Too many digits to read or an area beyond the range: no area to show.
-        }
+// The design the sheet's inputs give, worked out without showing anything; nullopt when they
+// give none.
+std::optional<gb2010::FlightDesign> workedDesign(const sheet::SheetTexts& sheet, char sep) {
+    try {
+        return gb2010::designFlight(gb2010::readSheetInputs(sheet, sep));
+    } catch (const UserError&) {
+        return std::nullopt;
     }
-    const SectionFields& fields = sectionFields(section);
-    sheet.setHint(fields.list, " ");
-    sheet.setText(fields.hidden, "");
 }
 
 }  // namespace
 
-void reevaluate(sheet::Sheet& sheet, Section section, char decimalSeparator) {
-    reevaluate(sheet, section, decimalSeparator, nullptr);
-}
-
-void reevaluate(sheet::Sheet& sheet, Section section, char decimalSeparator, DesignValues* values) {
+void reevaluate(sheet::Sheet& sheet, Section section, char sep, FlightRecord* record) {
     if (designBasis(sheet) == sheet::DesignBasis::Gb50010_2010) {
-        gb2010::reevaluate(sheet, section, decimalSeparator, values);
+        auto* design = record ? std::get_if<gb2010::FlightDesign>(record) : nullptr;
+        std::optional<gb2010::FlightDesign> worked;
+        if (!design && section == Section::MidSpan) {
+            worked = workedDesign(sheet, sep);
+            if (worked) design = &*worked;
+        }
+        gb2010::pickBars(sheet, section, design, sep);
         return;
     }
     const std::string text = sheet.text(sectionFields(section).list);
-    const std::size_t length = gbkLength(text);
-    if (length != 6 && length != 7) {
-        reevaluateLoose(sheet, section, text, decimalSeparator);
-        return;
-    }
-    // d6@190: diameter at 2, spacing at 4..6; d10@140: diameter at 2..3, spacing at 5..7.
-    const std::size_t diameterWidth = length - 5;
-    const Ext diameter =
-        stored(numeric::strictNumber(gbkPiece(text, 2, diameterWidth), decimalSeparator));
-    const Ext spacing =
-        stored(numeric::strictNumber(gbkPiece(text, diameterWidth + 3, 3), decimalSeparator));
-    showProvidedArea(sheet, section, areaOf(diameter, spacing), decimalSeparator);
+    auto* design = record ? std::get_if<gbj::FlightDesign>(record) : nullptr;
+    auto* chosen = design ? &design->section(section) : nullptr;
+    if (chosen && *chosen) (*chosen)->picked = text;
+    const std::optional<numeric::Ext> area = gbj::pickedArea(text, sep);
+    gbj::showPickedArea(sheet, section, area, sep);
+    if (chosen && *chosen) (*chosen)->providedArea = area;
 }
 
 }  // namespace quendral::engine

@@ -1,29 +1,77 @@
 #pragma once
 
-#include "engine/design_values.h"
+#include <optional>
+#include <variant>
+
+#include "engine/gb50010_2010/flight_design.h"
+#include "engine/gbj10_89/flight_design.h"
 #include "sheet/sheet.h"
 
 namespace quendral::engine {
+
+// One Calculate of the flight, on the basis its sheet named: the record every output of the
+// design formats (the sheet's results, the command line's values, the calculation book).
+using FlightRecord = std::variant<gbj::FlightDesign, gb2010::FlightDesign>;
 
 enum class Outcome {
     Completed,  // ran to its end: Calculate disabled, Save and the landing beam enabled
     Stopped,    // ended after a warning (over-reinforcement, bad grade, no effective depth)
 };
 
-// The Calculate command over the design sheet, on the basis its DesignCode names (see
-// designBasis; the GB 50010-2010 design is gb2010::calculate). On the original basis:
-// loads, moments, required areas and bar arrangements, written to the sheet as each step
-// reaches them. Every quantity is stored as a 48-bit real the moment it is read or computed;
-// the fields of the other basis are neither read nor written.
-// Throws UserError (a strict parse, an arithmetic fault, "Integer overflow"); whatever was
-// written before the failing step stays written.
+// Reads the sheet's inputs once and designs the flight on the basis its DesignCode names
+// (see designBasis); nothing is written. Throws UserError for a DesignCode that names no basis
+// and for an input number beyond the range of its arithmetic, before anything is designed.
+FlightRecord designFlight(const sheet::SheetTexts& sheet, char decimalSeparator);
+
+// Writes a record into the sheet (gbj::showFlight, gb2010::showFlight) and tells how it
+// ended; throws the record's error after everything it reached is written.
+Outcome showFlight(sheet::Sheet& sheet, const FlightRecord& record, char decimalSeparator);
+
+// The Calculate command: designFlight, then showFlight. `record` receives the design (it is
+// empty when nothing could be designed), also when showing it ends in its error.
+// On the original basis every quantity is a 48-bit real stored the moment it is read or
+// computed, and the fields of the other basis are neither read nor written.
 //   default sheet -> design load "10.79", landing-beam load "17.26",
 //                    mid-span: moment "11.05", area "555.42", bars "d10@140",
 //                    support: moment "0.00", area "#150.00", bars "d6@190"
+Outcome calculate(sheet::Sheet& sheet, char decimalSeparator, std::optional<FlightRecord>& record);
 Outcome calculate(sheet::Sheet& sheet, char decimalSeparator);
 
-// The same, handing out the quantities of a GB 50010-2010 design at full precision
-// (an original-basis design leaves `values` empty).
-Outcome calculate(sheet::Sheet& sheet, char decimalSeparator, DesignValues& values);
+// Calls visit(name, value) for each quantity of a GB 50010-2010 design that the command line
+// reports, in this order: gk, q, R, M1, M2, Mq, xi_b, h0, rho_min, As_min, alpha_s1, xi1, As1,
+// As2, As_dist, As1_provided, sigma_sq, psi, rho_te, w, Bs, B, f, f_limit; unset ones are
+// skipped.
+template <typename Visit>
+void forEachReportedValue(const gb2010::FlightDesign& v, Visit&& visit) {
+    const std::pair<std::string_view, const std::optional<double>*> order[] = {
+        {"gk", &v.gk},
+        {"q", &v.q},
+        {"R", &v.R},
+        {"M1", &v.M1},
+        {"M2", &v.M2},
+        {"Mq", &v.Mq},
+        {"xi_b", &v.xi_b},
+        {"h0", &v.h0},
+        {"rho_min", &v.rho_min},
+        {"As_min", &v.As_min},
+        {"alpha_s1", &v.alpha_s1},
+        {"xi1", &v.xi1},
+        {"As1", &v.As1},
+        {"As2", &v.As2},
+        {"As_dist", &v.As_dist},
+        {"As1_provided", &v.As1_provided},
+        {"sigma_sq", &v.sigma_sq},
+        {"psi", &v.psi},
+        {"rho_te", &v.rho_te},
+        {"w", &v.w},
+        {"Bs", &v.Bs},
+        {"B", &v.B},
+        {"f", &v.f},
+        {"f_limit", &v.f_limit},
+    };
+    for (const auto& [name, value] : order) {
+        if (*value) visit(name, **value);
+    }
+}
 
 }  // namespace quendral::engine

@@ -9,6 +9,6 @@ namespace quendral::engine {
 //   "GBJ 10-89" -> Gbj10_89   "GB 50010-2010" -> Gb50010_2010
 // Throws UserError "'<text>' is not a valid design code" for any other text (the window's
 // selector offers only the two; the command line refuses other texts as it reads them).
-sheet::DesignBasis designBasis(const sheet::Sheet& sheet);
+sheet::DesignBasis designBasis(const sheet::SheetTexts& sheet);
 
 }  // namespace quendral::engine

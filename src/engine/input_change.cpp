@@ -123,7 +123,7 @@ void inputChanged(sheet::Sheet& sheet, Field field) {
             return;
         case Field::ConcreteGrade: {
             // The list offers C10 .. C60; any grade number from 10 to 64 passes the check.
-            const std::int32_t quotient = concreteGradeNumber(sheet.text(field)) / 5;
+            const std::int32_t quotient = gbj::concreteGradeNumber(sheet.text(field)) / 5;
             if (quotient >= 2 && quotient <= 12) {
                 accept(sheet, kSectionResults);
             } else {

@@ -9,7 +9,8 @@
 #include <variant>
 #include <vector>
 
-#include "engine/design_values.h"
+#include "engine/calculate.h"
+#include "engine/landing_beam/design.h"
 #include "report/flight_sketch.h"
 #include "sheet/beam_texts.h"
 #include "sheet/sheet.h"
@@ -76,34 +77,38 @@ struct BookContent {
     std::vector<BookSection> sections;
 };
 
-// The book of the sheet as it stands, in this order: title with the slab mark and the date
-// and time of writing (writtenAt, formatted as the report's last line); the design basis and
+// The landing beam of the landing-beam window: its texts and its design's record.
+struct BookBeam {
+    const sheet::BeamTexts& form;
+    const engine::beam::BeamDesign& design;
+};
+
+// The book of the sheet and its design's record, in this order: title with the slab mark and the
+// date and time of writing (writtenAt, formatted as the report's last line); the design basis and
 // its codes; the flight sketch; the inputs with their units; the loads (g1 … g4, gk, q, R),
 // the moments, the section design (αs, ξ against ξb, As, As,min and which of them governs),
 // the chosen bars with their areas; on a GB 50010-2010 sheet the crack width, the deflection
 // and the distribution bars, each ending in its verdict (on a GBJ 10-89 sheet one line says
 // that basis has no such checks); on a GB 50010-2010 sheet, when `beam` (the landing-beam
-// window) shows the results of its own inputs with the sheet's grades, the section
+// window) shows its design's results, of its own inputs with the sheet's grades
+// (engine::beam::isShownOn), the section
 // "平台梁计算": its inputs, self weight, M and V, flexure, bars, shear and stirrups, each check
 // with its verdict; last a table of every check, the beam's after the flight's. A beam not
 // designed, or whose results are not those of its inputs and the sheet's grades, or nullptr,
 // adds nothing.
 //
-// Every result equals the text of its field. On a GB 50010-2010 sheet the steps put in the
-// quantities of `values` (those of the sheet's last Calculate and picks), rounded for
-// reading; a quantity not set leaves its step out. On a GBJ 10-89 sheet `values` is not
-// read: the steps are worked again in double precision from the inputs, and the results are
-// the fields' texts. A verdict the design made is taken from the field's colour (red: not
-// met). Any text of any field gives a book: a step whose numbers cannot be read is left out
-// or shown without them.
+// Every number is the record's, formatted: a result as its field shows it, the steps' numbers
+// rounded for reading; a quantity the design did not reach leaves its step out, and without a
+// record (no Calculate of these inputs) no design step is written. Inputs are shown as typed.
+// Any text of any field gives a book.
 //   default sheet -> title "梯板 TB-1 计算书", a load step "… q = … = 10.79 kN/m", no
 //                    serviceability section
 //   default sheet on GB 50010-2010 with the worked beam designed (250 × 400, l0 3600,
 //   uniform q 35) -> "九、平台梁计算" with "M = p·L²/8 + q·L²/8 = … = 92.19 kN·m", then
 //                    "十、验算汇总"
-BookContent bookContent(const sheet::SheetTexts& sheet, const engine::DesignValues& values,
+BookContent bookContent(const sheet::SheetTexts& sheet, const engine::FlightRecord* record,
                         std::string_view writtenAt, char decimalSeparator,
-                        const sheet::BeamTexts* beam = nullptr);
+                        const BookBeam* beam = nullptr);
 
 // The book laid out on A4 portrait pages, the fonts embedded, as the bytes of a PDF file.
 // Needs a QGuiApplication (fonts); the offscreen platform serves.
@@ -117,8 +122,8 @@ QString proposedBookName(const sheet::SheetTexts& sheet);
 // whole book is written, as writeReportFile does, with its errors (UserError "File access
 // denied", "Invalid filename", ...); on a failure the old file stays. The window passes the
 // current local time and its landing-beam window (see bookContent).
-void saveBook(const sheet::SheetTexts& sheet, const engine::DesignValues& values,
+void saveBook(const sheet::SheetTexts& sheet, const engine::FlightRecord* record,
               const QString& path, const QLocale& locale, const QDateTime& when,
-              char decimalSeparator, const sheet::BeamTexts* beam = nullptr);
+              char decimalSeparator, const BookBeam* beam = nullptr);
 
 }  // namespace quendral::report

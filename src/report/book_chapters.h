@@ -2,7 +2,9 @@
 
 #include <vector>
 
-#include "engine/design_values.h"
+#include "engine/gb50010_2010/flight_design.h"
+#include "engine/gbj10_89/flight_design.h"
+#include "engine/landing_beam/design.h"
 #include "report/book.h"
 #include "report/book_text.h"
 #include "sheet/beam_texts.h"
@@ -41,21 +43,20 @@ protected:
     Chapters out_;
 };
 
-// A GB 50010-2010 sheet: the steps put in the quantities of `values`.
-Chapters gb2010Chapters(const sheet::SheetTexts& sheet, const engine::DesignValues& values,
+// A GB 50010-2010 design.
+Chapters gb2010Chapters(const sheet::SheetTexts& sheet, const engine::gb2010::FlightDesign& design,
                         char decimalSeparator);
 
-// A GBJ 10-89 sheet: the steps are worked again in double precision from the inputs; the
-// results are the fields' texts.
-Chapters gbjChapters(const sheet::SheetTexts& sheet, char decimalSeparator);
+// A GBJ 10-89 design: its 48-bit quantities, shown as the sheet shows them.
+Chapters gbjChapters(const sheet::SheetTexts& sheet, const engine::gbj::FlightDesign& design,
+                     char decimalSeparator);
 
 // The landing beam of a GB 50010-2010 sheet, one section "平台梁计算", when the landing-beam
-// window shows the results of its own inputs with the sheet's grades
-// (engine::beamValuesBehind); nothing otherwise. Its input table holds the texts as typed;
-// the steps put in the design's values, and the results are the window's texts. The chosen
-// bars and stirrups are checked as they stand, a typed text included: area against the need,
-// one layer across the width, stirrup diameter and spacing.
+// window shows its design (engine::beam::isShownOn); nothing otherwise. Its input table holds
+// the texts as typed; the steps put in the design's quantities. The chosen bars and stirrups
+// are checked as they stand, a typed text included: area against the need, one layer across
+// the width, stirrup diameter and spacing.
 Chapters landingBeamChapter(const sheet::SheetTexts& sheet, const sheet::BeamTexts& beam,
-                            char decimalSeparator);
+                            const engine::beam::BeamDesign& design, char decimalSeparator);
 
 }  // namespace quendral::report::book

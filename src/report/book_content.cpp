@@ -114,6 +114,27 @@ void localise(BookSection& section, char sep, bool inputsTyped = false) {
     }
 }
 
+// The chapters of the design: from its record when it is one of the sheet's basis, else each
+// chapter saying that the calculation is not done.
+book::Chapters designChapters(const sheet::SheetTexts& sheet, const engine::FlightRecord* record,
+                              DesignBasis basis, char sep) {
+    if (record) {
+        if (const auto* design = std::get_if<engine::gb2010::FlightDesign>(record);
+            design && basis == DesignBasis::Gb50010_2010) {
+            return book::gb2010Chapters(sheet, *design, sep);
+        }
+        if (const auto* design = std::get_if<engine::gbj::FlightDesign>(record);
+            design && basis == DesignBasis::Gbj10_89) {
+            return book::gbjChapters(sheet, *design, sep);
+        }
+    }
+    book::Chapters chapters;
+    for (const char* title : {"荷载计算", "内力计算", "正截面受弯承载力计算", "配筋选择"}) {
+        chapters.sections.push_back({title, {BookParagraph{"计算未完成"}}});
+    }
+    return chapters;
+}
+
 std::string numbered(std::size_t index, const std::string& title) {
     static constexpr std::array<const char*, 12> kNumerals{"一", "二", "三", "四", "五",   "六",
                                                            "七", "八", "九", "十", "十一", "十二"};
@@ -136,8 +157,8 @@ std::string_view verdictText(Verdict verdict) {
     return "";
 }
 
-BookContent bookContent(const sheet::SheetTexts& sheet, const engine::DesignValues& values,
-                        std::string_view writtenAt, char sep, const sheet::BeamTexts* beam) {
+BookContent bookContent(const sheet::SheetTexts& sheet, const engine::FlightRecord* record,
+                        std::string_view writtenAt, char sep, const BookBeam* beam) {
     const std::string code = sheet.text(Field::DesignCode);
     const std::optional<DesignBasis> basis = sheet::designBasisOf(code);
 
@@ -150,15 +171,14 @@ BookContent bookContent(const sheet::SheetTexts& sheet, const engine::DesignValu
     if (basis) {
         // The inputs stay as typed; the design's own texts take the separator of the results.
         if (sep != '.') localise(book.sections.front(), sep);
-        book::Chapters chapters = *basis == DesignBasis::Gb50010_2010
-                                      ? book::gb2010Chapters(sheet, values, sep)
-                                      : book::gbjChapters(sheet, sep);
+        book::Chapters chapters = designChapters(sheet, record, *basis, sep);
         for (BookSection& section : chapters.sections) {
             if (sep != '.') localise(section, sep);
             book.sections.push_back(std::move(section));
         }
         if (beam && *basis == DesignBasis::Gb50010_2010) {
-            book::Chapters beamChapter = book::landingBeamChapter(sheet, *beam, sep);
+            book::Chapters beamChapter =
+                book::landingBeamChapter(sheet, beam->form, beam->design, sep);
             for (BookSection& section : beamChapter.sections) {
                 if (sep != '.') localise(section, sep, true);
                 book.sections.push_back(std::move(section));

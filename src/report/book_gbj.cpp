@@ -1,11 +1,9 @@
-#include <cmath>
 #include <numbers>
 #include <optional>
 
-#include "engine/gbj10_89/loads.h"
-#include "engine/gbj10_89/materials.h"
-#include "numeric/error.h"
-#include "numeric/parse.h"
+#include "engine/gbj10_89/arrangement_search.h"
+#include "engine/gbj10_89/flight_design.h"
+#include "numeric/format.h"
 #include "report/book_chapters.h"
 #include "report/book_text.h"
 
@@ -13,81 +11,20 @@ namespace quendral::report::book {
 
 namespace {
 
+using engine::Section;
+using engine::gbj::FlightDesign;
+using engine::gbj::SectionDesign;
+using numeric::Ext;
 using sheet::Field;
 
-template <typename Read>
-auto attempt(Read read) -> std::optional<decltype(read())> {
-    try {
-        return read();
-    } catch (const UserError&) {
-        return std::nullopt;
-    }
-}
+double d(Ext x) { return static_cast<double>(x.value()); }
 
-// The original basis worked again in double precision: the inputs as Calculate scans them,
-// the table values of its grades, and every quantity the steps show. Each is absent when its
-// text cannot be read or its arithmetic gives no finite number.
-struct Worked {
-    double b, h, t, B, L, gr, gf, gp, qk, c;
-    std::optional<double> k1, k2;
-    std::optional<double> fcm;
-    std::optional<engine::SteelGrade> steel;
-    // Loads and moments.
-    double slope, cosine;
-    engine::DeadLoads<double> g;
-    double G, Q, q, M1, M2;
-};
-
-double scanned(const sheet::SheetTexts& sheet, Field field) {
-    return static_cast<double>(numeric::lenientScan(sheet.text(field)));
-}
-
-Worked work(const sheet::SheetTexts& sheet, char sep) {
-    Worked w{};
-    w.b = scanned(sheet, Field::TreadWidth);
-    w.h = scanned(sheet, Field::RiserHeight);
-    w.t = scanned(sheet, Field::SlabThickness);
-    w.B = scanned(sheet, Field::SlabWidth);
-    w.L = scanned(sheet, Field::Span);
-    w.gr = scanned(sheet, Field::RailingWeight);
-    w.gf = scanned(sheet, Field::FinishWeight);
-    w.gp = scanned(sheet, Field::PlasterWeight);
-    w.qk = scanned(sheet, Field::LiveLoad);
-    w.c = scanned(sheet, Field::Cover);
-    const auto coefficient = [&](Field field, engine::Section section) {
-        return attempt([&] {
-            return static_cast<double>(
-                engine::momentCoefficient(sheet.text(field), section, sep).value());
-        });
-    };
-    w.k1 = coefficient(Field::MidSpanCoefficient, engine::Section::MidSpan);
-    w.k2 = coefficient(Field::SupportCoefficient, engine::Section::Support);
-    if (const auto grade = attempt(
-            [&] { return engine::concreteGradeNumber(sheet.text(Field::ConcreteGrade)); })) {
-        if (const auto strength = engine::concreteStrength(*grade)) {
-            w.fcm = static_cast<double>(strength->value());
-        }
-    }
-    if (const auto grade =
-            attempt([&] { return numeric::strictInteger(sheet.text(Field::SteelGrade)); })) {
-        w.steel = engine::steelGrade(*grade);
-    }
-    w.slope = std::atan(w.h / w.b);
-    w.cosine = std::cos(w.slope);
-    w.g = engine::deadLoads<engine::DoubleArithmetic>(w.b, w.h, w.t, w.B, w.gr, w.gf, w.gp);
-    w.G = (w.g.railing + w.g.finish + w.g.selfWeight + w.g.plaster) * 1.2;
-    w.Q = w.qk * 1.4;
-    w.q = w.G + w.Q;
-    const double metres = w.L * 0.001;
-    w.M1 = w.k1 ? *w.k1 * w.q * metres * metres : NAN;
-    w.M2 = w.k2 ? *w.k2 * w.q * metres * metres : NAN;
-    return w;
-}
-
+// Writes the chapters of an original-basis design from its record: each step only when the
+// design reached the quantities it shows, every result as the sheet's field shows it.
 class Writer : ChapterWriting {
 public:
-    Writer(const sheet::SheetTexts& sheet, char sep)
-        : ChapterWriting(sheet, sep), w_(work(sheet, sep)) {}
+    Writer(const sheet::SheetTexts& sheet, const FlightDesign& design, char sep)
+        : ChapterWriting(sheet, sep), d_(design) {}
 
     Chapters chapters() {
         loads();
@@ -98,162 +35,173 @@ public:
     }
 
 private:
+    // A result as its field shows it: two decimals, the sheet's separator.
+    std::string two(Ext x) const { return numeric::fixedTwo(x.value(), sep_); }
+
     void loads() {
         section("荷载计算");
-        const Worked& w = w_;
-        const auto q = shown(Field::DesignLoad);
-        const bool worked = usable(w.q) && usable(w.cosine) && usable(w.g.railing) &&
-                            usable(w.g.finish) && usable(w.g.selfWeight) && usable(w.g.plaster);
-        if (!q || !worked) {
+        if (!d_.loads) {
             note("计算未完成，无荷载结果");
             return;
         }
+        namespace gbj = engine::gbj;
+        const gbj::Inputs& in = d_.inputs;
+        const gbj::DesignLoads& loads = *d_.loads;
+        const auto& g = loads.parts;
         note("取 1 m 宽板带，荷载按水平投影计算");
-        const std::string cos4 = f(w.cosine, 4);
-        add(BookStep{"梯段倾角", "α = arctan(h/b)", "arctan(" + p(w.h) + "/" + p(w.b) + ")",
-                     f(w.slope * 180.0 / std::numbers::pi, 2) + "°，cosα = " + cos4});
-        add(BookStep{"栏杆荷载", "g1 = gr×1000/B", p(w.gr) + "×1000/" + p(w.B),
-                     f(w.g.railing, 4) + " kN/m"});
-        add(BookStep{"面层荷载", "g2 = (h/b + 1)×gf",
-                     "(" + p(w.h) + "/" + p(w.b) + " + 1)×" + p(w.gf), f(w.g.finish, 4) + " kN/m"});
-        add(BookStep{"梯板及踏步自重", "g3 = (t/cosα + h/2)×0.025",
-                     "(" + p(w.t) + "/" + cos4 + " + " + p(w.h) + "/2)×0.025",
-                     f(w.g.selfWeight, 4) + " kN/m"});
-        add(BookStep{"板底抹灰荷载", "g4 = gp/cosα", p(w.gp) + "/" + cos4,
-                     f(w.g.plaster, 4) + " kN/m"});
-        add(BookStep{"恒荷载设计值", "G = 1.2×(g1 + g2 + g3 + g4)",
-                     "1.2×(" + f(w.g.railing, 4) + " + " + f(w.g.finish, 4) + " + " +
-                         f(w.g.selfWeight, 4) + " + " + f(w.g.plaster, 4) + ")",
-                     f(w.G, 4) + " kN/m"});
-        add(BookStep{"活荷载设计值", "Q = 1.4qk", "1.4×" + p(w.qk), f(w.Q, 4) + " kN/m"});
-        add(BookStep{"荷载设计值", "q = G + Q", f(w.G, 4) + " + " + f(w.Q, 4), *q + " kN/m"});
-        if (const auto R = shown(Field::LandingBeamLoad)) {
-            add(BookStep{"梯板传给梯梁的线荷载", "R = q·L/2000", *q + "×" + p(w.L) + "/2000",
-                         *R + " kN/m"});
-        }
+        const std::string cos4 = f(d(g.cosSlope), 4);
+        add(BookStep{"梯段倾角", "α = arctan(h/b)",
+                     "arctan(" + p(d(in.riserHeight)) + "/" + p(d(in.treadWidth)) + ")",
+                     f(d(g.slope) * 180.0 / std::numbers::pi, 2) + "°，cosα = " + cos4});
+        add(BookStep{"栏杆荷载", "g1 = gr×1000/B", p(d(in.railing)) + "×1000/" + p(d(in.slabWidth)),
+                     f(d(g.railing), 4) + " kN/m"});
+        add(BookStep{
+            "面层荷载", "g2 = (h/b + 1)×gf",
+            "(" + p(d(in.riserHeight)) + "/" + p(d(in.treadWidth)) + " + 1)×" + p(d(in.finish)),
+            f(d(g.finish), 4) + " kN/m"});
+        const std::string weight = p(static_cast<double>(engine::kSelfWeightPerMm));
+        add(BookStep{
+            "梯板及踏步自重", "g3 = (t/cosα + h/2)×" + weight,
+            "(" + p(d(in.thickness)) + "/" + cos4 + " + " + p(d(in.riserHeight)) + "/2)×" + weight,
+            f(d(g.selfWeight), 4) + " kN/m"});
+        add(BookStep{"板底抹灰荷载", "g4 = gp/cosα", p(d(in.plaster)) + "/" + cos4,
+                     f(d(g.plaster), 4) + " kN/m"});
+        const std::string deadFactor = p(static_cast<double>(gbj::kDeadLoadFactor));
+        const std::string liveFactor = p(static_cast<double>(gbj::kLiveLoadFactor));
+        add(BookStep{"恒荷载设计值", "G = " + deadFactor + "×(g1 + g2 + g3 + g4)",
+                     deadFactor + "×(" + f(d(g.railing), 4) + " + " + f(d(g.finish), 4) + " + " +
+                         f(d(g.selfWeight), 4) + " + " + f(d(g.plaster), 4) + ")",
+                     f(d(loads.dead), 4) + " kN/m"});
+        add(BookStep{"活荷载设计值", "Q = " + liveFactor + "qk",
+                     liveFactor + "×" + p(d(in.liveLoad)), f(d(loads.live), 4) + " kN/m"});
+        const std::string q = two(loads.designLoad);
+        add(BookStep{"荷载设计值", "q = G + Q", f(d(loads.dead), 4) + " + " + f(d(loads.live), 4),
+                     q + " kN/m"});
+        add(BookStep{"梯板传给梯梁的线荷载", "R = q·L/2000", q + "×" + p(d(in.span)) + "/2000",
+                     two(loads.landingLoad) + " kN/m"});
     }
 
     void moments() {
         section("内力计算");
-        const auto M1 = shown(Field::MidSpanMoment);
-        const auto M2 = shown(Field::SupportMoment);
-        const auto q = shown(Field::DesignLoad);
-        if (!M1 || !M2 || !q || !w_.k1 || !w_.k2) {
+        if (!d_.midSpanMoment || !d_.supportMoment) {
             note("计算未完成，无弯矩结果");
             return;
         }
-        const std::string L = p(w_.L / 1000.0);
+        const std::string q = two(d_.loads->designLoad);
+        const std::string L = p(d(d_.inputs.span) / 1000.0);
         add(BookStep{"跨中弯矩", "M1 = k1·q·L²",
-                     coefficient(Field::MidSpanCoefficient, *w_.k1) + "×" + *q + "×" + L + "²",
-                     *M1 + " kN·m"});
+                     coefficient(Field::MidSpanCoefficient, d(*d_.midSpanCoefficient)) + "×" + q +
+                         "×" + L + "²",
+                     two(*d_.midSpanMoment) + " kN·m"});
         add(BookStep{"支座弯矩", "M2 = k2·q·L²",
-                     coefficient(Field::SupportCoefficient, *w_.k2) + "×" + *q + "×" + L + "²",
-                     *M2 + " kN·m"});
+                     coefficient(Field::SupportCoefficient, d(*d_.supportCoefficient)) + "×" + q +
+                         "×" + L + "²",
+                     two(*d_.supportMoment) + " kN·m"});
     }
 
     void sections() {
         section("正截面受弯承载力计算");
-        const Worked& w = w_;
-        if (!w.fcm || !w.steel || !shown(Field::MidSpanMoment)) {
+        if (!d_.concreteStrength || !d_.steel || !d_.effectiveDepth || !d_.midSpanMoment) {
             note("计算未完成，无截面设计结果");
             return;
         }
-        const engine::SteelGrade& st = *w.steel;
-        const double fy = static_cast<double>(st.strength.value());
-        const double xiB = static_cast<double>(st.compressionLimit.value());
-        const double a = static_cast<double>(st.barCentreOffset.value());
-        const double h0 = w.t - w.c - a;
-        const double minimum = 1.5 * h0;
-        note("混凝土 " + text(Field::ConcreteGrade) + "：fcm = " + p(*w.fcm) + " N/mm²；钢筋 " +
+        const engine::gbj::SteelGrade& st = *d_.steel;
+        const double fcm = d(*d_.concreteStrength);
+        const double fy = d(st.strength);
+        const double xiB = d(st.compressionLimit);
+        const double a = d(st.barCentreOffset);
+        const double h0 = d(*d_.effectiveDepth);
+        note("混凝土 " + text(Field::ConcreteGrade) + "：fcm = " + p(fcm) + " N/mm²；钢筋 " +
              text(Field::SteelGrade) + " 级：fy = " + p(fy) + " N/mm²，ξb = " + p(xiB));
-        add(BookStep{"截面有效高度", "h0 = t − c − a", p(w.t) + " − " + p(w.c) + " − " + p(a),
+        add(BookStep{"截面有效高度", "h0 = t − c − a",
+                     p(d(d_.inputs.thickness)) + " − " + p(d(d_.inputs.cover)) + " − " + p(a),
                      p(h0) + " mm"});
-        add(BookStep{"最小配筋面积", "As,min = 1.5·h0(0.15%·b·h0)", "1.5×" + p(h0),
-                     f(minimum, 2) + " mm²"});
-        if (!(h0 > 0.0)) {
+        if (!(h0 > 0.0) || !d_.minimumArea) {
             note("截面有效高度不足，无截面设计结果");
             return;
         }
-        designSection("跨中", Field::MidSpanMoment, Field::MidSpanArea, w.M1, h0, minimum, xiB, fy);
-        designSection("支座", Field::SupportMoment, Field::SupportArea, w.M2, h0, minimum, xiB, fy);
+        const std::string perMm = p(static_cast<double>(engine::gbj::kMinimumAreaPerMm));
+        add(BookStep{"最小配筋面积", "As,min = " + perMm + "·h0(0.15%·b·h0)", perMm + "×" + p(h0),
+                     f(d(*d_.minimumArea), 2) + " mm²"});
+        designSection("跨中", Section::MidSpan, fcm, h0, xiB, fy);
+        designSection("支座", Section::Support, fcm, h0, xiB, fy);
     }
 
-    // One section, "跨中" or "支座": αs, ξ against ξb (the verdict as the area field's colour
-    // shows it), the area the moment needs, and the required area with what governs it.
-    void designSection(const std::string& name, Field momentField, Field areaField, double M,
-                       double h0, double minimum, double xiB, double fy) {
+    // One section, "跨中" or "支座": αs, ξ against ξb, the area the moment needs, and the
+    // required area with what governs it.
+    void designSection(const std::string& name, Section section, double fcm, double h0, double xiB,
+                       double fy) {
         const std::string where = name + "截面";
         note(where + "：");
-        const auto shownMoment = shown(momentField);
-        const double fcm = *w_.fcm;
-        const double alphaS = M * 1.0e6 / (fcm * 1000.0 * h0 * h0);
-        if (!shownMoment || !usable(alphaS)) {
+        const std::optional<SectionDesign>& s = d_.section(section);
+        if (!s || !s->alphaS) {
             note("计算未完成，无" + where + "结果");
             return;
         }
         add(BookStep{"截面抵抗矩系数", "αs = M×10⁶/(fcm·b·h0²)",
-                     *shownMoment + "×10⁶/(" + p(fcm) + "×1000×" + p(h0) + "²)", f(alphaS, 4)});
-        const auto area = shown(areaField);
-        if (1.0 - 2.0 * alphaS < 0.0) {
+                     two(s->moment) + "×10⁶/(" + p(fcm) + "×1000×" + p(h0) + "²)",
+                     f(d(*s->alphaS), 4)});
+        if (!s->xi) {
             note("1 − 2αs < 0，截面超筋，应加大板厚", Verdict::NotMet);
             check(name + "截面受弯承载力", "超筋", "1 − 2αs ≥ 0", Verdict::NotMet);
             return;
         }
-        if (!area) {
+        if (!s->area) {
             note("计算未完成，无" + where + "结果");
             return;
         }
-        const double xi = 1.0 - std::sqrt(1.0 - 2.0 * alphaS);
-        const bool over = sheet_.isRed(areaField);
-        add(BookStep{"相对受压区高度", "ξ = 1 − √(1 − 2αs)", "1 − √(1 − 2×" + f(alphaS, 4) + ")",
+        const double xi = d(*s->xi);
+        const bool over = s->overLimit;
+        add(BookStep{"相对受压区高度", "ξ = 1 − √(1 − 2αs)",
+                     "1 − √(1 − 2×" + f(d(*s->alphaS), 4) + ")",
                      f(xi, 4) + (over ? " > " : " ≤ ") + "ξb = " + p(xiB), verdictOf(over)});
         check(name + "相对受压区高度 ξ", f(xi, 4), "≤ ξb = " + p(xiB), verdictOf(over));
-        const double needed = fcm * 1000.0 * xi * h0 / fy;
+        const double needed = d(*s->strengthArea);
         add(BookStep{"受弯所需钢筋面积", "As = fcm·b·ξ·h0/fy",
                      p(fcm) + "×1000×" + f(xi, 4) + "×" + p(h0) + "/" + p(fy),
                      f(needed, 2) + " mm²"});
-        const bool marked = text(areaField).starts_with('#');
-        const std::string symbol = areaField == Field::MidSpanArea ? "As1" : "As2";
+        const std::string symbol = section == Section::MidSpan ? "As1" : "As2";
         add(BookStep{name + "计算配筋面积", symbol + " = max(As, As,min)",
-                     "max(" + f(needed, 2) + ", " + f(minimum, 2) + ")",
-                     *area + " mm²(" + (marked ? "最小配筋控制" : "受弯承载力控制") + ")"});
+                     "max(" + f(needed, 2) + ", " + f(d(*d_.minimumArea), 2) + ")",
+                     two(*s->area) + " mm²(" +
+                         (s->minimumGoverns ? "最小配筋控制" : "受弯承载力控制") + ")"});
     }
 
     void bars() {
         section("配筋选择");
         bool any = false;
         const auto arrangement = [&](const std::string& name, const std::string& where,
-                                     const char* symbol, Field bars, Field provided,
-                                     Field required) {
-            const auto area = shownNumber(text(provided), sep_);
-            const auto needed = shownNumber(text(required), sep_);
-            if (!area || !needed || text(bars).empty()) return;
-            const Verdict verdict = reaches(*area, *needed);
-            const std::string providedText = withoutMark(text(provided));
-            const std::string requiredText = withoutMark(text(required));
-            note(where + "：" + text(bars) + "，As = " + providedText + " mm² " +
-                     (verdict == Verdict::Met ? "≥ " : "< ") + symbol + " = " + requiredText +
-                     " mm²",
+                                     const char* symbol, Section section) {
+            const std::optional<SectionDesign>& s = d_.section(section);
+            if (!s || !s->area || !s->list || !s->list->first || !s->providedArea) return;
+            const std::string bars = s->picked ? *s->picked
+                                               : engine::gbj::arrangementText(
+                                                     d_.steel->barLetter, s->list->first->diameter,
+                                                     s->list->first->spacing, sep_);
+            if (bars.empty()) return;
+            const Verdict verdict = reaches(d(*s->providedArea), d(*s->area));
+            const std::string provided = two(*s->providedArea);
+            const std::string required = two(*s->area);
+            note(where + "：" + bars + "，As = " + provided + " mm² " +
+                     (verdict == Verdict::Met ? "≥ " : "< ") + symbol + " = " + required + " mm²",
                  verdict);
-            check(name + "实配钢筋", text(bars) + "，" + providedText + " mm²",
-                  "≥ " + requiredText + " mm²", verdict);
+            check(name + "实配钢筋", bars + "，" + provided + " mm²", "≥ " + required + " mm²",
+                  verdict);
             any = true;
         };
-        arrangement("跨中", "跨中受力钢筋", "As1", Field::MidSpanBars, Field::MidSpanProvided,
-                    Field::MidSpanArea);
-        arrangement("支座", "支座上部钢筋", "As2", Field::SupportBars, Field::SupportProvided,
-                    Field::SupportArea);
+        arrangement("跨中", "跨中受力钢筋", "As1", Section::MidSpan);
+        arrangement("支座", "支座上部钢筋", "As2", Section::Support);
         if (!any) note("无选定的钢筋");
         note("按 GBJ 10-89 计算，不作正常使用极限状态验算(裂缝宽度、挠度)，不计算分布钢筋");
     }
 
-    Worked w_;
+    const FlightDesign& d_;
 };
 
 }  // namespace
 
-Chapters gbjChapters(const sheet::SheetTexts& sheet, char sep) {
-    return Writer(sheet, sep).chapters();
+Chapters gbjChapters(const sheet::SheetTexts& sheet, const FlightDesign& design, char sep) {
+    return Writer(sheet, design, sep).chapters();
 }
 
 }  // namespace quendral::report::book

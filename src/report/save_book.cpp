@@ -3,11 +3,11 @@
 
 namespace quendral::report {
 
-void saveBook(const sheet::SheetTexts& sheet, const engine::DesignValues& values,
+void saveBook(const sheet::SheetTexts& sheet, const engine::FlightRecord* record,
               const QString& path, const QLocale& locale, const QDateTime& when,
-              char decimalSeparator, const sheet::BeamTexts* beam) {
+              char decimalSeparator, const BookBeam* beam) {
     const QByteArray pdf =
-        bookPdf(bookContent(sheet, values, writtenAt(when, locale), decimalSeparator, beam));
+        bookPdf(bookContent(sheet, record, writtenAt(when, locale), decimalSeparator, beam));
     // The report's own way to a file: a temporary beside it that replaces it only when whole.
     writeReportFile(path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
 }

@@ -249,7 +249,7 @@ std::optional<LandingBeamWindow::MainSheet> LandingBeamWindow::mainSheet() const
 
 void LandingBeamWindow::offerFlightLoad(std::string_view lineLoad, char decimalSeparator) {
     ensureContent();
-    std::optional<std::string> taken = engine::gb2010::flightLoadOnOpening(
+    std::optional<std::string> taken = engine::beam::flightLoadOnOpening(
         form_->text(BeamField::FlightLoad), lastFlightLoad_, lineLoad, decimalSeparator);
     if (!taken) return;
     form_->setText(BeamField::FlightLoad, *taken);
@@ -264,22 +264,24 @@ void LandingBeamWindow::design() {
             accept();
             return;
         }
-        engine::gb2010::LandingBeamValues values;
-        engine::gb2010::designLandingBeam(*form_, sheet->concreteGrade, sheet->steelGrade,
-                                          sheet->decimalSeparator, values);
+        engine::beam::designLandingBeam(*form_, sheet->concreteGrade, sheet->steelGrade,
+                                        sheet->decimalSeparator, design_);
     });
 }
 
 void LandingBeamWindow::inputChanged() {
+    // The design was of the inputs before: no book may show it beside these.
+    design_.reset();
     reportErrors(prompts(), [&] {
-        if (mainSheet()) engine::gb2010::clearLandingBeamResults(*form_);
+        if (mainSheet()) engine::beam::clearLandingBeamResults(*form_);
     });
 }
 
 void LandingBeamWindow::listChanged(BeamField list) {
     reportErrors(prompts(), [&] {
         if (const std::optional<MainSheet> sheet = mainSheet()) {
-            engine::gb2010::reevaluateLandingBeamList(*form_, list, sheet->decimalSeparator);
+            engine::beam::reevaluateLandingBeamList(*form_, list, sheet->decimalSeparator,
+                                                    design_ ? &*design_ : nullptr);
         }
     });
 }

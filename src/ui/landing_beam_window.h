@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/landing_beam/design.h"
 #include "sheet/beam_fields.h"
 #include "sheet/beam_form.h"
 #include "ui/support/secondary_window.h"
@@ -63,6 +64,10 @@ public:
     //   Edit6 "0.1", R "18.66" -> Edit6 "18.66";  Edit6 "25" typed -> stays "25"
     void offerFlightLoad(std::string_view lineLoad, char decimalSeparator);
 
+    // The design the window shows, with the user's picks; none before 计算 and after any
+    // input changed.
+    const std::optional<engine::beam::BeamDesign>& shownDesign() const { return design_; }
+
     // The 计算 button: designs the beam into the result fields and leaves the window open;
     // a warning that stops the design puts the focus on the field to correct, an error shows
     // in the error box. Without a design to run (see setMainSheet) it closes the window.
@@ -82,6 +87,7 @@ private:
     std::function<void()> inputsChanged_;
     // The R that Edit6 took last: while Edit6 still shows it, the user has not typed there.
     std::optional<std::string> lastFlightLoad_;
+    std::optional<engine::beam::BeamDesign> design_;
 };
 
 }  // namespace quendral::ui

@@ -18,7 +18,6 @@
 #include "engine/arrangement.h"
 #include "engine/calculate.h"
 #include "engine/input_change.h"
-#include "engine/values_behind.h"
 #include "report/book.h"
 #include "report/report.h"
 #include "ui/about_window.h"
@@ -133,6 +132,7 @@ void MainWindow::connectFields() {
         const Field field = info.field;
         if (info.kind == sheet::Kind::Input && field != Field::SlabMark) {
             sheet_->whenChanged(field, *this, [this, field] {
+                record_.reset();
                 guarded([&] { engine::inputChanged(*sheet_, field); });
                 if (field == Field::DesignCode) showDesignBasis();
             });
@@ -140,7 +140,10 @@ void MainWindow::connectFields() {
             const auto section =
                 field == Field::MidSpanBars ? engine::Section::MidSpan : engine::Section::Support;
             connect(sheet_->combo(field), &QComboBox::editTextChanged, this, [this, section] {
-                guarded([&] { engine::reevaluate(*sheet_, section, decimalSeparator_); });
+                guarded([&] {
+                    engine::reevaluate(*sheet_, section, decimalSeparator_,
+                                       record_ ? &*record_ : nullptr);
+                });
             });
         }
     }
@@ -207,7 +210,7 @@ void MainWindow::showDesignBasis() {
 
 void MainWindow::calculate() {
     // A completed calculation sets the command states itself.
-    guarded([&] { engine::calculate(*sheet_, decimalSeparator_); });
+    guarded([&] { engine::calculate(*sheet_, decimalSeparator_, record_); });
 }
 
 void MainWindow::save() {
@@ -216,17 +219,15 @@ void MainWindow::save() {
             prompts_->askSavePath(report::proposedFileName(*sheet_));
         if (!path) return;
         if (isBookPath(*path)) {
-            // The book of the results as they stand; their numbers at full precision come
-            // from the same design worked again, when the results are still those of the
-            // inputs. The landing beam's design goes in on the same terms. The report of the
-            // same calculation may still follow.
-            const std::optional<engine::DesignValues> values =
-                engine::valuesBehind(*sheet_, decimalSeparator_);
-            const sheet::BeamTexts* beam =
-                landingBeam_ && onCurrentCode() ? &landingBeam_->form() : nullptr;
-            report::saveBook(*sheet_, values.value_or(engine::DesignValues{}), *path,
-                             QLocale::system(), QDateTime::currentDateTime(), decimalSeparator_,
-                             beam);
+            // The book of the design the results show, and of the landing beam's where that
+            // window shows one. The report of the same calculation may still follow.
+            std::optional<report::BookBeam> beam;
+            if (landingBeam_ && onCurrentCode() && landingBeam_->shownDesign()) {
+                beam.emplace(report::BookBeam{landingBeam_->form(), *landingBeam_->shownDesign()});
+            }
+            report::saveBook(*sheet_, record_ ? &*record_ : nullptr, *path, QLocale::system(),
+                             QDateTime::currentDateTime(), decimalSeparator_,
+                             beam ? &*beam : nullptr);
             return;
         }
         report::saveReport(*sheet_, *path, QLocale::system(), QDateTime::currentDateTime());

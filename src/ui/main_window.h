@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "engine/calculate.h"
 #include "sheet/fields.h"
 #include "ui/forms/main_window_controls.h"
 
@@ -96,6 +97,9 @@ private:
     AboutWindow* about_ = nullptr;
     GeometryDialog* geometry_ = nullptr;
     LandingBeamWindow* landingBeam_ = nullptr;
+    // The design the sheet's results show, with the user's picks; dropped when an input
+    // changes, as the results are cleared.
+    std::optional<engine::FlightRecord> record_;
     char decimalSeparator_ = '.';
     bool activatedOnce_ = false;
     QWidget* returningFrom_ = nullptr;  // the own window the focus comes back from

@@ -6,12 +6,27 @@
 #include <string>
 #include <vector>
 
+#include "engine/gbj10_89/flight_design.h"
 #include "numeric/error.h"
 #include "numeric/real48.h"
 #include "sheet/memory_sheet.h"
 
-namespace quendral::engine {
+namespace quendral::engine::gbj {
 namespace {
+
+// The search for the required area, its list written into the section as Calculate writes it;
+// an error of the search comes after what it found is written.
+void fillArrangements(sheet::Sheet& sheet, Section section, numeric::Ext requiredArea,
+                      std::string_view barLetter, char sep) {
+    BarList list;
+    try {
+        searchBars(requiredArea, list);
+    } catch (const UserError&) {
+        showBarList(sheet, section, list, barLetter, sep);
+        throw;
+    }
+    showBarList(sheet, section, list, barLetter, sep);
+}
 
 using numeric::Ext;
 using sheet::Field;
@@ -136,4 +151,4 @@ TEST(ArrangementSearch, AlwaysEnds) {
 }
 
 }  // namespace
-}  // namespace quendral::engine
+}  // namespace quendral::engine::gbj

@@ -7,9 +7,7 @@
 
 #include "engine/arrangement.h"
 #include "engine/calculate.h"
-#include "engine/gb50010_2010/calculate.h"
 #include "engine/input_change.h"
-#include "engine/values_behind.h"
 #include "numeric/error.h"
 #include "sheet_fixture.h"
 
@@ -64,8 +62,9 @@ void expectClose(const std::optional<double>& found, double expected, const char
 //   Distribution: As,d = max(0.15·490.87, 0.0015·1000·120) = 180 -> C6@150 (188.50).
 TEST(CurrentCode, WorkedExampleOfTheStartSheet) {
     MemorySheet sheet = currentSheet();
-    DesignValues v;
-    ASSERT_EQ(calculate(sheet, '.', v), Outcome::Completed);
+    std::optional<FlightRecord> record;
+    ASSERT_EQ(calculate(sheet, '.', record), Outcome::Completed);
+    const gb2010::FlightDesign& v = std::get<gb2010::FlightDesign>(*record);
 
     const std::vector<std::pair<Field, std::string>> shown{
         {Field::DesignLoad, "11.66"},
@@ -125,7 +124,7 @@ TEST(CurrentCode, WorkedExampleOfTheStartSheet) {
     expectClose(v.B, 569470501024.8035, "B");
     expectClose(v.f, 15.03515446162532, "f");
     expectClose(v.f_limit, 16.0, "f_limit");
-    EXPECT_EQ(v.governing, Governing::Serviceability);
+    EXPECT_EQ(v.governing, gb2010::Governing::Serviceability);
 }
 
 TEST(CurrentCode, ResultsUseTheLocaleSeparator) {
@@ -208,8 +207,9 @@ TEST(CurrentCode, SupportTakesTheMomentOrAThirdOfTheMidSpanSteel) {
     // k2 = 1/12: M2 = 11.6605·3.2²/12 = 9.9503; αs = 0.0695822, ξ = 0.0721878,
     // As = 14.3·1000·0.0721878·100/360 = 286.75, above As,min = 240 and As1/3 = 115.61.
     MemorySheet designed = currentSheet({{Field::SupportCoefficient, "1/12"}});
-    DesignValues v;
-    calculate(designed, '.', v);
+    std::optional<FlightRecord> record;
+    calculate(designed, '.', record);
+    const gb2010::FlightDesign& v = std::get<gb2010::FlightDesign>(*record);
     EXPECT_EQ(designed.text(Field::SupportMoment), "9.95");
     EXPECT_EQ(designed.text(Field::SupportArea), "286.75");
     EXPECT_EQ(designed.text(Field::SupportBars), "C8@170");
@@ -247,8 +247,9 @@ TEST(CurrentCode, PlainBarsBondLessAndGetTheirOwnLetter) {
     //   = 0.10095
     MemorySheet sheet =
         currentSheet({{Field::ConcreteGrade, "C25"}, {Field::SteelGrade, "HPB300"}});
-    DesignValues v;
-    calculate(sheet, '.', v);
+    std::optional<FlightRecord> record;
+    calculate(sheet, '.', record);
+    const gb2010::FlightDesign& v = std::get<gb2010::FlightDesign>(*record);
     EXPECT_EQ(sheet.text(Field::MidSpanBars), "A8@100");
     EXPECT_EQ(sheet.text(Field::CrackWidth), "0.101");
     expectClose(v.w, 0.10095157399486007, "w");
@@ -261,8 +262,9 @@ TEST(CurrentCode, ChosenBarsCarryTheirChecks) {
     calculate(sheet, '.');
     // C8@140 carries the moment but sags 24.42 mm, over the 16 mm limit.
     sheet.setText(Field::MidSpanBars, "C8@140");
-    DesignValues v;
-    gb2010::reevaluate(sheet, Section::MidSpan, '.', &v);
+    std::optional<FlightRecord> record = designFlight(sheet, '.');
+    reevaluate(sheet, Section::MidSpan, '.', &*record);
+    const gb2010::FlightDesign& v = std::get<gb2010::FlightDesign>(*record);
     EXPECT_EQ(sheet.text(Field::MidSpanProvided), "359.04");
     EXPECT_EQ(sheet.text(Field::Deflection), "24.42");
     EXPECT_EQ(sheet.colour(Field::Deflection), kRed);
@@ -381,27 +383,29 @@ TEST(CurrentCode, SaysWhichRuleFixedTheBars) {
     }
 }
 
-// A calculation book puts full-precision numbers beside the results only when they are the
-// results of the inputs shown.
-TEST(CurrentCode, ValuesBehindTheResultsShown) {
+// The record of a Calculate holds the quantities behind the results shown, and follows the
+// user's picks.
+TEST(CurrentCode, RecordFollowsThePicks) {
     MemorySheet sheet = currentSheet();
-    calculate(sheet, '.');
-    const auto fresh = valuesBehind(sheet, '.');
-    ASSERT_TRUE(fresh.has_value());
-    expectClose(fresh->As1_provided, 490.87385212340524, "As1_provided");
+    std::optional<FlightRecord> record;
+    calculate(sheet, '.', record);
+    const gb2010::FlightDesign& design = std::get<gb2010::FlightDesign>(*record);
+    expectClose(design.As1_provided, 490.87385212340524, "As1_provided");
 
     sheet.setText(Field::MidSpanBars, "C12@200");
-    reevaluate(sheet, Section::MidSpan, '.');
-    expectClose(valuesBehind(sheet, '.')->As1_provided, 565.4866776461628, "picked");
+    reevaluate(sheet, Section::MidSpan, '.', &*record);
+    expectClose(design.As1_provided, 565.4866776461628, "picked");
+    EXPECT_EQ(design.chosen->text, "C12@200");
 
-    sheet.setText(Field::Span, "3600");
-    inputChanged(sheet, Field::Span);
-    EXPECT_FALSE(valuesBehind(sheet, '.').has_value());  // results cleared since
+    sheet.setText(Field::SupportBars, "C10@200");
+    reevaluate(sheet, Section::Support, '.', &*record);
+    expectClose(design.As2_provided, 392.69908169872417, "support picked");
+    EXPECT_EQ(design.supportChosen, "C10@200");
 
-    MemorySheet original;
-    calculate(original, '.');
-    EXPECT_FALSE(valuesBehind(original, '.').has_value());
-    EXPECT_FALSE(valuesBehind(currentSheet(), '.').has_value());  // no Calculate yet
+    // A text that is no arrangement leaves no chosen bars to check.
+    sheet.setText(Field::MidSpanBars, "C12@");
+    reevaluate(sheet, Section::MidSpan, '.', &*record);
+    EXPECT_FALSE(design.chosen.has_value());
 }
 
 TEST(CurrentCode, DesignCodeOtherThanTheTwoIsAnError) {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/arrangement.h"
 #include "engine/calculate.h"
 #include "engine/gb50010_2010/bars.h"
-#include "engine/gb50010_2010/calculate.h"
 #include "engine/gb50010_2010/serviceability.h"
 #include "numeric/format.h"
 #include "sheet/memory_sheet.h"

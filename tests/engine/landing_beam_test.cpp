@@ -11,12 +11,11 @@
 #include "engine/landing_beam/bars.h"
 #include "engine/landing_beam/design.h"
 #include "engine/landing_beam/flight_load.h"
-#include "engine/values_behind.h"
 #include "numeric/error.h"
 #include "sheet/memory_beam_form.h"
 #include "sheet/memory_sheet.h"
 
-namespace quendral::engine::gb2010 {
+namespace quendral::engine::beam {
 namespace {
 
 using sheet::BeamField;
@@ -43,7 +42,7 @@ MemoryBeamForm beamWith(const BeamTexts& more = {}) {
     return form;
 }
 
-BeamOutcome design(MemoryBeamForm& form, LandingBeamValues& v, const char* steel = "HRB400",
+BeamOutcome design(MemoryBeamForm& form, std::optional<BeamDesign>& v, const char* steel = "HRB400",
                    char sep = '.') {
     return designLandingBeam(form, "C30", steel, sep, v);
 }
@@ -74,7 +73,7 @@ void expectClose(const std::optional<double>& found, double expected, const char
 //     -> C6@200(2), C8@200(2), C10@200(2); hint 0.283
 TEST(LandingBeam, WorkedExample) {
     MemoryBeamForm form = beamWith();
-    LandingBeamValues v;
+    std::optional<BeamDesign> v;
     ASSERT_EQ(design(form, v), BeamOutcome::Completed);
 
     const std::vector<std::pair<BeamField, std::string>> shown{
@@ -95,22 +94,22 @@ TEST(LandingBeam, WorkedExample) {
     EXPECT_TRUE(form.warnings().empty());
     EXPECT_TRUE(form.focusMoves().empty());
 
-    expectClose(v.p_sw, 3.25, "p_sw");
-    expectClose(v.M, 92.1889129168716, "M");
-    expectClose(v.V, 102.43212546319066, "V");
-    expectClose(v.h0, 365.0, "h0");
-    expectClose(v.alpha_s, 0.1935605817843185, "alpha_s");
-    expectClose(v.xi, 0.21713421556989543, "xi");
-    expectClose(v.As, 787.0361376160203, "As");
-    expectClose(v.As_min, 200.0, "As_min");
-    expectClose(v.Vc, 91.34125, "Vc");
-    expectClose(v.Asv_s, 0.23833333333333329, "Asv_s");
-    expectClose(v.smax, 200.0, "smax");
+    expectClose(v->p_sw, 3.25, "p_sw");
+    expectClose(v->M, 92.1889129168716, "M");
+    expectClose(v->V, 102.43212546319066, "V");
+    expectClose(v->h0, 365.0, "h0");
+    expectClose(v->alpha_s, 0.1935605817843185, "alpha_s");
+    expectClose(v->xi, 0.21713421556989543, "xi");
+    expectClose(v->As, 787.0361376160203, "As");
+    expectClose(v->As_min, 200.0, "As_min");
+    expectClose(v->Vc, 91.34125, "Vc");
+    expectClose(v->Asv_s, 0.23833333333333329, "Asv_s");
+    expectClose(v->smax, 200.0, "smax");
 }
 
 TEST(LandingBeam, TextsUseTheGivenSeparator) {
     MemoryBeamForm form = beamWith();
-    LandingBeamValues v;
+    std::optional<BeamDesign> v;
     ASSERT_EQ(design(form, v, "HRB400", '?'), BeamOutcome::Completed);
     EXPECT_EQ(form.text(BeamField::Moment), "92?19");
     EXPECT_EQ(form.text(BeamField::StirrupArea), "0?238");
@@ -163,10 +162,10 @@ TEST(LandingBeam, LoadShapes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MemoryBeamForm form = beamWith(c.inputs);
-        LandingBeamValues v;
+        std::optional<BeamDesign> v;
         ASSERT_EQ(design(form, v), BeamOutcome::Completed);
-        expectClose(v.M, c.M, "M");
-        expectClose(v.V, c.V, "V");
+        expectClose(v->M, c.M, "M");
+        expectClose(v->V, c.V, "V");
         EXPECT_EQ(form.text(BeamField::Moment), c.moment);
         EXPECT_EQ(form.text(BeamField::Shear), c.shear);
         EXPECT_EQ(form.text(BeamField::RequiredArea), c.area);
@@ -176,14 +175,14 @@ TEST(LandingBeam, LoadShapes) {
 
 // A trapezoid rising over half the span on each side is the triangle.
 TEST(LandingBeam, TrapezoidOfHalfTheSpanIsTheTriangle) {
-    LandingBeamValues trapezoid;
-    LandingBeamValues triangle;
+    std::optional<BeamDesign> trapezoid;
+    std::optional<BeamDesign> triangle;
     MemoryBeamForm a = beamWith({{BeamField::LoadShape, "1"}, {BeamField::RiseLength, "1800"}});
     MemoryBeamForm b = beamWith({{BeamField::LoadShape, "2"}});
     ASSERT_EQ(design(a, trapezoid), BeamOutcome::Completed);
     ASSERT_EQ(design(b, triangle), BeamOutcome::Completed);
-    EXPECT_NEAR(*trapezoid.M, *triangle.M, 1e-12);
-    EXPECT_NEAR(*trapezoid.V, *triangle.V, 1e-12);
+    EXPECT_NEAR(*trapezoid->M, *triangle->M, 1e-12);
+    EXPECT_NEAR(*trapezoid->V, *triangle->V, 1e-12);
 }
 
 // Each stop: its warning, the focus and exactly the results written before it.
@@ -222,7 +221,7 @@ TEST(LandingBeam, StopsWarnAndFocus) {
         for (const sheet::BeamFieldInfo& row : sheet::beamFields()) {
             if (row.kind != sheet::Kind::Input) form.setText(row.field, "old");
         }
-        LandingBeamValues v;
+        std::optional<BeamDesign> v;
         EXPECT_EQ(designLandingBeam(form, c.concrete, "HRB400", '.', v), BeamOutcome::Stopped);
         EXPECT_EQ(form.warnings(), std::vector<std::string>{c.warning});
         if (c.focus) {
@@ -240,14 +239,14 @@ TEST(LandingBeam, StopsWarnAndFocus) {
         EXPECT_EQ(written, c.written);
     }
     MemoryBeamForm steel = beamWith();
-    LandingBeamValues v;
+    std::optional<BeamDesign> v;
     EXPECT_EQ(design(steel, v, "2"), BeamOutcome::Stopped);
     EXPECT_EQ(steel.warnings(), std::vector<std::string>{"钢筋级别有错"});
 }
 
 TEST(LandingBeam, AStopBlanksTheResultsOfTheRunBefore) {
     MemoryBeamForm form = beamWith();
-    LandingBeamValues v;
+    std::optional<BeamDesign> v;
     ASSERT_EQ(design(form, v), BeamOutcome::Completed);
     form.setText(BeamField::Width, "0");
     ASSERT_EQ(design(form, v), BeamOutcome::Stopped);
@@ -256,7 +255,7 @@ TEST(LandingBeam, AStopBlanksTheResultsOfTheRunBefore) {
         EXPECT_EQ(form.hint(list), " ");
     }
     EXPECT_EQ(form.hint(BeamField::Moment), sheet::info(BeamField::Moment).hint);
-    EXPECT_FALSE(v.p_sw.has_value());
+    EXPECT_FALSE(v->p_sw.has_value());
 }
 
 TEST(LandingBeam, FailuresAreTheUsersErrors) {
@@ -271,7 +270,7 @@ TEST(LandingBeam, FailuresAreTheUsersErrors) {
     };
     for (const Case& c : cases) {
         MemoryBeamForm form = beamWith(c.inputs);
-        LandingBeamValues v;
+        std::optional<BeamDesign> v;
         try {
             design(form, v);
             ADD_FAILURE() << c.message;
@@ -287,7 +286,7 @@ TEST(LandingBeam, FailuresAreTheUsersErrors) {
 //   fits one layer -> "梁宽不足,请加大截面", ComboBox5 empty; the shear design follows.
 TEST(LandingBeam, OverLimitAndTooNarrowGoOn) {
     MemoryBeamForm form = beamWith({{BeamField::SlabLoad, "100"}});
-    LandingBeamValues v;
+    std::optional<BeamDesign> v;
     ASSERT_EQ(design(form, v), BeamOutcome::Completed);
     EXPECT_EQ(form.warnings(), (std::vector<std::string>{"跨中超筋", "梁宽不足,请加大截面"}));
     EXPECT_EQ(form.colour(BeamField::RequiredArea), kRed);
@@ -354,11 +353,11 @@ TEST(LandingBeam, ShearCases) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MemoryBeamForm form = beamWith(c.inputs);
-        LandingBeamValues v;
+        std::optional<BeamDesign> v;
         ASSERT_EQ(design(form, v, c.steel), BeamOutcome::Completed);
-        expectClose(v.Vc, 91.34124999999999, "Vc");
-        expectClose(v.Asv_s, c.AsvS, "Asv_s");
-        expectClose(v.smax, c.smax, "smax");
+        expectClose(v->Vc, 91.34124999999999, "Vc");
+        expectClose(v->Asv_s, c.AsvS, "Asv_s");
+        expectClose(v->smax, c.smax, "smax");
         EXPECT_EQ(form.text(BeamField::StirrupArea), c.area);
         EXPECT_EQ(form.items(BeamField::Stirrups), c.stirrups);
         EXPECT_EQ(form.text(BeamField::Stirrups), c.stirrups.empty() ? "" : c.stirrups.front());
@@ -465,51 +464,45 @@ TEST(LandingBeamBars, PickedOrTypedTextsGetTheirArea) {
     EXPECT_EQ(leastStirrupDiameter(801.0), 8);
 }
 
-// A calculation book puts the beam's full-precision numbers beside its results only when they
-// are the results of its inputs with the sheet's grades.
-TEST(LandingBeam, ValuesBehindTheResultsShown) {
-    sheet::MemorySheet sheet;
-    sheet.setText(sheet::Field::DesignCode, "GB 50010-2010");
-    sheet.setText(sheet::Field::ConcreteGrade, "C30");
-    sheet.setText(sheet::Field::SteelGrade, "HRB400");
-    const auto behind = [&sheet](const MemoryBeamForm& form) {
-        return beamValuesBehind(sheet, form, '.');
+// A calculation book puts the beam's full-precision numbers beside its results only when the
+// window shows that design: of its inputs as they stand, with the sheet's grades.
+TEST(LandingBeam, DesignShownOnTheWindow) {
+    const auto shown = [](const std::optional<BeamDesign>& design, const MemoryBeamForm& form,
+                          const char* concrete = "C30") {
+        return design && isShownOn(*design, form, concrete, "HRB400", '.');
     };
 
     MemoryBeamForm form = beamWith();
-    EXPECT_FALSE(behind(form).has_value());  // no 计算 yet
-    LandingBeamValues v;
+    std::optional<BeamDesign> v;
     design(form, v);
-    const auto fresh = behind(form);
-    ASSERT_TRUE(fresh.has_value());
-    expectClose(fresh->M, 92.1889129168716, "M");
-    expectClose(fresh->As, 787.0361376160203, "As");
-    expectClose(fresh->smax, 200.0, "smax");
+    ASSERT_TRUE(shown(v, form));
+    expectClose(v->M, 92.1889129168716, "M");
+    expectClose(v->As, 787.0361376160203, "As");
+    expectClose(v->smax, 200.0, "smax");
     form.setText(BeamField::Bars, "3C20");  // the user's pick is no result
-    EXPECT_TRUE(behind(form).has_value());
+    EXPECT_TRUE(shown(v, form));
 
     // A design that stops after the moment has the values it reached.
     MemoryBeamForm shortBeam = beamWith({{BeamField::Span, "1000"}, {BeamField::SlabLoad, "1500"}});
-    design(shortBeam, v);
+    std::optional<BeamDesign> stopped;
+    design(shortBeam, stopped);
     ASSERT_EQ(shortBeam.warnings().back(), "截面尺寸不足");
-    const auto stopped = behind(shortBeam);
-    ASSERT_TRUE(stopped.has_value());
+    ASSERT_TRUE(shown(stopped, shortBeam));
     EXPECT_TRUE(stopped->As.has_value());
     EXPECT_FALSE(stopped->Vc.has_value());
 
     MemoryBeamForm noBeam = beamWith({{BeamField::Width, "0"}});
-    design(noBeam, v);
-    EXPECT_FALSE(behind(noBeam).has_value());  // stopped before the moment
+    std::optional<BeamDesign> none;
+    design(noBeam, none);
+    EXPECT_FALSE(shown(none, noBeam));  // stopped before the moment
 
     form.setText(BeamField::SlabLoad, "36");
-    EXPECT_FALSE(behind(form).has_value());  // an input edited since
+    EXPECT_FALSE(shown(v, form));  // an input edited since
     form.setText(BeamField::SlabLoad, "35");
-    ASSERT_TRUE(behind(form).has_value());
-    sheet.setText(sheet::Field::ConcreteGrade, "C35");
-    EXPECT_FALSE(behind(form).has_value());  // the sheet's grade changed since
-    sheet.setText(sheet::Field::ConcreteGrade, "C30");
-    sheet.setText(sheet::Field::DesignCode, "GBJ 10-89");
-    EXPECT_FALSE(behind(form).has_value());  // no beam design on that basis
+    ASSERT_TRUE(shown(v, form));
+    EXPECT_FALSE(shown(v, form, "C35"));  // the sheet's grade changed since
+    form.setText(BeamField::Moment, "92.20");
+    EXPECT_FALSE(shown(v, form));  // a result that is not the design's
 }
 
 // The flight's load on the beam follows the flight's R until the user types a load of their
@@ -561,4 +554,4 @@ TEST(LandingBeamForm, StartsWithTheWindowsTexts) {
 }
 
 }  // namespace
-}  // namespace quendral::engine::gb2010
+}  // namespace quendral::engine::beam

@@ -29,8 +29,9 @@ constexpr const char* kFlightR = "18.656736368439258";
 
 // The worked beam, 250 × 400 of span 3600 carrying that flight and a uniform landing load of
 // 35 kN/m, then `more`, after 计算 with the sheet's grades.
-MemoryBeamForm designedBeam(const Designed& d, const BeamInputs& more = {}, char sep = '.') {
-    MemoryBeamForm beam;
+DesignedBeam designedBeam(const Designed& d, const BeamInputs& more = {}, char sep = '.') {
+    DesignedBeam designed;
+    MemoryBeamForm& beam = designed.form;
     for (const auto& [field, text] : BeamInputs{{BeamField::Width, "250"},
                                                 {BeamField::Depth, "400"},
                                                 {BeamField::Span, "3600"},
@@ -39,14 +40,20 @@ MemoryBeamForm designedBeam(const Designed& d, const BeamInputs& more = {}, char
         beam.setText(field, text);
     }
     for (const auto& [field, text] : more) beam.setText(field, text);
-    engine::gb2010::LandingBeamValues values;
     try {
-        engine::gb2010::designLandingBeam(beam, d.sheet.text(Field::ConcreteGrade),
-                                          d.sheet.text(Field::SteelGrade), sep, values);
+        engine::beam::designLandingBeam(beam, d.sheet.text(Field::ConcreteGrade),
+                                        d.sheet.text(Field::SteelGrade), sep, designed.design);
     } catch (const UserError&) {
         // The book is written of whatever the design reached.
     }
-    return beam;
+    return designed;
+}
+
+// The user's pick of a list of the window: its text, and the list's change handler.
+void pick(DesignedBeam& beam, BeamField list, const std::string& text) {
+    beam.form.setText(list, text);
+    engine::beam::reevaluateLandingBeamList(beam.form, list, '.',
+                                            beam.design ? &*beam.design : nullptr);
 }
 
 // The verdict of the check named `name` in the closing table; None when there is no such row.
@@ -78,8 +85,8 @@ std::vector<BookStep> beamSteps(const BookContent& book, std::string_view name) 
 //   smax 200 (h ≤ 500, V > Vc); C6@200(2): 2·28.274/200 = 0.283 ≥ 0.238
 TEST(BookBeam, WorkedBeamStepByStep) {
     const Designed d = designed({{Field::DesignCode, kCurrentCode}});
-    const MemoryBeamForm beam = designedBeam(d);
-    ASSERT_EQ(beam.text(BeamField::Moment), "92.19");
+    const DesignedBeam beam = designedBeam(d);
+    ASSERT_EQ(beam.form.text(BeamField::Moment), "92.19");
     const BookContent book = bookOf(d, '.', &beam);
 
     const std::vector<std::string> all = titles(book);
@@ -188,8 +195,8 @@ TEST(BookBeam, NoSectionUnlessTheResultsAreThoseOfTheInputs) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Designed d = designed({{Field::DesignCode, c.basis}});
-        MemoryBeamForm beam = designedBeam(d, c.inputs);
-        if (c.after) c.after(d.sheet, beam);
+        DesignedBeam beam = designedBeam(d, c.inputs);
+        if (c.after) c.after(d.sheet, beam.form);
         const BookContent with = bookOf(d, '.', &beam);
         EXPECT_EQ(allText(with), allText(bookOf(d))) << allText(with);
         EXPECT_FALSE(has(allText(with), "平台梁计算"));
@@ -298,8 +305,8 @@ TEST(BookBeam, ShapesStopsAndChecks) {
     const Designed d = designed({{Field::DesignCode, kCurrentCode}});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        MemoryBeamForm beam = designedBeam(d, c.inputs);
-        for (const auto& [field, text] : c.picks) beam.setText(field, text);
+        DesignedBeam beam = designedBeam(d, c.inputs);
+        for (const auto& [field, text] : c.picks) pick(beam, field, text);
         const BookContent book = bookOf(d, '.', &beam);
         const std::string text = allText(book);
         ASSERT_TRUE(has(text, "九、平台梁计算")) << text;
@@ -317,8 +324,8 @@ TEST(BookBeam, NumbersUseTheDecimalSeparator) {
                                  {Field::QuasiPermanent, "0,4"},
                                  {Field::CrackLimit, "0,3"}},
                                 ',');
-    const MemoryBeamForm beam = designedBeam(d, {}, ',');
-    ASSERT_EQ(beam.text(BeamField::Moment), "92,19");
+    const DesignedBeam beam = designedBeam(d, {}, ',');
+    ASSERT_EQ(beam.form.text(BeamField::Moment), "92,19");
     const std::string text = allText(bookOf(d, ',', &beam));
     for (const char* piece : {"M = p·L²/8 + q·L²/8 = 21,9067×3,6²/8 + 35×3,6²/8 = 92,19 kN·m",
                               "p_sw = 1,3×25·b·h/10⁶ = 1,3×25×250×400/10⁶ = 3,25 kN/m",
@@ -350,8 +357,8 @@ TEST(BookBeam, AnyBeamGivesABook) {
                     entry.first == BeamField::Bars || entry.first == BeamField::Stirrups;
                 (pick ? picks : inputs).push_back(entry);
             }
-            MemoryBeamForm beam = designedBeam(d, inputs);
-            for (const auto& [field, text] : picks) beam.setText(field, text);
+            DesignedBeam beam = designedBeam(d, inputs);
+            for (const auto& [field, text] : picks) pick(beam, field, text);
             const std::string text = allText(bookOf(d, '.', &beam));
             SCOPED_TRACE(text);
             for (const char* bad : {"nan", "inf", "NAN", "INF", "—"}) EXPECT_FALSE(has(text, bad));

@@ -197,14 +197,15 @@ TEST(BookContent, VerdictsFollowTheDesign) {
         EXPECT_EQ((*row)[3].verdict, c.verdict) << c.check << "\n" << allText(book);
     }
 
-    // The verdict of a check is the field's colour: a crack width shown as "0.300" against a
-    // limit of 0.3 may still be over it.
-    Designed d = designed({{Field::DesignCode, kCurrentCode}});
-    d.sheet.setText(Field::CrackWidth, "0.300");
-    d.sheet.setColour(Field::CrackWidth, sheet::Colour::Red);
+    // The verdict of a check is the design's: a crack width shown as "0.085" against a limit of
+    // 0.0853 may still be over it. C10@160 cracks 0.08531 mm wide (see the worked example).
+    Designed d = designed({{Field::DesignCode, kCurrentCode}, {Field::CrackLimit, "0.0853"}});
+    d.sheet.setText(Field::MidSpanBars, "C10@160");
+    engine::reevaluate(d.sheet, engine::Section::MidSpan, '.', &*d.record);
+    ASSERT_EQ(d.sheet.text(Field::CrackWidth), "0.085");
     const BookContent book = bookOf(d);
     EXPECT_EQ(steps(book, "最大裂缝宽度").at(0).verdict, Verdict::NotMet);
-    EXPECT_TRUE(has(line(steps(book, "最大裂缝宽度").at(0)), "= 0.300 mm > wlim = 0.3 mm"));
+    EXPECT_TRUE(has(line(steps(book, "最大裂缝宽度").at(0)), "= 0.085 mm > wlim = 0.0853 mm"));
 }
 
 TEST(BookContent, NumbersUseTheDecimalSeparator) {
@@ -265,7 +266,7 @@ TEST(BookContent, AnySheetGivesABook) {
     // A pick that is no arrangement clears the serviceability results; the book then has none.
     Designed picked = designed({{Field::DesignCode, kCurrentCode}});
     picked.sheet.setText(Field::MidSpanBars, "C12@");
-    engine::reevaluate(picked.sheet, engine::Section::MidSpan, '.', &picked.values);
+    engine::reevaluate(picked.sheet, engine::Section::MidSpan, '.', &*picked.record);
     const std::string text = allText(bookOf(picked));
     EXPECT_TRUE(has(text, "无跨中选定钢筋，未作验算"));
     EXPECT_FALSE(has(text, "最大裂缝宽度 w"));

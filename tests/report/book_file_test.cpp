@@ -29,7 +29,7 @@ const QDateTime kWhen(QDate(2001, 5, 8), QTime(14, 5, 30));
 
 struct Designed {
     sheet::MemorySheet sheet;
-    engine::DesignValues values;
+    std::optional<engine::FlightRecord> record;
 };
 
 Designed designed(bool currentCode) {
@@ -39,7 +39,7 @@ Designed designed(bool currentCode) {
         d.sheet.setText(Field::ConcreteGrade, "C30");
         d.sheet.setText(Field::SteelGrade, "HRB400");
     }
-    engine::calculate(d.sheet, '.', d.values);
+    engine::calculate(d.sheet, '.', d.record);
     return d;
 }
 
@@ -93,7 +93,7 @@ protected:
     static std::string failure(const QString& target) {
         const Designed d = designed(false);
         try {
-            saveBook(d.sheet, d.values, target, QLocale::c(), kWhen, '.');
+            saveBook(d.sheet, d.record ? &*d.record : nullptr, target, QLocale::c(), kWhen, '.');
         } catch (const UserError& error) {
             return error.what();
         }
@@ -126,7 +126,7 @@ TEST_F(BookFile, DefaultSheetInBothBasesReadsBack) {
         SCOPED_TRACE(c.currentCode ? "GB 50010-2010" : "GBJ 10-89");
         const QString file = path(QStringLiteral("TB-1.pdf"));
         const Designed d = designed(c.currentCode);
-        saveBook(d.sheet, d.values, file, QLocale::c(), kWhen, '.');
+        saveBook(d.sheet, d.record ? &*d.record : nullptr, file, QLocale::c(), kWhen, '.');
         ASSERT_TRUE(bytes(QStringLiteral("TB-1.pdf")).startsWith("%PDF-"));
 
         const QString info = tool(QStringLiteral("pdfinfo"), {file});
@@ -178,7 +178,8 @@ TEST_F(BookFile, DefaultSheetInBothBasesReadsBack) {
 TEST_F(BookFile, LandingBeamReadsBack) {
     // The worked beam, 250 × 400 of span 3600 under the flight's 18.66 and 35 kN/m, designed.
     const auto workedBeam = [] {
-        sheet::MemoryBeamForm beam;
+        std::pair<sheet::MemoryBeamForm, std::optional<engine::beam::BeamDesign>> designed;
+        sheet::MemoryBeamForm& beam = designed.first;
         for (const auto& [field, text] :
              {std::pair(sheet::BeamField::Width, "250"), std::pair(sheet::BeamField::Depth, "400"),
               std::pair(sheet::BeamField::Span, "3600"),
@@ -186,22 +187,26 @@ TEST_F(BookFile, LandingBeamReadsBack) {
               std::pair(sheet::BeamField::SlabLoad, "35")}) {
             beam.setText(field, text);
         }
-        engine::gb2010::LandingBeamValues values;
-        engine::gb2010::designLandingBeam(beam, "C30", "HRB400", '.', values);
-        return beam;
+        engine::beam::designLandingBeam(beam, "C30", "HRB400", '.', designed.second);
+        return designed;
     };
     const QString file = path(QStringLiteral("TB-1.pdf"));
-    const auto textOf = [&](const Designed& d, const sheet::BeamTexts* beam) {
-        saveBook(d.sheet, d.values, file, QLocale::c(), kWhen, '.', beam);
+    using Beam = std::pair<sheet::MemoryBeamForm, std::optional<engine::beam::BeamDesign>>;
+    const auto textOf = [&](const Designed& d, const Beam* beam) {
+        std::optional<BookBeam> bookBeam;
+        if (beam) bookBeam.emplace(BookBeam{beam->first, *beam->second});
+        saveBook(d.sheet, d.record ? &*d.record : nullptr, file, QLocale::c(), kWhen, '.',
+                 bookBeam ? &*bookBeam : nullptr);
         return squeezed(tool(QStringLiteral("pdftotext"), {file, QStringLiteral("-")}));
     };
 
     const Designed current = designed(true);
-    sheet::MemoryBeamForm beam = workedBeam();
+    Beam beam = workedBeam();
     {
         const testing::QtMessages messages;
+        const BookBeam bookBeam{beam.first, *beam.second};
         const QByteArray pdf =
-            bookPdf(bookContent(current.sheet, current.values, "2001-5-8", '.', &beam));
+            bookPdf(bookContent(current.sheet, &*current.record, "2001-5-8", '.', &bookBeam));
         EXPECT_TRUE(messages.messages().isEmpty()) << messages.messages().join('\n').toStdString();
         EXPECT_TRUE(pdf.startsWith("%PDF-"));
     }
@@ -218,13 +223,14 @@ TEST_F(BookFile, LandingBeamReadsBack) {
     QTemporaryDir met;
     EXPECT_EQ(redPixels(file, met.path()), 0);
 
-    beam.setText(sheet::BeamField::Bars, "2C12");
+    beam.first.setText(sheet::BeamField::Bars, "2C12");
+    engine::beam::reevaluateLandingBeamList(beam.first, sheet::BeamField::Bars, '.', &*beam.second);
     EXPECT_TRUE(textOf(current, &beam).contains(QStringLiteral("226.19mm²<787.09mm²，不满足")));
     QTemporaryDir notMet;
     EXPECT_GT(redPixels(file, notMet.path()), 0);
 
     const Designed original = designed(false);
-    const sheet::MemoryBeamForm designedBeam = workedBeam();
+    const Beam designedBeam = workedBeam();
     EXPECT_EQ(textOf(original, &designedBeam), textOf(original, nullptr));
 }
 
@@ -264,8 +270,9 @@ TEST_F(BookFile, EachStepOnceOnOnePage) {
             d.sheet.setText(Field::ConcreteGrade, "C30");
             d.sheet.setText(Field::SteelGrade, "HRB400");
         }
-        engine::calculate(d.sheet, '.', d.values);
-        const BookContent content = bookContent(d.sheet, d.values, "2001-5-8", '.');
+        engine::calculate(d.sheet, '.', d.record);
+        const BookContent content =
+            bookContent(d.sheet, d.record ? &*d.record : nullptr, "2001-5-8", '.');
         const QString file = path(QStringLiteral("TB-1.pdf"));
         QFile out(file);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
@@ -294,7 +301,8 @@ TEST(BookPdf, LaysOutWithoutMessages) {
     for (const bool currentCode : {false, true}) {
         const Designed d = designed(currentCode);
         const testing::QtMessages messages;
-        const QByteArray pdf = bookPdf(bookContent(d.sheet, d.values, "2001-5-8", '.'));
+        const QByteArray pdf =
+            bookPdf(bookContent(d.sheet, d.record ? &*d.record : nullptr, "2001-5-8", '.'));
         EXPECT_TRUE(messages.messages().isEmpty()) << messages.messages().join('\n').toStdString();
         EXPECT_TRUE(pdf.startsWith("%PDF-1.4"));
         EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));

@@ -11,18 +11,26 @@
 #include <vector>
 
 #include "engine/calculate.h"
+#include "engine/landing_beam/design.h"
 #include "numeric/error.h"
 #include "report/book.h"
+#include "sheet/memory_beam_form.h"
 #include "sheet/memory_sheet.h"
 
 namespace quendral::report::testing {
 
 inline constexpr const char* kCurrentCode = "GB 50010-2010";
 
-// A sheet with the given texts after Calculate, and the values of its design.
+// A sheet with the given texts after Calculate, and the record of its design.
 struct Designed {
     sheet::MemorySheet sheet;
-    engine::DesignValues values;
+    std::optional<engine::FlightRecord> record;
+};
+
+// The landing-beam window after 计算: its texts and its design.
+struct DesignedBeam {
+    sheet::MemoryBeamForm form;
+    std::optional<engine::beam::BeamDesign> design;
 };
 
 inline Designed designed(std::initializer_list<std::pair<sheet::Field, const char*>> texts,
@@ -40,16 +48,18 @@ inline Designed designed(std::initializer_list<std::pair<sheet::Field, const cha
         }
     }
     try {
-        engine::calculate(d.sheet, sep, d.values);
+        engine::calculate(d.sheet, sep, d.record);
     } catch (const UserError&) {
         // The book is written of whatever the calculation reached.
     }
     return d;
 }
 
-inline BookContent bookOf(const Designed& d, char sep = '.',
-                          const sheet::BeamTexts* beam = nullptr) {
-    return bookContent(d.sheet, d.values, "2001-5-8 14:05:30", sep, beam);
+inline BookContent bookOf(const Designed& d, char sep = '.', const DesignedBeam* beam = nullptr) {
+    std::optional<BookBeam> bookBeam;
+    if (beam && beam->design) bookBeam.emplace(BookBeam{beam->form, *beam->design});
+    return bookContent(d.sheet, d.record ? &*d.record : nullptr, "2001-5-8 14:05:30", sep,
+                       bookBeam ? &*bookBeam : nullptr);
 }
 
 inline std::vector<std::string> titles(const BookContent& book) {

@@ -7,6 +7,10 @@
 
 namespace quendral::engine {
 
+// The weight of the slab and its steps: 25 kN/m³ of reinforced concrete, per mm of thickness
+// on a metre-wide strip (kN/m per mm).
+inline constexpr long double kSelfWeightPerMm = 0.025L;
+
 // The characteristic dead load of the flight per metre width of slab on the horizontal
 // projection, in its four parts (kN/m). Both design bases take them alike; only their
 // arithmetic differs, which the Arithmetic parameter supplies (see below).
@@ -17,6 +21,8 @@ struct DeadLoads {
     Real selfWeight;  // g3 = (t ÷ cos α + h·0.5)·0.025: vertical slab thickness plus half a
                       //      riser at 25 kN/m³
     Real plaster;     // g4 = gp ÷ cos α: the plaster given per sloping area
+    Real slope;       // α = arctan(h ÷ b), radians
+    Real cosSlope;    // cos α
 };
 
 // The original basis: extended arithmetic with faults as errors, the slope and every part
@@ -40,14 +46,18 @@ struct DoubleArithmetic {
 // height h, slab thickness t, slab width B (mm), railing gr (kN/m), finish gf and plaster gp
 // (kN/m²). cos α is taken of the slope as stored; h ÷ b is worked out again for the finish.
 //   b 300, h 150, t 120, B 1600, gr 0.1, gf 1.0, gp 0.4 ->
-//     {0.0625, 1.5, 5.229102, 0.4472136}
+//     {0.0625, 1.5, 5.229102, 0.4472136, 0.4636476, 0.8944272}
 template <typename Arithmetic, typename Real = typename Arithmetic::Real>
 DeadLoads<Real> deadLoads(Real b, Real h, Real t, Real B, Real gr, Real gf, Real gp) {
     using A = Arithmetic;
     const Real slope = A::store(A::atan(h / b));
     const Real cosSlope = A::cos(slope);
-    return {A::store(gr * Real(1000.0L) / B), A::store((h / b + Real(1.0L)) * gf),
-            A::store((t / cosSlope + h * Real(0.5L)) * Real(0.025L)), A::store(gp / cosSlope)};
+    return {A::store(gr * Real(1000.0L) / B),
+            A::store((h / b + Real(1.0L)) * gf),
+            A::store((t / cosSlope + h * Real(0.5L)) * Real(kSelfWeightPerMm)),
+            A::store(gp / cosSlope),
+            slope,
+            cosSlope};
 }
 
 }  // namespace quendral::engine

@@ -31,6 +31,10 @@ std::optional<BarPieces> parseBarText(std::string_view text) {
     return BarPieces{*diameter, *spacing};
 }
 
+double distributionArea(double mainArea, double thickness) {
+    return std::max(kDistributionShare * mainArea, kDistributionRatio * 1000.0 * thickness);
+}
+
 double midSpanSpacingLimit(double thickness) {
     return thickness <= 150.0 ? 200.0 : std::min(1.5 * thickness, 250.0);
 }

@@ -51,6 +51,13 @@ struct SlabBars {
 template <typename Passes>
 std::vector<SlabBars> slabBars(double requiredArea, double maxSpacing, Passes&& passes);
 
+// The least area of the distribution bars across the span (mm² per metre): a share of the main
+// bars' area As, and a ratio of the slab of thickness t.
+inline constexpr double kDistributionShare = 0.15;
+inline constexpr double kDistributionRatio = 0.0015;
+//   distributionArea(490.87, 120) -> 180 (0.0015·1000·120; 0.15·490.87 = 73.6 is less)
+double distributionArea(double mainArea, double thickness);
+
 // The distribution bars across the span: of diameters 6, 8, 10 at spacings 150, 200, 250, the
 // one with the least area reaching As,d (ties: the smaller diameter); nullopt when none does.
 //   distributionBars(180) -> {6, 150, 188.50}   distributionBars(200) -> {8, 250, 201.06}

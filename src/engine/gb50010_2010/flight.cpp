@@ -4,7 +4,6 @@
 #include <cmath>
 #include <span>
 
-#include "engine/gb50010_2010/section.h"
 #include "numeric/error.h"
 #include "numeric/parse.h"
 
@@ -32,29 +31,53 @@ double finite(double x) {
     return x;
 }
 
-std::variant<FlightInputs, StopWarning> readFlightInputs(const sheet::SheetTexts& sheet, char sep) {
+SheetInputs readSheetInputs(const sheet::SheetTexts& sheet, char sep) {
+    constexpr std::array<Field, 10> kNumbers{
+        Field::TreadWidth, Field::RiserHeight,   Field::SlabThickness, Field::SlabWidth,
+        Field::Span,       Field::RailingWeight, Field::FinishWeight,  Field::PlasterWeight,
+        Field::LiveLoad,   Field::Cover};
+    SheetInputs in{
+        {},
+        Read<double>::of([&] { return strict(sheet, Field::QuasiPermanent, sep); }),
+        Read<double>::of([&] { return strict(sheet, Field::CrackLimit, sep); }),
+        sheet.text(Field::ConcreteGrade),
+        sheet.text(Field::SteelGrade),
+        Read<double>::of([&] {
+            return coefficientOf(sheet.text(Field::MidSpanCoefficient), Section::MidSpan, sep);
+        }),
+        Read<double>::of([&] {
+            return coefficientOf(sheet.text(Field::SupportCoefficient), Section::Support, sep);
+        })};
+    for (std::size_t i = 0; i < kNumbers.size(); ++i) in.numbers[i] = lenient(sheet, kNumbers[i]);
+    return in;
+}
+
+std::variant<FlightInputs, StopWarning> checkedInputs(const SheetInputs& inputs) {
     FlightInputs in{};
-    const std::array<std::pair<Field, double*>, 5> geometry{{{Field::TreadWidth, &in.b},
-                                                             {Field::RiserHeight, &in.h},
-                                                             {Field::SlabThickness, &in.t},
-                                                             {Field::SlabWidth, &in.B},
-                                                             {Field::Span, &in.L}}};
-    const std::array<std::pair<Field, double*>, 5> loads{{{Field::RailingWeight, &in.gr},
-                                                          {Field::FinishWeight, &in.gf},
-                                                          {Field::PlasterWeight, &in.gp},
-                                                          {Field::LiveLoad, &in.qk},
-                                                          {Field::Cover, &in.c}}};
-    for (const auto& [field, value] : geometry) *value = lenient(sheet, field);
-    for (const auto& [field, value] : loads) *value = lenient(sheet, field);
-    for (const auto& [field, value] : geometry) {
-        if (!(*value > 0.0)) return StopWarning{kBadFlightGeometry, field};
+    const auto& n = inputs.numbers;
+    in.b = n[0];
+    in.h = n[1];
+    in.t = n[2];
+    in.B = n[3];
+    in.L = n[4];
+    in.gr = n[5];
+    in.gf = n[6];
+    in.gp = n[7];
+    in.qk = n[8];
+    in.c = n[9];
+    constexpr std::array<Field, 5> kGeometry{Field::TreadWidth, Field::RiserHeight,
+                                             Field::SlabThickness, Field::SlabWidth, Field::Span};
+    constexpr std::array<Field, 5> kLoads{Field::RailingWeight, Field::FinishWeight,
+                                          Field::PlasterWeight, Field::LiveLoad, Field::Cover};
+    for (std::size_t i = 0; i < kGeometry.size(); ++i) {
+        if (!(n[i] > 0.0)) return StopWarning{kBadFlightGeometry, kGeometry[i]};
     }
-    for (const auto& [field, value] : loads) {
-        if (*value < 0.0) return StopWarning{kNegativeLoad, field};
+    for (std::size_t i = 0; i < kLoads.size(); ++i) {
+        if (n[5 + i] < 0.0) return StopWarning{kNegativeLoad, kLoads[i]};
     }
-    in.psiQ = strict(sheet, Field::QuasiPermanent, sep);
+    in.psiQ = inputs.psiQ.get();
     if (in.psiQ < 0.0 || in.psiQ > 1.0) return kBadQuasiPermanent;
-    in.crackLimit = strict(sheet, Field::CrackLimit, sep);
+    in.crackLimit = inputs.crackLimit.get();
     if (!(in.crackLimit > 0.0)) return kBadCrackLimit;
     return in;
 }
@@ -64,7 +87,7 @@ FlightLoads flightLoads(const FlightInputs& in) {
     loads.parts = deadLoads<DoubleArithmetic>(in.b, in.h, in.t, in.B, in.gr, in.gf, in.gp);
     const DeadLoads<double>& g = loads.parts;
     loads.gk = finite(g.railing + g.finish + g.selfWeight + g.plaster);
-    loads.q = finite(1.3 * loads.gk + 1.5 * in.qk);
+    loads.q = finite(kDeadLoadFactor * loads.gk + kLiveLoadFactor * in.qk);
     loads.R = finite(loads.q * in.L / 2000.0);
     return loads;
 }
@@ -92,31 +115,6 @@ MidSpanSetting midSpanSetting(const FlightInputs& in, const Concrete& concrete, 
     return {
         ServiceContext{Mq, in.t, h0, in.c, in.L, concrete.ftk, concrete.Ec, steel.Es, steel.bond},
         in.crackLimit, deflectionLimit(in.L), in.t, steel};
-}
-
-std::optional<MidSpanSetting> midSpanSetting(const sheet::SheetTexts& sheet, char sep) {
-    try {
-        const auto read = readFlightInputs(sheet, sep);
-        if (std::holds_alternative<StopWarning>(read)) return std::nullopt;
-        const FlightInputs& in = std::get<FlightInputs>(read);
-        const FlightLoads loads = flightLoads(in);
-        const auto concrete = concreteOf(sheet.text(Field::ConcreteGrade));
-        const auto steel = steelOf(sheet.text(Field::SteelGrade));
-        if (!concrete || !steel) return std::nullopt;
-        const double k1 =
-            coefficientOf(sheet.text(Field::MidSpanCoefficient), Section::MidSpan, sep);
-        const double k2 =
-            coefficientOf(sheet.text(Field::SupportCoefficient), Section::Support, sep);
-        const double h0 = in.t - in.c - 5.0;
-        if (!(k1 > 0.0) || !(k2 >= 0.0) || !(h0 > 0.0)) return std::nullopt;
-        const double metres = in.L / 1000.0;
-        const double M1 = finite(k1 * loads.q * metres * metres);
-        if (!designRectangle(M1, 1000.0, h0, concrete->fc, steel->fy)) return std::nullopt;
-        const double Mq = finite(k1 * (loads.gk + in.psiQ * in.qk) * metres * metres);
-        return midSpanSetting(in, *concrete, *steel, h0, Mq);
-    } catch (const UserError&) {
-        return std::nullopt;
-    }
 }
 
 }  // namespace quendral::engine::gb2010

@@ -32,10 +32,12 @@ std::optional<Steel> steelOf(std::string_view text) {
     return std::nullopt;
 }
 
-double compressionLimit(const Steel& steel) { return 0.8 / (1.0 + steel.fy / (0.0033 * steel.Es)); }
+double compressionLimit(const Steel& steel) {
+    return kBeta1 / (1.0 + steel.fy / (kUltimateStrain * steel.Es));
+}
 
 double minimumRatio(const Concrete& concrete, const Steel& steel) {
-    return std::max(steel.minimumRatioFloor, 0.45 * concrete.ft / steel.fy);
+    return std::max(steel.minimumRatioFloor, kMinimumRatioByStrength * concrete.ft / steel.fy);
 }
 
 }  // namespace quendral::engine::gb2010

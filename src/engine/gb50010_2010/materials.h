@@ -33,6 +33,12 @@ std::optional<Concrete> concreteOf(std::string_view text);
 //   steelOf("HRB400") -> {"HRB400", 360, 2.0e5, 1.0, "C", 0.002}   steelOf("1") -> nullopt
 std::optional<Steel> steelOf(std::string_view text);
 
+// The rectangular stress block of concrete up to C50.
+inline constexpr double kBeta1 = 0.8;
+inline constexpr double kUltimateStrain = 0.0033;  // εcu
+// The least ratio of tension steel by the concrete: 0.45·ft ÷ fy.
+inline constexpr double kMinimumRatioByStrength = 0.45;
+
 // The limit of the relative compression depth of a section reinforced with this steel,
 // with β1 = 0.8 and εcu = 0.0033 (concrete up to C50): ξb = 0.8 ÷ (1 + fy ÷ (0.0033·Es)).
 //   HRB400 -> 0.5176   HPB300 -> 0.5757   HRB500 -> 0.4822

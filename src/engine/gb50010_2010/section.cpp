@@ -4,9 +4,13 @@
 
 namespace quendral::engine::gb2010 {
 
+double momentFactor(double moment, double width, double h0, double fc) {
+    return moment * 1.0e6 / (fc * width * h0 * h0);
+}
+
 std::optional<SectionDesign> designRectangle(double moment, double width, double h0, double fc,
                                              double fy) {
-    const double alphaS = moment * 1.0e6 / (fc * width * h0 * h0);
+    const double alphaS = momentFactor(moment, width, h0, fc);
     const double remainder = 1.0 - 2.0 * alphaS;
     if (remainder < 0.0) return std::nullopt;
     const double xi = 1.0 - std::sqrt(remainder);

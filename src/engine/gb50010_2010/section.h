@@ -11,6 +11,11 @@ struct SectionDesign {
     double area;    // As = fc·b·ξ·h0 ÷ fy, mm² (per metre for b = 1000)
 };
 
+// The moment factor αs = M·10⁶ ÷ (fc·b·h0²) of the section of width b and effective depth h0
+// (mm) for the moment M (kN·m) with concrete strength fc (N/mm²).
+//   momentFactor(11.940311, 1000, 100, 14.3) -> 0.0834987
+double momentFactor(double moment, double width, double h0, double fc);
+
 // Designs the section of width b and effective depth h0 (mm) for the moment M (kN·m) with
 // concrete strength fc and steel strength fy (N/mm²). nullopt when 1 − 2αs < 0: the
 // compression zone would need more than the whole depth, so no real ξ exists.

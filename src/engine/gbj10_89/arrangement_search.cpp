@@ -5,12 +5,11 @@
 #include <cstdint>
 #include <limits>
 
-#include "engine/gbj10_89/section_fields.h"
 #include "numeric/error.h"
 #include "numeric/format.h"
 #include "numeric/real48.h"
 
-namespace quendral::engine {
+namespace quendral::engine::gbj {
 
 using numeric::Ext;
 using numeric::stored;
@@ -116,54 +115,18 @@ FirstDiameter firstDiameter(Ext requiredArea) {
     return {found, rawSpacingOver(found, fourTimesArea)};
 }
 
-void showProvidedArea(sheet::Sheet& sheet, Section section, Ext area, char decimalSeparator) {
-    const SectionFields& fields = sectionFields(section);
-    const std::string text = numeric::fixedTwo(area.value(), decimalSeparator);
-    constexpr std::string_view kUnit = "(mm^2/m)";
-    // The hint (about 60 bytes) is put together on the stack, since the sheet keeps its own
-    // copy; a heap string would cost an allocation on every Calculate.
-    char buffer[96];
-    const std::size_t length = fields.hintPrefix.size() + text.size() + kUnit.size();
-    if (length <= sizeof buffer) {
-        char* o = buffer;
-        o = std::copy(fields.hintPrefix.begin(), fields.hintPrefix.end(), o);
-        o = std::copy(text.begin(), text.end(), o);
-        std::copy(kUnit.begin(), kUnit.end(), o);
-        sheet.setHint(fields.list, std::string_view(buffer, length));
-    } else {
-        std::string hint;
-        hint.reserve(length);
-        hint.append(fields.hintPrefix).append(text).append(kUnit);
-        sheet.setHint(fields.list, hint);
-    }
-    sheet.setText(fields.hidden, text);
-}
-
-void fillArrangements(sheet::Sheet& sheet, Section section, Ext requiredArea,
-                      std::string_view barLetter, char decimalSeparator) {
-    const SectionFields& fields = sectionFields(section);
-    sheet.setText(fields.list, "");
-    sheet.clearItems(fields.list);
-    sheet.setHint(fields.list, " ");
-
+void searchBars(Ext requiredArea, BarList& list) {
     const FirstDiameter first = firstDiameter(requiredArea);
-    std::int32_t diameter = first.diameter;
-    Ext spacing = roundedSpacing(first.rawSpacing);
-    const Ext area = providedArea(diameter, spacing);
-    std::string text = arrangementText(barLetter, diameter, spacing, decimalSeparator);
-    sheet.setText(fields.list, text);
-    showProvidedArea(sheet, section, area, decimalSeparator);
+    Bars bars{first.diameter, roundedSpacing(first.rawSpacing)};
+    list.firstArea = providedArea(bars.diameter, bars.spacing);
+    list.first = bars;
 
     const Ext fourTimesArea = requiredArea * 4.0L;
-    int listed = 0;
-    while (spacing <= 200.0L && listed < kMaxListedArrangements) {
-        sheet.addItem(fields.list, text);
-        ++listed;
-        diameter = nextDiameter(diameter);
-        spacing = roundedSpacing(rawSpacingOver(diameter, fourTimesArea));
-        if (spacing <= 200.0L)
-            text = arrangementText(barLetter, diameter, spacing, decimalSeparator);
+    while (bars.spacing <= 200.0L && static_cast<int>(list.items.size()) < kMaxListedArrangements) {
+        list.items.push_back(bars);
+        bars.diameter = nextDiameter(bars.diameter);
+        bars.spacing = roundedSpacing(rawSpacingOver(bars.diameter, fourTimesArea));
     }
 }
 
-}  // namespace quendral::engine
+}  // namespace quendral::engine::gbj

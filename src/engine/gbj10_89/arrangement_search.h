@@ -1,14 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "engine/arrangement.h"
 #include "numeric/extended.h"
-#include "sheet/sheet.h"
 
-namespace quendral::engine {
+namespace quendral::engine::gbj {
 
 // 3141.6 (1000·π to four decimals) just below its value, and 785.4 as that divided by 4.
 inline constexpr long double kSpacingFactor = 0xC459999999999999P-52L;
@@ -55,18 +55,27 @@ FirstDiameter firstDiameter(numeric::Ext requiredArea);
 // (about 10^8 mm²/m and more, diameters of metres) comes near it.
 inline constexpr int kMaxListedArrangements = 1000;
 
-// Fills the section's arrangement list for the required area As: empties it (text, items,
-// hint " "), then sets the first arrangement as the list's text, its provided area into the
-// hint and into the hidden provided-area field, and lists every arrangement whose rounded
-// spacing is 200 mm or less, in increasing diameter.
-//   As = 555.42…, "d" -> text "d10@140", items {"d10@140", "d12@200"}, provided area "561.00"
+// One bar arrangement of a list: diameter and spacing as the search found them.
+struct Bars {
+    std::int32_t diameter;
+    numeric::Ext spacing;
+};
+
+// A section's list of bar arrangements: the first is the one the list shows, with the area
+// it provides; the items are those whose rounded spacing is 200 mm or less, in increasing
+// diameter. A search that failed part way holds what it reached.
+struct BarList {
+    std::optional<Bars> first;
+    numeric::Ext firstArea;
+    std::vector<Bars> items;
+};
+
+// The bar arrangements for the required area As, put into `list` as they are found: the
+// first (firstDiameter, its rounded spacing and provided area), then every arrangement from
+// it whose rounded spacing is 200 mm or less, in increasing diameter.
+//   As = 555.42… -> first d10@140 (561.00), items {d10@140, d12@200}
 // Throws UserError as rawSpacing and firstDiameter do, and "Integer overflow" when the listed
-// diameters would pass the largest 32-bit integer; what was written before stays.
-void fillArrangements(sheet::Sheet& sheet, Section section, numeric::Ext requiredArea,
-                      std::string_view barLetter, char decimalSeparator);
+// diameters would pass the largest 32-bit integer; `list` keeps what was found before.
+void searchBars(numeric::Ext requiredArea, BarList& list);
 
-// Writes a provided area into the section's hint and hidden field, fixed with two decimals.
-void showProvidedArea(sheet::Sheet& sheet, Section section, numeric::Ext area,
-                      char decimalSeparator);
-
-}  // namespace quendral::engine
+}  // namespace quendral::engine::gbj

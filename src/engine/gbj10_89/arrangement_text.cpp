@@ -5,7 +5,7 @@
 #include "engine/common/gbk_text.h"
 #include "numeric/digits.h"
 
-namespace quendral::engine {
+namespace quendral::engine::gbj {
 
 namespace {
 
@@ -29,4 +29,4 @@ std::optional<ArrangementPieces> loosePieces(std::string_view text) {
                              text.substr(spacingBegin, spacingEnd - spacingBegin)};
 }
 
-}  // namespace quendral::engine
+}  // namespace quendral::engine::gbj

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-namespace quendral::engine {
+namespace quendral::engine::gbj {
 
 // The diameter and spacing pieces of a typed bar arrangement whose GBK length is neither 6
 // nor 7: one character, one or more ASCII digits (the diameter), one character, one or more
@@ -16,4 +16,4 @@ struct ArrangementPieces {
 };
 std::optional<ArrangementPieces> loosePieces(std::string_view text);
 
-}  // namespace quendral::engine
+}  // namespace quendral::engine::gbj

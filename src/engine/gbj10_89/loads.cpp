@@ -6,7 +6,7 @@
 #include "numeric/parse.h"
 #include "numeric/real48.h"
 
-namespace quendral::engine {
+namespace quendral::engine::gbj {
 
 using numeric::Ext;
 using numeric::stored;
@@ -14,13 +14,13 @@ using sheet::Field;
 
 namespace {
 
-Ext readInput(const sheet::Sheet& sheet, Field field) {
+Ext readInput(const sheet::SheetTexts& sheet, Field field) {
     return stored(numeric::lenientScan(sheet.text(field)));
 }
 
 }  // namespace
 
-Inputs readInputs(const sheet::Sheet& sheet) {
+Inputs readInputs(const sheet::SheetTexts& sheet) {
     Inputs in;
     in.treadWidth = readInput(sheet, Field::TreadWidth);
     in.riserHeight = readInput(sheet, Field::RiserHeight);
@@ -39,11 +39,12 @@ DesignLoads designLoads(const Inputs& in) {
     const DeadLoads<Ext> g =
         deadLoads<StoredArithmetic>(in.treadWidth, in.riserHeight, in.thickness, in.slabWidth,
                                     in.railing, in.finish, in.plaster);
-    const Ext dead = stored((((g.railing + g.finish) + g.selfWeight) + g.plaster) * 1.2L);
-    const Ext live = stored(in.liveLoad * 1.4L);
+    const Ext dead =
+        stored((((g.railing + g.finish) + g.selfWeight) + g.plaster) * kDeadLoadFactor);
+    const Ext live = stored(in.liveLoad * kLiveLoadFactor);
     const Ext q = stored(dead + live);
     const Ext landing = stored((q * in.span) * 0.0005L);
-    return {q, landing};
+    return {g, dead, live, q, landing};
 }
 
 Ext momentCoefficient(std::string_view text, Section section, char decimalSeparator) {
@@ -73,4 +74,4 @@ Ext designMoment(Ext coefficient, Ext designLoad, Ext span) {
     return stored((coefficient * designLoad) * (metres * metres));
 }
 
-}  // namespace quendral::engine
+}  // namespace quendral::engine::gbj

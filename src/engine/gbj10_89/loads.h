@@ -2,13 +2,20 @@
 
 #include <string_view>
 
-#include "engine/arrangement.h"
 #include "engine/common/dead_loads.h"
+#include "engine/section.h"
 #include "numeric/extended.h"
 #include "numeric/real48.h"
 #include "sheet/sheet.h"
 
-namespace quendral::engine {
+namespace quendral::engine::gbj {
+
+// The partial factors of the original basis: dead and live load.
+inline constexpr long double kDeadLoadFactor = 1.2L;
+inline constexpr long double kLiveLoadFactor = 1.4L;
+
+// The least steel of a section: As,min = 1.5·h0 mm² per metre (0.15 % of b·h0).
+inline constexpr long double kMinimumAreaPerMm = 1.5L;
 
 // The ten numeric inputs of the sheet, each read with the lenient scan (never fails) and
 // stored as a 48-bit real, in the sheet's order from tread width to cover.
@@ -27,12 +34,15 @@ struct Inputs {
 
 // Throws UserError "Floating point overflow" for an input of 2^127 or more in magnitude.
 //   default sheet -> {300, 150, 120, 1600, 3200, 0.1, 1.0, 0.4, 1.5, 15} (0.1 etc. as stored)
-Inputs readInputs(const sheet::Sheet& sheet);
+Inputs readInputs(const sheet::SheetTexts& sheet);
 
 // Loads per metre width of slab on the horizontal projection, each stored.
 struct DesignLoads {
-    numeric::Ext designLoad;   // q, kN/m
-    numeric::Ext landingLoad;  // R, kN/m on each landing beam
+    DeadLoads<numeric::Ext> parts;  // g1 .. g4, with the slope as stored and its cosine
+    numeric::Ext dead;              // G = 1.2·(g1 + g2 + g3 + g4), kN/m
+    numeric::Ext live;              // Q = 1.4·qk, kN/m
+    numeric::Ext designLoad;        // q = G + Q, kN/m
+    numeric::Ext landingLoad;       // R = q·L/2000, kN/m on each landing beam
 };
 
 // The slope, the four load components (railing, finish, self weight at 25 kN/m³, plaster),
@@ -51,4 +61,4 @@ numeric::Ext momentCoefficient(std::string_view text, Section section, char deci
 // M = (k·q)·(L·0.001)², stored; kN·m per metre width.
 numeric::Ext designMoment(numeric::Ext coefficient, numeric::Ext designLoad, numeric::Ext span);
 
-}  // namespace quendral::engine
+}  // namespace quendral::engine::gbj

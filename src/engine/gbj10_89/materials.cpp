@@ -5,7 +5,7 @@
 #include "engine/common/gbk_text.h"
 #include "numeric/parse.h"
 
-namespace quendral::engine {
+namespace quendral::engine::gbj {
 
 std::int32_t concreteGradeNumber(std::string_view gradeText) {
     return numeric::strictInteger(gbkPiece(gradeText, 2, 2));
@@ -49,4 +49,4 @@ std::optional<SteelGrade> steelGrade(std::int32_t grade) {
     }
 }
 
-}  // namespace quendral::engine
+}  // namespace quendral::engine::gbj

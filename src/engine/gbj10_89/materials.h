@@ -6,7 +6,7 @@
 
 #include "numeric/extended.h"
 
-namespace quendral::engine {
+namespace quendral::engine::gbj {
 
 // The grade number of a concrete-grade text: its characters 2 and 3 (GBK positions, counted
 // from 1; fewer when the text is shorter) through the strict integer parse. The first
@@ -32,4 +32,4 @@ struct SteelGrade {
 //   steelGrade(3) -> {360, 0.6, 10, "s"}    steelGrade(4) -> nullopt
 std::optional<SteelGrade> steelGrade(std::int32_t grade);
 
-}  // namespace quendral::engine
+}  // namespace quendral::engine::gbj

@@ -1,13 +1,12 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
+#include <string>
 
-#include "engine/arrangement.h"
+#include "engine/gbj10_89/arrangement_search.h"
 #include "numeric/extended.h"
-#include "sheet/sheet.h"
 
-namespace quendral::engine {
+namespace quendral::engine::gbj {
 
 // What the materials give a section design.
 struct SectionMaterials {
@@ -18,16 +17,31 @@ struct SectionMaterials {
     numeric::Ext minimumArea;       // As,min = 1.5·h0, mm² per metre width
 };
 
-// Designs one section, one metre wide and singly reinforced, for the moment M (kN·m):
-//   αs = (M·1000) ÷ (fcm·h0·h0); 1 − 2αs < 0 warns "超筋", moves the focus to the slab thickness
-//   and gives nullopt with nothing else written. Otherwise ξ = 1 − √(1 − 2αs); ξ > ξb warns
-//   "跨中超筋" / "支座超筋" and colours the area field and the arrangement list red, else
-//   black; As = ((ξ·fcm)·1000·h0) ÷ fy. Below As,min the area becomes As,min and the area
-//   field shows it behind the marker "#". Returns As as stored.
-//   default sheet, mid-span M ≈ 11.045457 -> required area "555.42" black, As ≈ 555.42115
-//   default sheet, support M = 0          -> required area "#150.00" black, As = 150
-// Throws UserError for h0 = 0 (division by zero, or invalid operation when M is 0 too).
-std::optional<numeric::Ext> designSection(sheet::Sheet& sheet, Section section, numeric::Ext moment,
-                                          const SectionMaterials& materials, char decimalSeparator);
+// One section, mid-span or support, as far as its design got.
+struct SectionDesign {
+    numeric::Ext moment;                       // M, kN·m
+    std::optional<numeric::Ext> alphaS;        // αs = M·1000 ÷ (fcm·h0·h0)
+    std::optional<numeric::Ext> xi;            // ξ; none when 1 − 2αs < 0 (over-reinforced)
+    bool overLimit = false;                    // ξ > ξb: warned, area and list in red
+    std::optional<numeric::Ext> strengthArea;  // As = fcm·ξ·1000·h0 ÷ fy
+    std::optional<numeric::Ext> area;  // As raised to As,min where below it: the required area
+    bool minimumGoverns = false;       // the required area is As,min (shown behind "#")
+    std::optional<BarList> list;
+    // The user's pick, once there is one: the list's text; until then the list shows its first
+    // arrangement. The area the shown arrangement provides; none for a text that gives none.
+    std::optional<std::string> picked;
+    std::optional<numeric::Ext> providedArea;
+};
 
-}  // namespace quendral::engine
+// Designs one section, one metre wide and singly reinforced, for its moment M (kN·m), filling
+// `section` step by step:
+//   αs = (M·1000) ÷ (fcm·h0·h0); when 1 − 2αs < 0 the section is over-reinforced: ξ stays
+//   unset and the design stops. Otherwise ξ = 1 − √(1 − 2αs), over its limit when ξ > ξb;
+//   As = ((ξ·fcm)·1000·h0) ÷ fy, raised to As,min when below it. Each value stored.
+//   default sheet, mid-span M ≈ 11.045457 -> αs 0.1009…, ξ 0.1068…, area ≈ 555.42115
+//   default sheet, support M = 0          -> ξ 0, area As,min = 150, minimum governs
+// Throws UserError for h0 = 0 (division by zero, or invalid operation when M is 0 too) and on
+// overflow; `section` keeps what was reached.
+void designSection(SectionDesign& section, const SectionMaterials& materials);
+
+}  // namespace quendral::engine::gbj

@@ -9,7 +9,7 @@
 #include "engine/common/gbk_text.h"
 #include "numeric/digits.h"
 
-namespace quendral::engine::gb2010 {
+namespace quendral::engine::beam {
 
 namespace {
 
@@ -23,11 +23,14 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-bool fitsOneLayer(double width, int count, int diameter) {
+double clearSpacing(double width, int count, int diameter) {
     // In double: a typed count and diameter may be large.
-    const double clear = (width - 2.0 * 28.0 - static_cast<double>(count) * diameter) /
-                         (static_cast<double>(count) - 1.0);
-    return clear >= std::max(25, diameter);
+    return (width - 2.0 * kSideAllowance - static_cast<double>(count) * diameter) /
+           (static_cast<double>(count) - 1.0);
+}
+
+bool fitsOneLayer(double width, int count, int diameter) {
+    return clearSpacing(width, count, diameter) >= std::max(kLeastClearSpacing, diameter);
 }
 
 std::vector<BeamBars> longitudinalBars(double requiredArea, double width) {
@@ -131,4 +134,4 @@ std::optional<double> stirrupProvided(std::string_view text) {
     return set->provided;
 }
 
-}  // namespace quendral::engine::gb2010
+}  // namespace quendral::engine::beam

@@ -5,13 +5,22 @@
 #include <string_view>
 #include <vector>
 
-namespace quendral::engine::gb2010 {
+namespace quendral::engine::beam {
 
 // -- Longitudinal bars of the landing beam
 
-// Whether n bars of diameter d sit in one layer of a beam b wide: the clear distance between
-// them, (b − 2·28 − n·d)/(n − 1), is at least 25 mm and at least d. The 28 mm at each side
-// are the cover to the stirrups (20) and an 8 mm stirrup.
+// Each side of a beam keeps the cover to the stirrups (20 mm) and an 8 mm stirrup clear of the
+// longitudinal bars (mm).
+inline constexpr double kSideAllowance = 28.0;
+// The least clear distance between bars of one layer, besides the bar diameter (mm).
+inline constexpr int kLeastClearSpacing = 25;
+
+// The clear distance between n bars of diameter d in one layer of a beam b wide (mm):
+// (b − 2·28 − n·d)/(n − 1).   clearSpacing(250, 4, 16) -> 43.33
+double clearSpacing(double width, int count, int diameter);
+
+// Whether n bars of diameter d sit in one layer of a beam b wide: their clear distance is at
+// least 25 mm and at least d.
 //   fitsOneLayer(154, 3, 16) -> true (clear 25)   fitsOneLayer(153, 3, 16) -> false
 //   fitsOneLayer(250, 7, 12) -> false (clear 18.3)
 bool fitsOneLayer(double width, int count, int diameter);
@@ -90,4 +99,4 @@ std::optional<StirrupSet> parseStirrupText(std::string_view text);
 //   stirrupProvided("A8@200") -> 0.503   stirrupProvided("A8@200(") -> nullopt
 std::optional<double> stirrupProvided(std::string_view text);
 
-}  // namespace quendral::engine::gb2010
+}  // namespace quendral::engine::beam

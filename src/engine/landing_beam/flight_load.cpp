@@ -4,7 +4,7 @@
 
 #include "sheet/beam_fields.h"
 
-namespace quendral::engine::gb2010 {
+namespace quendral::engine::beam {
 
 std::optional<std::string> flightLoadOnOpening(std::string_view shown,
                                                const std::optional<std::string>& lastTaken,
@@ -18,4 +18,4 @@ std::optional<std::string> flightLoadOnOpening(std::string_view shown,
     return taken;
 }
 
-}  // namespace quendral::engine::gb2010
+}  // namespace quendral::engine::beam

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace quendral::engine::gb2010 {
+namespace quendral::engine::beam {
 
 // The text the flight's load on the landing beam (Edit6) takes when the landing-beam window
 // opens, or nullopt to leave the field as it is. The beam carries the flight's line load R
@@ -21,4 +21,4 @@ std::optional<std::string> flightLoadOnOpening(std::string_view shown,
                                                const std::optional<std::string>& lastTaken,
                                                std::string_view lineLoad, char decimalSeparator);
 
-}  // namespace quendral::engine::gb2010
+}  // namespace quendral::engine::beam

@@ -1,6 +1,8 @@
 #include "engine/landing_beam/loads.h"
 
-namespace quendral::engine::gb2010 {
+#include "engine/gb50010_2010/flight.h"
+
+namespace quendral::engine::beam {
 
 std::optional<LoadShape> loadShapeOf(std::string_view text) {
     if (text == "0") return LoadShape::Uniform;
@@ -9,7 +11,9 @@ std::optional<LoadShape> loadShapeOf(std::string_view text) {
     return std::nullopt;
 }
 
-double beamSelfWeight(double width, double depth) { return 1.3 * 25.0 * width * depth / 1.0e6; }
+double beamSelfWeight(double width, double depth) {
+    return gb2010::kDeadLoadFactor * kConcreteUnitWeight * width * depth / 1.0e6;
+}
 
 BeamActions beamActions(double lineLoad, LoadShape shape, double slabLoad, double riseLength,
                         double span) {
@@ -32,4 +36,4 @@ BeamActions beamActions(double lineLoad, LoadShape shape, double slabLoad, doubl
     return {lineLoad * L * L / 8.0 + slab.moment, lineLoad * L / 2.0 + slab.shear};
 }
 
-}  // namespace quendral::engine::gb2010
+}  // namespace quendral::engine::beam

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-namespace quendral::engine::gb2010 {
+namespace quendral::engine::beam {
 
 // How the landing slab loads the beam: along the whole span, rising over a length a from
 // each end to a plateau, or rising to a peak at mid-span.
@@ -13,6 +13,9 @@ enum class LoadShape { Uniform, Trapezoid, Triangle };
 //   loadShapeOf("0") -> Uniform   loadShapeOf("1") -> Trapezoid   loadShapeOf("2") -> Triangle
 //   loadShapeOf("3") -> nullopt   loadShapeOf(" 1") -> nullopt
 std::optional<LoadShape> loadShapeOf(std::string_view text);
+
+// Reinforced concrete of the beam (kN/m³).
+inline constexpr double kConcreteUnitWeight = 25.0;
 
 // The design line load of the beam's own weight (kN/m) for a b × h section in mm: 25 kN/m³
 // concrete, factor 1.3.   beamSelfWeight(250, 400) -> 3.25
@@ -36,4 +39,4 @@ struct BeamActions {
 BeamActions beamActions(double lineLoad, LoadShape shape, double slabLoad, double riseLength,
                         double span);
 
-}  // namespace quendral::engine::gb2010
+}  // namespace quendral::engine::beam

@@ -2,13 +2,14 @@
 
 #include <string_view>
 
-#include "engine/arrangement.h"
 #include "engine/common/warnings.h"
-#include "sheet/fields.h"
+#include "engine/section.h"
+#include "numeric/extended.h"
+#include "sheet/sheet.h"
 
 namespace quendral::engine {
 
-// The fields and texts that belong to one design section of the flight.
+// The fields and texts that belong to one design section of the flight, on either basis.
 //   sectionFields(Section::MidSpan).list == Field::MidSpanBars, .hidden == Field::MidSpanProvided
 struct SectionFields {
     sheet::Field moment;             // the design moment
@@ -28,5 +29,11 @@ inline const SectionFields& sectionFields(Section section) {
         sheet::Field::SupportProvided, "   梯板支座实配钢筋面积As= ", kSupportOverLimit};
     return section == Section::MidSpan ? kMidSpan : kSupport;
 }
+
+// Writes a provided area into the section's list hint and hidden area, fixed with two
+// decimals.   565.486… at mid-span -> hint "   梯板跨中实配钢筋面积As= 565.49(mm^2/m)",
+//                                    hidden provided area "565.49"
+void showProvidedArea(sheet::Sheet& sheet, Section section, numeric::Ext area,
+                      char decimalSeparator);
 
 }  // namespace quendral::engine

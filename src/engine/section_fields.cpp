@@ -1,0 +1,34 @@
+#include "engine/section_fields.h"
+
+#include <algorithm>
+#include <string>
+
+#include "numeric/format.h"
+
+namespace quendral::engine {
+
+void showProvidedArea(sheet::Sheet& sheet, Section section, numeric::Ext area,
+                      char decimalSeparator) {
+    const SectionFields& fields = sectionFields(section);
+    const std::string text = numeric::fixedTwo(area.value(), decimalSeparator);
+    constexpr std::string_view kUnit = "(mm^2/m)";
+    // The hint (about 60 bytes) is put together on the stack, since the sheet keeps its own
+    // copy; a heap string would cost an allocation on every Calculate.
+    char buffer[96];
+    const std::size_t length = fields.hintPrefix.size() + text.size() + kUnit.size();
+    if (length <= sizeof buffer) {
+        char* o = buffer;
+        o = std::copy(fields.hintPrefix.begin(), fields.hintPrefix.end(), o);
+        o = std::copy(text.begin(), text.end(), o);
+        std::copy(kUnit.begin(), kUnit.end(), o);
+        sheet.setHint(fields.list, std::string_view(buffer, length));
+    } else {
+        std::string hint;
+        hint.reserve(length);
+        hint.append(fields.hintPrefix).append(text).append(kUnit);
+        sheet.setHint(fields.list, hint);
+    }
+    sheet.setText(fields.hidden, text);
+}
+
+}  // namespace quendral::engine
