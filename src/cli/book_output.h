@@ -14,7 +14,7 @@ namespace quendral::cli {
 // with the values of a GB 50010-2010 design and, when given, the landing beam (see
 // report::bookContent). Fonts and the PDF writer need a GUI application: one on the offscreen
 // platform lives for the writing when there is none. Throws UserError as
-// report::writeReportFile does; an existing file is then left as it was.
+// files::replaceFile does; an existing file is then left as it was.
 void writeBook(const SheetRun& run, const std::string& path, const std::optional<ReportTime>& at,
                char decimalSeparator, const sheet::BeamTexts* beam = nullptr);
 
