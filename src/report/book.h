@@ -119,7 +119,7 @@ QByteArray bookPdf(const BookContent& content);
 QString proposedBookName(const sheet::SheetTexts& sheet);
 
 // The whole Save of the book: content, pages and file. The file is replaced only once the
-// whole book is written, as writeReportFile does, with its errors (UserError "File access
+// whole book is written, as files::replaceFile does, with its errors (UserError "File access
 // denied", "Invalid filename", ...); on a failure the old file stays. The window passes the
 // current local time and its landing-beam window (see bookContent).
 void saveBook(const sheet::SheetTexts& sheet, const engine::FlightRecord* record,

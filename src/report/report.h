@@ -51,27 +51,8 @@ std::string writtenAt(const QDateTime& when, const QLocale& locale, const QStrin
 //   "梯板" -> CC DD B0 E5;  "€" -> 80 (GBK);  U+20000 -> 95 32 82 36 (GB18030)
 std::string encodeReport(std::string_view utf8);
 
-// The user's text for a failed file operation with the system's error number.
-//   EACCES, EPERM, EISDIR      -> "File access denied"
-//   ENOENT, ENOTDIR, ENAMETOOLONG -> "Invalid filename"
-//   EMFILE, ENFILE             -> "Too many open files"
-//   any other n, e.g. ENOSPC   -> "I/O error 28"
-std::string fileErrorText(int errorNumber);
-
-// Writes bytes to the file at path (through symbolic links to the file they lead to).
-// A regular file, or a new one, is replaced only once the bytes are all written and on disk,
-// from a temporary file of a short name in the same folder; the replaced file's permissions,
-// and its owner and group where the system allows, stay. On any failure the old file stays
-// as it was and no temporary file is left. A pipe or a character device (/dev/null, a
-// terminal) is written into as a stream, never replaced; anything else that exists (a folder,
-// a socket, a block device) is refused. A target that exists but is read-only (no write
-// permission for anyone, or none for this user) is refused even where the system would let
-// the folder's owner replace it. Throws UserError: "File access denied", "Invalid filename"
-// (missing folder, name too long), "Too many open files", otherwise "I/O error <errno>"
-// ("I/O error 28" for a full disk or /dev/full, "I/O error 32" for a pipe's reader gone).
-void writeReportFile(const QString& path, std::string_view bytes);
-
-// The whole Save: text, encoding and file. The window passes the current local time.
+// The whole Save: text, encoding and file, the file replaced as files::replaceFile does (with
+// its errors). The window passes the current local time.
 void saveReport(const sheet::SheetTexts& sheet, const QString& path, const QLocale& locale,
                 const QDateTime& when);
 

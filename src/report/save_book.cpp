@@ -1,3 +1,4 @@
+#include "files/replace_file.h"
 #include "report/book.h"
 #include "report/report.h"
 
@@ -8,8 +9,9 @@ void saveBook(const sheet::SheetTexts& sheet, const engine::FlightRecord* record
               char decimalSeparator, const BookBeam* beam) {
     const QByteArray pdf =
         bookPdf(bookContent(sheet, record, writtenAt(when, locale), decimalSeparator, beam));
-    // The report's own way to a file: a temporary beside it that replaces it only when whole.
-    writeReportFile(path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+    // The program's one way to a file: a temporary beside it that replaces it only when whole.
+    files::replaceFile(path,
+                       std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
 }
 
 }  // namespace quendral::report

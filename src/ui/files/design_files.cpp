@@ -9,8 +9,8 @@
 #include <QUrl>
 #include <QWidget>
 
+#include "files/replace_file.h"
 #include "numeric/error.h"
-#include "report/report.h"
 #include "sheet/design_file.h"
 #include "sheet/opened_texts.h"
 #include "ui/files/design_file_reading.h"
@@ -246,7 +246,7 @@ bool DesignFiles::saveTo(const QString& path) {
     }
     bool written = false;
     reportErrors(prompts_(), [&] {
-        report::writeReportFile(path, bytes);
+        files::replaceFile(path, bytes);
         written = true;
     });
     if (written) took(path);

@@ -1,8 +1,8 @@
+#include "files/file_error.h"
+
 #include <cerrno>
 
-#include "report/report.h"
-
-namespace quendral::report {
+namespace quendral::files {
 
 std::string fileErrorText(int errorNumber) {
     switch (errorNumber) {
@@ -22,4 +22,4 @@ std::string fileErrorText(int errorNumber) {
     }
 }
 
-}  // namespace quendral::report
+}  // namespace quendral::files

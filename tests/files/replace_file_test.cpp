@@ -1,31 +1,46 @@
+#include "files/replace_file.h"
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <thread>
 
+#include "files/file_error.h"
 #include "numeric/error.h"
-#include "report/report.h"
-#include "text_sheet.h"
 
-namespace quendral::report {
+// Folder listings in failure messages as text.
+static void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
+
+namespace quendral::files {
 namespace {
 
 const std::string kOldReport = "an older report, longer than the new one\r\n";
 
-class ReportFile : public ::testing::Test {
+std::string readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class ReplaceFile : public ::testing::Test {
 protected:
     QString path(const QString& name) const { return folder_.filePath(name); }
 
@@ -34,9 +49,7 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes.data(), static_cast<qint64>(bytes.size()));
     }
-    std::string bytes(const QString& name) const {
-        return testing::readBytes(path(name).toStdString());
-    }
+    std::string bytes(const QString& name) const { return readBytes(path(name).toStdString()); }
     QStringList entries() const {
         QStringList names =
             QDir(folder_.path())
@@ -64,9 +77,10 @@ protected:
     }
 
     // The message of the UserError that writing the report to path throws; empty if none.
-    static std::string failure(const QString& target, std::string_view report = "new") {
+    static std::string failure(const QString& target, std::string_view report = "new",
+                               Temporary temporary = Temporary::UnnamedWhereAllowed) {
         try {
-            writeReportFile(target, report);
+            replaceFile(target, report, temporary);
         } catch (const UserError& error) {
             return error.what();
         }
@@ -77,7 +91,7 @@ protected:
     int socket_ = -1;
 };
 
-TEST_F(ReportFile, CreatesOrReplacesTheWholeFile) {
+TEST_F(ReplaceFile, CreatesOrReplacesTheWholeFile) {
     EXPECT_EQ(failure(path("new.txt")), "");
     EXPECT_EQ(bytes("new.txt"), "new");
 
@@ -93,7 +107,7 @@ TEST_F(ReportFile, CreatesOrReplacesTheWholeFile) {
 
 // Targets that must be refused before anything is written; these hold for every user,
 // the superuser included.
-TEST_F(ReportFile, RefusedTargetsKeepTheirContent) {
+TEST_F(ReplaceFile, RefusedTargetsKeepTheirContent) {
     struct Case {
         const char* what;
         std::function<QString()> target;
@@ -147,7 +161,7 @@ TEST_F(ReportFile, RefusedTargetsKeepTheirContent) {
 
 // The temporary copy has a short name of its own, so a report of the longest name the file
 // system takes can be replaced.
-TEST_F(ReportFile, LongestNamesCanBeReplaced) {
+TEST_F(ReplaceFile, LongestNamesCanBeReplaced) {
     for (const int length : {249, 250, 255}) {
         SCOPED_TRACE(length);
         const QString name(length, 'r');
@@ -160,7 +174,7 @@ TEST_F(ReportFile, LongestNamesCanBeReplaced) {
 }
 
 // A link stays a link; the file it leads to gets the report, and is created when missing.
-TEST_F(ReportFile, SymbolicLinksLeadToTheFile) {
+TEST_F(ReplaceFile, SymbolicLinksLeadToTheFile) {
     put("TB-1.txt", kOldReport);
     QFile::link(path("TB-1.txt"), path("link.txt"));
     QFile::link(path("new.txt"), path("dangling.txt"));
@@ -177,12 +191,12 @@ TEST_F(ReportFile, SymbolicLinksLeadToTheFile) {
 
 // A pipe is written into, never replaced by a file; a reader that leaves early is an error,
 // and the program goes on.
-TEST_F(ReportFile, PipesAreWrittenIntoAsStreams) {
+TEST_F(ReplaceFile, PipesAreWrittenIntoAsStreams) {
     const QByteArray fifo = path("pipe.txt").toLocal8Bit();
     ASSERT_EQ(::mkfifo(fifo.constData(), 0644), 0);
 
     std::string received;
-    std::thread reader([&] { received = testing::readBytes(fifo.toStdString()); });
+    std::thread reader([&] { received = readBytes(fifo.toStdString()); });
     EXPECT_EQ(failure(path("pipe.txt"), "the report\r\n"), "");
     reader.join();
     EXPECT_EQ(received, "the report\r\n");
@@ -199,7 +213,7 @@ TEST_F(ReportFile, PipesAreWrittenIntoAsStreams) {
 // Character devices too: the report goes into /dev/null's kind and fails on /dev/full's. The
 // tests make their own device nodes, which needs the superuser, so that a fault here cannot
 // cost the system its own /dev/null.
-TEST_F(ReportFile, CharacterDevicesAreWrittenIntoAsStreams) {
+TEST_F(ReplaceFile, CharacterDevicesAreWrittenIntoAsStreams) {
     const auto node = [&](const char* name, unsigned minor) {
         return ::mknod(path(name).toLocal8Bit().constData(), S_IFCHR | 0666, makedev(1, minor)) ==
                0;
@@ -217,7 +231,7 @@ TEST_F(ReportFile, CharacterDevicesAreWrittenIntoAsStreams) {
 }
 
 // The superuser replacing another user's report leaves it that user's, with its permissions.
-TEST_F(ReportFile, ReplacedFileKeepsItsOwnerGroupAndPermissions) {
+TEST_F(ReplaceFile, ReplacedFileKeepsItsOwnerGroupAndPermissions) {
     if (::geteuid() != 0) GTEST_SKIP() << "only the superuser may give a file away";
     put("TB-1.txt", kOldReport);
     const QByteArray file = path("TB-1.txt").toLocal8Bit();
@@ -234,7 +248,7 @@ TEST_F(ReportFile, ReplacedFileKeepsItsOwnerGroupAndPermissions) {
     EXPECT_EQ(bytes("TB-1.txt"), "new");
 }
 
-TEST_F(ReportFile, FolderWithoutWritePermission) {
+TEST_F(ReplaceFile, FolderWithoutWritePermission) {
     put("TB-1.txt", kOldReport);
     QFile::setPermissions(folder_.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     const bool bites = ::access(folder_.path().toLocal8Bit().constData(), W_OK) != 0;
@@ -270,7 +284,7 @@ private:
     rlimit saved_{};
 };
 
-TEST_F(ReportFile, TooManyOpenFiles) {
+TEST_F(ReplaceFile, TooManyOpenFiles) {
     put("TB-1.txt", kOldReport);
     std::vector<int> held;
     std::string message;
@@ -288,9 +302,9 @@ TEST_F(ReportFile, TooManyOpenFiles) {
 
 // The write itself fails part way (the file size limit stands in for a full disk): the old
 // report stays whole and the error number reaches the user.
-TEST_F(ReportFile, FailedWriteKeepsTheOldFile) {
+TEST_F(ReplaceFile, FailedWriteKeepsTheOldFile) {
     put("TB-1.txt", kOldReport);
-    const std::string report = testing::workedExample();
+    const std::string report(4096, 'r');  // more than the 100 bytes the limit lets through
     std::string message;
     {
         const auto previous = std::signal(SIGXFSZ, SIG_IGN);
@@ -302,6 +316,142 @@ TEST_F(ReportFile, FailedWriteKeepsTheOldFile) {
     EXPECT_EQ(message, "I/O error " + std::to_string(EFBIG));
     EXPECT_EQ(bytes("TB-1.txt"), kOldReport);
     EXPECT_EQ(entries(), QStringList({"TB-1.txt"}));
+}
+
+// The folder's entries with any temporary's random letters masked: ".quendral-k3v9x0qa" ->
+// ".quendral-XXXXXXXX".
+QStringList masked(QStringList entries) {
+    static const QRegularExpression temporary("^\\.quendral-[a-z0-9]{8}$");
+    for (QString& entry : entries) entry.replace(temporary, ".quendral-XXXXXXXX");
+    return entries;
+}
+
+// Whether the folder's file system has files without a name.
+bool hasUnnamedFiles(const QString& folder) {
+    const int fd = ::open(folder.toLocal8Bit().constData(), O_TMPFILE | O_WRONLY, 0600);
+    if (fd >= 0) ::close(fd);
+    return fd >= 0;
+}
+
+// Runs replaceFile in a child process that the test holds at its first fsync, the temporary
+// file's: every byte written, the target not yet replaced. Calls whileHeld at that moment,
+// then kills the child with SIGKILL, as kill -9 would. Returns why it could not be done (this
+// system lets no process be held at a system call), or "".
+std::string killAtFsync(const QString& target, std::string_view bytes, Temporary temporary,
+                        const std::function<void()>& whileHeld) {
+    constexpr int kNotHeld = 90;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) ::_exit(kNotHeld);
+        ::raise(SIGSTOP);
+        try {
+            replaceFile(target, bytes, temporary);
+        } catch (...) {
+            ::_exit(1);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kNotHeld) return "ptrace is refused here";
+    const auto value = [](long number) { return reinterpret_cast<void*>(number); };
+    ::ptrace(PTRACE_SETOPTIONS, child, nullptr, value(PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL));
+    for (int signal = 0;;) {
+        ::ptrace(PTRACE_SYSCALL, child, nullptr, value(signal));
+        ::waitpid(child, &status, 0);
+        if (!WIFSTOPPED(status)) {
+            ADD_FAILURE() << "the child ended before putting the temporary on disk";
+            return "";
+        }
+        signal = WSTOPSIG(status) == (SIGTRAP | 0x80) ? 0 : WSTOPSIG(status);
+        __ptrace_syscall_info call{};
+        if (signal == 0 &&
+            ::ptrace(PTRACE_GET_SYSCALL_INFO, child, value(sizeof call), &call) > 0 &&
+            call.op == PTRACE_SYSCALL_INFO_ENTRY && call.entry.nr == SYS_fsync) {
+            break;
+        }
+    }
+    whileHeld();
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &status, 0);
+    return "";
+}
+
+// A file system with unnamed files: while the report is being written, and after the program
+// is killed in the middle of it, the folder holds the old report alone.
+TEST_F(ReplaceFile, KilledWhileWritingLeavesNothingBehind) {
+    if (!hasUnnamedFiles(folder_.path())) {
+        GTEST_SKIP() << "this file system refuses files without a name (O_TMPFILE)";
+    }
+    for (const bool existing : {true, false}) {
+        SCOPED_TRACE(existing ? "replacing TB-1.txt" : "a new TB-1.txt");
+        if (existing) put("TB-1.txt", kOldReport);
+        const QStringList before = entries();
+        QStringList during;
+        std::string targetDuring;
+        const std::string notHeld =
+            killAtFsync(path("TB-1.txt"), "new", Temporary::UnnamedWhereAllowed, [&] {
+                during = entries();
+                targetDuring = bytes("TB-1.txt");
+            });
+        if (!notHeld.empty()) GTEST_SKIP() << notHeld;
+
+        EXPECT_EQ(during, before);
+        EXPECT_EQ(targetDuring, existing ? kOldReport : "");
+        EXPECT_EQ(entries(), before);
+        EXPECT_EQ(bytes("TB-1.txt"), existing ? kOldReport : "");
+        QFile::remove(path("TB-1.txt"));
+    }
+}
+
+// Where the file system has no unnamed files, the temporary is named from the start, and a
+// killed program leaves it behind; the old report stays whole all the same.
+TEST_F(ReplaceFile, KilledWhileWritingLeavesANamedTemporary) {
+    put("TB-1.txt", kOldReport);
+    QStringList during;
+    const std::string notHeld =
+        killAtFsync(path("TB-1.txt"), "new", Temporary::Named, [&] { during = masked(entries()); });
+    if (!notHeld.empty()) GTEST_SKIP() << notHeld;
+
+    const QStringList leftBehind({".quendral-XXXXXXXX", "TB-1.txt"});
+    EXPECT_EQ(during, leftBehind);
+    EXPECT_EQ(masked(entries()), leftBehind);
+    EXPECT_EQ(bytes("TB-1.txt"), kOldReport);
+}
+
+// Either temporary gives the same saves: a new file and a replaced one whole, a private
+// report private, nothing left after a failed write. Also by a name relative to the current
+// folder, as the command line passes "--report TB-1.txt".
+TEST_F(ReplaceFile, EitherTemporaryKeepsTheContract) {
+    const QString home = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder_.path()));
+    for (const Temporary temporary : {Temporary::UnnamedWhereAllowed, Temporary::Named}) {
+        SCOPED_TRACE(temporary == Temporary::Named ? "named" : "unnamed where allowed");
+        EXPECT_EQ(failure("new.txt", "new", temporary), "");
+        EXPECT_EQ(bytes("new.txt"), "new");
+
+        put("TB-1.txt", kOldReport);
+        ::chmod(path("TB-1.txt").toLocal8Bit().constData(), 0600);
+        EXPECT_EQ(failure(path("TB-1.txt"), "new", temporary), "");
+        EXPECT_EQ(bytes("TB-1.txt"), "new");
+        struct stat status {};
+        ::stat(path("TB-1.txt").toLocal8Bit().constData(), &status);
+        EXPECT_EQ(status.st_mode & 0777, 0600u);
+
+        put("TB-1.txt", kOldReport);
+        std::string message;
+        {
+            const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+            const LimitGuard smallFiles(RLIMIT_FSIZE, 100);
+            message = failure("TB-1.txt", std::string(4096, 'r'), temporary);
+            std::signal(SIGXFSZ, previous);
+        }
+        EXPECT_EQ(message, "I/O error " + std::to_string(EFBIG));
+        EXPECT_EQ(bytes("TB-1.txt"), kOldReport);
+        EXPECT_EQ(entries(), QStringList({"TB-1.txt", "new.txt"}));
+        QFile::remove(path("new.txt"));
+    }
+    QDir::setCurrent(home);
 }
 
 TEST(FileErrorText, ByErrorNumber) {
@@ -320,20 +470,5 @@ TEST(FileErrorText, ByErrorNumber) {
     for (const auto& [number, text] : cases) EXPECT_EQ(fileErrorText(number), text) << number;
 }
 
-// The whole Save with the locale's own date and time.
-TEST_F(ReportFile, SaveWritesTheReport) {
-    const QDateTime when(QDate(2001, 5, 8), QTime(14, 5, 30));
-    saveReport(testing::calculatedSheet(), path("TB-1.txt"),
-               QLocale(QLocale::Chinese, QLocale::China), when);
-
-    std::string expected = testing::workedExample();
-    const std::string oldLast =
-        "===================== 2001-5-8 14:05:30 =======================\r\n";
-    ASSERT_EQ(expected.substr(expected.size() - oldLast.size()), oldLast);
-    expected.replace(expected.size() - oldLast.size(), oldLast.size(),
-                     "===================== 2001/5/8 14:05:30 =======================\r\n");
-    EXPECT_EQ(bytes("TB-1.txt"), expected);
-}
-
 }  // namespace
-}  // namespace quendral::report
+}  // namespace quendral::files
