@@ -163,12 +163,20 @@ public:
         fail(error);
     }
 
-    // Closes the named file, then renames it to target.
+    // Closes the named file, then renames it to target and puts the folder's new entry on
+    // disk, so that a power cut after the save keeps the new file under its name. A folder that
+    // cannot be opened or synced (some network file systems) leaves the rename to the system.
     void replace(const QByteArray& target) {
         const int fd = std::exchange(fd_, -1);
         if (::close(fd) != 0 && errno != EINTR) fail(errno);
         if (::rename(name_.constData(), target.constData()) != 0) fail(errno);
         kept_ = true;
+        const int folder = ::open(folder_.isEmpty() ? "." : folder_.constData(),
+                                  O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (folder >= 0) {
+            ::fsync(folder);
+            ::close(folder);
+        }
     }
 
 private:
