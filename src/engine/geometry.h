@@ -31,8 +31,8 @@ inline constexpr std::size_t kGeometryFieldCount = 12;
 // One field of the dialog: its component name, whether the user types into it, and the
 // text it starts with. The start texts are no conversion's outcome (the span reads "3200"
 // and its repetition "3500"); the first conversion makes them agree. Tread width, riser
-// height, slab thickness and span start as the design sheet's defaults, so the first
-// hand-back into the main window changes nothing.
+// height, slab thickness and span start as the design sheet's defaults, so closing the
+// dialog before any conversion changes nothing in the main window.
 struct GeometryFieldInfo {
     GeometryField field;
     const char* name;  // "Edit1" .. "Edit12"

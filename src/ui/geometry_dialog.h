@@ -11,8 +11,8 @@ class QLineEdit;
 namespace quendral::ui {
 
 // The geometry conversion dialog: turns the overall dimensions of a flight into tread width,
-// riser height, span and a slab thickness, which the main window takes over whenever it
-// becomes active again. It keeps its texts from one showing to the next.
+// riser height, span and a slab thickness, which the main window takes over each time the
+// dialog closes. It keeps its texts from one showing to the next.
 class GeometryDialog : public SecondaryWindow {
     Q_OBJECT
 public:

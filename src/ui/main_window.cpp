@@ -20,6 +20,7 @@
 #include "engine/input_change.h"
 #include "report/book.h"
 #include "report/report.h"
+#include "report/save_calculation.h"
 #include "ui/about_window.h"
 #include "ui/files/design_files.h"
 #include "ui/forms/widget_sheet.h"
@@ -104,10 +105,6 @@ void MainWindow::attachWindows(AboutWindow& about, GeometryDialog& geometry,
     about_ = &about;
     geometry_ = &geometry;
     landingBeam_ = &landingBeam;
-    for (QWidget* window : {static_cast<QWidget*>(about_), static_cast<QWidget*>(geometry_),
-                            static_cast<QWidget*>(landingBeam_)}) {
-        window->installEventFilter(this);
-    }
     // The landing beam is designed with this sheet's grades, on the current codes only.
     landingBeam_->setMainSheet([this]() -> std::optional<LandingBeamWindow::MainSheet> {
         if (!onCurrentCode()) return std::nullopt;
@@ -218,20 +215,17 @@ void MainWindow::save() {
         const std::optional<QString> path =
             prompts_->askSavePath(report::proposedFileName(*sheet_));
         if (!path) return;
-        if (isBookPath(*path)) {
-            // The book of the design the results show, and of the landing beam's where that
-            // window shows one. The report of the same calculation may still follow.
-            std::optional<report::BookBeam> beam;
-            if (landingBeam_ && onCurrentCode() && landingBeam_->shownDesign()) {
-                beam.emplace(report::BookBeam{landingBeam_->form(), *landingBeam_->shownDesign()});
-            }
-            report::saveBook(*sheet_, record_ ? &*record_ : nullptr, *path, QLocale::system(),
-                             QDateTime::currentDateTime(), decimalSeparator_,
-                             beam ? &*beam : nullptr);
-            return;
+        // A book holds the landing beam's design too where that window shows one.
+        std::optional<report::BookBeam> beam;
+        if (landingBeam_ && onCurrentCode() && landingBeam_->shownDesign()) {
+            beam.emplace(report::BookBeam{landingBeam_->form(), *landingBeam_->shownDesign()});
         }
-        report::saveReport(*sheet_, *path, QLocale::system(), QDateTime::currentDateTime());
-        sheet_->setEnabled(Command::Save, false);
+        const report::Saved saved = report::saveCalculation(
+            *path, *sheet_, record_ ? &*record_ : nullptr, beam ? &*beam : nullptr,
+            QLocale::system(), QDateTime::currentDateTime(), decimalSeparator_);
+        // The report is written once per calculation; the book of the same calculation may
+        // still be followed by its report.
+        if (saved == report::Saved::Report) sheet_->setEnabled(Command::Save, false);
     });
 }
 
@@ -244,16 +238,23 @@ void MainWindow::showModal(QDialog* window) {
     if (!window) return;
     window->exec();
     // The main window is the active one again, whatever the platform picks after a window
-    // without owner closes; its activation runs the hand-back.
+    // without owner closes.
     activateWindow();
 }
 
 void MainWindow::showAbout() {
+    // The About window's band alternates while it is open.
     aboutBandTimer_->start();
     showModal(about_);
+    aboutBandTimer_->stop();
 }
 
-void MainWindow::openGeometryDialog() { showModal(geometry_); }
+void MainWindow::openGeometryDialog() {
+    if (!geometry_) return;
+    showModal(geometry_);
+    // The dialog's results come over as soon as it closes.
+    takeGeometryBack();
+}
 
 void MainWindow::openLandingBeam() {
     if (!onCurrentCode()) {
@@ -288,41 +289,26 @@ void MainWindow::alternateAboutBand() {
 }
 
 void MainWindow::takeGeometryBack() {
-    // The geometry dialog's results come over when the user returns from that dialog (and at
-    // start, where they equal the sheet's defaults). Returning from the About or the
-    // landing-beam window leaves the geometry the user typed alone, and so does the start
-    // when a design file has been opened before the window first became active.
-    const bool fromGeometryDialog = returningFrom_ == geometry_ ||
-                                    (returningFrom_ == nullptr && designFiles_->path().isEmpty());
+    // Each result copied whole; a text that differs from the field's counts as the user's
+    // change of that input.
     guarded([&] {
-        if (geometry_ && fromGeometryDialog) {
-            sheet_->setText(Field::TreadWidth, geometry_->treadWidthText().toStdString());
-            sheet_->setText(Field::RiserHeight, geometry_->riserHeightText().toStdString());
-            sheet_->setText(Field::SlabThickness, geometry_->slabThicknessText().toStdString());
-            sheet_->setText(Field::Span, geometry_->spanText().toStdString());
-        }
+        sheet_->setText(Field::TreadWidth, geometry_->treadWidthText().toStdString());
+        sheet_->setText(Field::RiserHeight, geometry_->riserHeightText().toStdString());
+        sheet_->setText(Field::SlabThickness, geometry_->slabThicknessText().toStdString());
+        sheet_->setText(Field::Span, geometry_->spanText().toStdString());
     });
-    aboutBandTimer_->stop();
 }
 
 void MainWindow::showHint() { controls_.zdl->setText(hints_->currentHint()); }
 
 bool MainWindow::event(QEvent* event) {
     switch (event->type()) {
-        case QEvent::WindowActivate:
-            // Only a return from one of the program's own windows counts, not one from
-            // another program, a message box or the save dialog.
-            if (!activatedOnce_ || returningFrom_) {
-                activatedOnce_ = true;
-                takeGeometryBack();
-                returningFrom_ = nullptr;
-            }
-            break;
         case QEvent::LocaleChange:
             decimalSeparator_ = decimalSeparatorOf(QLocale::system());
             break;
         case QEvent::Show:
-            if (!activatedOnce_) {
+            if (!shownOnce_) {
+                shownOnce_ = true;
                 const QRect screenArea = screen()->availableGeometry();
                 move(screenArea.center() - frameGeometry().center() + pos());
             }
@@ -336,11 +322,6 @@ bool MainWindow::event(QEvent* event) {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
-        case QEvent::WindowActivate:
-            if (watched == about_ || watched == geometry_ || watched == landingBeam_) {
-                returningFrom_ = static_cast<QWidget*>(watched);
-            }
-            break;
         case QEvent::FocusIn:
             if (watched == sheet_->widget(Field::TreadWidth)) showHint();
             break;

@@ -32,8 +32,8 @@ public:
     MainWindow();
     ~MainWindow() override;
 
-    // The secondary windows, created after this one; the commands show them and the
-    // activation hand-back reads the geometry dialog.
+    // The secondary windows, created after this one; the commands show them, and the geometry
+    // dialog's results come over when it closes.
     void attachWindows(AboutWindow& about, GeometryDialog& geometry,
                        LandingBeamWindow& landingBeam);
 
@@ -60,10 +60,9 @@ public:
     // Opens a design file named on the command line or dropped on the window.
     void openDesign(const QString& path);
 
-    // The timers' ticks and the activation hand-back.
+    // The timers' ticks.
     void guardZeroGeometry();
     void alternateAboutBand();
-    void takeGeometryBack();
 
 protected:
     bool event(QEvent* event) override;
@@ -79,6 +78,8 @@ private:
     void buildMenus();
     void showLocalNumbers();
     bool previewKey(QWidget& receiver, const QKeyEvent& key);
+    // The geometry dialog's tread width, riser height, slab thickness and span into the sheet.
+    void takeGeometryBack();
     bool takeDrop(QWidget& receiver, QEvent& event);
     void showHint();
     void showModal(QDialog* window);
@@ -101,8 +102,7 @@ private:
     // changes, as the results are cleared.
     std::optional<engine::FlightRecord> record_;
     char decimalSeparator_ = '.';
-    bool activatedOnce_ = false;
-    QWidget* returningFrom_ = nullptr;  // the own window the focus comes back from
+    bool shownOnce_ = false;
 };
 
 }  // namespace quendral::ui

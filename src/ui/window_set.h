@@ -18,7 +18,7 @@ class GeometryDialog;
 // With ContentBuild::Deferred (the program's choice, for a faster start) the secondary windows
 // build their controls one by one from the event loop once the main window has been painted
 // for the first time, or earlier when first needed. Until then the geometry dialog answers
-// the main window's first activation with its fields' start texts.
+// with its fields' start texts.
 class WindowSet {
 public:
     explicit WindowSet(ContentBuild build = ContentBuild::Immediate);

@@ -250,7 +250,7 @@ TEST(ConvertGeometry, SecondPressChangesNothing) {
     EXPECT_EQ(fields.texts, once.texts);
 }
 
-// The first hand-back, at start-up, must leave the design sheet as it is.
+// Closing the dialog before any conversion must leave the design sheet as it is.
 TEST(GeometryFieldTable, StartResultsAreTheSheetDefaults) {
     const GeometryFields start = initialGeometryFields();
     EXPECT_EQ(start[G::TreadWidth], sheet::info(sheet::Field::TreadWidth).startText);

@@ -83,8 +83,8 @@ void DeferredContentTest::builtAfterTheMainWindowsFirstPaint() {
     QVERIFY(program.prompts->errors.isEmpty());
 }
 
-// The main window's first activation copies the four results; before the dialog's fields
-// exist they are the start texts the fields will have, and a conversion builds them.
+// Before the dialog's fields exist its four results are the start texts the fields will have,
+// and a conversion builds them.
 void DeferredContentTest::geometryDialogAnswersBeforeItsFieldsExist() {
     quendral::ui::GeometryDialog deferred(nullptr, ContentBuild::Deferred);
     quendral::ui::GeometryDialog built;

@@ -425,8 +425,7 @@ private slots:
                  QStringList{"警告|设计文件中以下各行不是本程序的输入项,已略去:第3行 Edit99"});
     }
 
-    // quendral FILE: the file opens as the window first shows, and the window's first
-    // activation leaves its geometry alone.
+    // quendral FILE: the file opens as the window first shows, and its geometry stays.
     void fileNamedAtStartOpens() {
         writeFile(path("start.qdsn"), "# Quendral design sheet 1\nEdit1=280\nEdit5=3600\n");
         program_.reset();

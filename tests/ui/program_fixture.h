@@ -23,8 +23,7 @@ struct Program {
     }
     MainWindow& form() { return windows.mainForm(); }
 
-    // Once a secondary window has closed, the main window becomes active again; its
-    // activation runs the hand-back.
+    // Once a secondary window has closed, the main window becomes active again.
     bool returnToMainWindow() { return QTest::qWaitForWindowActive(&form()); }
     QString text(sheet::Field field) {
         return QString::fromStdString(form().designSheet().text(field));

@@ -14,6 +14,7 @@
 
 #include "numeric/error.h"
 #include "recording_prompts.h"
+#include "report/save_calculation.h"
 #include "ui/support/chinese_qt_texts.h"
 #include "ui/support/decimal_separator.h"
 #include "ui/support/enter_navigation.h"
@@ -136,7 +137,8 @@ private slots:
         answer("next.pdf", 1);
         prompts.askSavePath("TB-4.txt");
         QCOMPARE(proposedSeen, QString("TB-4.pdf"));  // the book's filter was kept
-        QVERIFY(isBookPath("TB-4.PDF") && !isBookPath("TB-4.txt"));
+        QVERIFY(quendral::report::isBookPath("TB-4.PDF") &&
+                !quendral::report::isBookPath("TB-4.txt"));
     }
 
     // The colour reaches the text as drawn, whichever palette role the control draws it with.

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "report/save_calculation.h"
 #include "ui/support/app_title.h"
 
 namespace quendral::ui {
@@ -126,9 +127,9 @@ std::optional<QString> WidgetPrompts::askSavePath(const QString& proposedName) {
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty()) return std::nullopt;
     // A book is known by its ".pdf"; the report's name stays as typed.
-    if (dialog.selectedNameFilter() == kBookFilter && !isBookPath(chosen.first())) {
+    if (dialog.selectedNameFilter() == kBookFilter && !report::isBookPath(chosen.first())) {
         const QString named = withSuffixFor(kBookFilter, chosen.first());
-        return isBookPath(named) ? named : named + QStringLiteral(".pdf");
+        return report::isBookPath(named) ? named : named + QStringLiteral(".pdf");
     }
     return chosen.first();
 }
@@ -172,10 +173,6 @@ SaveChanges WidgetPrompts::askSaveChanges(const QString& designName) {
     if (box.clickedButton() == save) return SaveChanges::Save;
     if (box.clickedButton() == discard) return SaveChanges::Discard;
     return SaveChanges::Cancel;
-}
-
-bool isBookPath(const QString& path) {
-    return path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
 }
 
 }  // namespace quendral::ui

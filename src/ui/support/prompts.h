@@ -37,10 +37,6 @@ public:
     virtual SaveChanges askSaveChanges(const QString& designName) = 0;
 };
 
-// Whether a path the save dialog gave names the calculation book: it ends in ".pdf", in any
-// case.   "TB-1.pdf" -> true   "TB-1.PDF" -> true   "TB-1.txt" -> false
-bool isBookPath(const QString& path);
-
 // The real boxes and the real dialogs, modal to every window of the program. The save dialog
 // offers the report (文本文件), the book (计算书) and all files. With the book's filter chosen, a
 // name ending in ".txt" becomes ".pdf" and one without ".pdf" gets it, and the next dialog
