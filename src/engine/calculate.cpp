@@ -4,11 +4,27 @@
 
 namespace quendral::engine {
 
-FlightRecord designFlight(const sheet::SheetTexts& sheet, char sep) {
+namespace {
+
+// Designs into `record`, made in place: a record is large, and Calculate keeps it.
+void designInto(const sheet::SheetTexts& sheet, char sep, std::optional<FlightRecord>& record) {
     if (designBasis(sheet) == sheet::DesignBasis::Gb50010_2010) {
-        return gb2010::designFlight(gb2010::readSheetInputs(sheet, sep));
+        const gb2010::SheetInputs inputs = gb2010::readSheetInputs(sheet, sep);
+        gb2010::designFlight(inputs, std::get<gb2010::FlightDesign>(
+                                         record.emplace(std::in_place_type<gb2010::FlightDesign>)));
+        return;
     }
-    return gbj::designFlight(gbj::readFlightInputs(sheet, sep));
+    const gbj::FlightInputs inputs = gbj::readFlightInputs(sheet, sep);
+    gbj::designFlight(
+        inputs, std::get<gbj::FlightDesign>(record.emplace(std::in_place_type<gbj::FlightDesign>)));
+}
+
+}  // namespace
+
+FlightRecord designFlight(const sheet::SheetTexts& sheet, char sep) {
+    std::optional<FlightRecord> record;
+    designInto(sheet, sep, record);
+    return std::move(*record);
 }
 
 Outcome showFlight(sheet::Sheet& sheet, const FlightRecord& record, char sep) {
@@ -24,7 +40,7 @@ Outcome showFlight(sheet::Sheet& sheet, const FlightRecord& record, char sep) {
 
 Outcome calculate(sheet::Sheet& sheet, char sep, std::optional<FlightRecord>& record) {
     record.reset();
-    record = designFlight(sheet, sep);
+    designInto(sheet, sep, record);
     return showFlight(sheet, *record, sep);
 }
 

@@ -11,6 +11,8 @@
 
 namespace quendral::numeric {
 
+void detail::throwFloatOverflow() { throw UserError(std::string(kFloatOverflow)); }
+
 Real48 Real48::store(Ext x) {
     // The bits are read from x's own slot (where the caller has just stored it), not from a
     // copy: Ext is a standard-layout wrapper of its long double.

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "numeric/extended.h"
+#include "numeric/internal/x87.h"
 
 namespace quendral::numeric {
 
@@ -42,8 +43,34 @@ private:
     Bytes bytes_{};
 };
 
-// The value after a round trip through 48-bit storage, as every stored quantity is used.
+namespace detail {
+[[noreturn]] void throwFloatOverflow();
+}  // namespace detail
+
+// The value after a round trip through 48-bit storage, as every stored quantity is used:
+// exactly Real48::store(x).load(), with the same errors, worked out without the six bytes.
+// Inline: Calculate stores every quantity it reads or computes.
 //   stored(0.1L).value() == 0.10000000000002274...
-inline Ext stored(Ext x) { return Real48::store(x).load(); }
+inline Ext stored(Ext x) {
+    const detail::ExtBits bits = detail::bitsOf(*reinterpret_cast<const long double*>(&x));
+    const int biased = bits.signExponent & 0x7FFF;
+    if (biased == 0x7FFF) detail::throwFloatOverflow();  // infinity or NaN
+    const std::uint64_t m = bits.significand;
+    // Zero, an extended denormal (far below 2^-128) or an unnormal encoding: plus zero.
+    if (biased == 0 || (m >> 63) == 0) return Ext(0.0L);
+    // The top 40 bits and the 41st added; a carry out raises the exponent.
+    std::uint64_t top = (m >> 24) + ((m >> 23) & 1);
+    int unbiased = biased - detail::kExtBias;
+    if (top >> 40) {
+        top >>= 1;
+        ++unbiased;
+    }
+    const int e = unbiased + Real48::kExponentBias;
+    if (e <= 0) return Ext(0.0L);  // below the range
+    if (e > 255) detail::throwFloatOverflow();
+    const auto signExponent =
+        static_cast<std::uint16_t>((unbiased + detail::kExtBias) | (bits.signExponent & 0x8000));
+    return Ext(detail::fromBits(top << 24, signExponent));
+}
 
 }  // namespace quendral::numeric

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -173,6 +174,45 @@ TEST(Real48, StoreRoundsLikeAnExactReference) {
         } else {
             EXPECT_EQ(Real48::store(Ext(x)).load().value(), std::copysign(ref, x)) << hexOf(x);
         }
+    }
+}
+
+// stored() works the round trip out without the bytes: it must give exactly what storing and
+// loading give, the same error included, for any 80-bit pattern (specials, denormals and
+// unnormal encodings among them) and for values around the ends of the range.
+TEST(Real48, StoredIsTheRoundTrip) {
+    const auto same = [](long double x) {
+        const std::string viaBytes = errorOf([x] { (void)Real48::store(Ext(x)).load(); });
+        const std::string direct = errorOf([x] { (void)quendral::numeric::stored(Ext(x)); });
+        ASSERT_EQ(direct, viaBytes) << hexOf(x);
+        if (viaBytes.empty()) {
+            const long double a = Real48::store(Ext(x)).load().value();
+            const long double b = quendral::numeric::stored(Ext(x)).value();
+            ASSERT_EQ(std::memcmp(&a, &b, 10), 0) << hexOf(x);
+        }
+    };
+    std::mt19937_64 rng(1948);
+    for (int i = 0; i < 200000; ++i) {
+        unsigned char raw[sizeof(long double)] = {};
+        const std::uint64_t significand = rng();
+        std::uint16_t signExponent = static_cast<std::uint16_t>(rng());
+        // Half of them near the 48-bit range, where the rounding and the ends matter.
+        if (i % 2 == 0) {
+            signExponent =
+                static_cast<std::uint16_t>((signExponent & 0x8000) | (16383 - 140 + rng() % 280));
+        }
+        std::memcpy(raw, &significand, 8);
+        std::memcpy(raw + 8, &signExponent, 2);
+        long double x;
+        std::memcpy(&x, raw, sizeof raw);
+        same(x);
+    }
+    for (const long double x :
+         {0.0L, -0.0L, kSmallest, -kSmallest, kSmallest * 0.5L, kLargest, -kLargest,
+          (2.0L - 0x1p-40L) * 0x1p126L, 0x1p127L, std::numeric_limits<long double>::infinity(),
+          std::numeric_limits<long double>::quiet_NaN(),
+          std::numeric_limits<long double>::denorm_min()}) {
+        same(x);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/gb50010_2010/bars.h"
 
 #include <algorithm>
+#include <charconv>
 #include <tuple>
 
 #include "engine/common/gbk_text.h"
@@ -9,11 +10,17 @@
 namespace quendral::engine::gb2010 {
 
 std::string barText(std::string_view letter, int diameter, int spacing) {
-    std::string text(letter);
-    text += std::to_string(diameter);
-    text += '@';
-    text += std::to_string(spacing);
-    return text;
+    // Put together on the stack and made a string once: Calculate writes a few dozen. A steel's
+    // letter is one character; a longer one takes the long way.
+    if (letter.size() > 8) {
+        return std::string(letter) + std::to_string(diameter) + '@' + std::to_string(spacing);
+    }
+    char buffer[40];
+    char* end = std::copy(letter.begin(), letter.end(), buffer);
+    end = std::to_chars(end, buffer + 20, diameter).ptr;  // at most 11 digits and a sign
+    *end++ = '@';
+    end = std::to_chars(end, buffer + sizeof buffer, spacing).ptr;
+    return std::string(buffer, end);
 }
 
 std::optional<BarPieces> parseBarText(std::string_view text) {

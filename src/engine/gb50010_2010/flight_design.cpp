@@ -274,17 +274,21 @@ void design(FlightDesign& d, const SheetInputs& read, const FlightInputs& in) {
 
 FlightDesign designFlight(const SheetInputs& read) {
     FlightDesign d;
+    designFlight(read, d);
+    return d;
+}
+
+void designFlight(const SheetInputs& read, FlightDesign& d) {
     try {
         const auto checked = checkedInputs(read);
         if (const StopWarning* stopped = std::get_if<StopWarning>(&checked)) {
             d.stop = *stopped;
-            return d;
+            return;
         }
         design(d, read, d.inputs.emplace(std::get<FlightInputs>(checked)));
     } catch (const UserError& error) {
         d.error = error;
     }
-    return d;
 }
 
 void showFlight(sheet::Sheet& sheet, const FlightDesign& d, char sep) {

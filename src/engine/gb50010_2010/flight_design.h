@@ -112,6 +112,8 @@ struct FlightDesign {
 //     C10@160 (deflection governs), w 0.0853, f 15.035 ≤ 16, As2 115.61 (#), support C8@200,
 //     distribution C6@250
 FlightDesign designFlight(const SheetInputs& inputs);
+// The same into a fresh record, which Calculate keeps without copying it.
+void designFlight(const SheetInputs& inputs, FlightDesign& design);
 
 // Writes a design into the sheet as Calculate shows it: the results it reached (texts, colours,
 // lists and hints), then its warnings in order, the stop's warning and focus, and the command

@@ -121,6 +121,8 @@ void searchBars(Ext requiredArea, BarList& list) {
     list.firstArea = providedArea(bars.diameter, bars.spacing);
     list.first = bars;
 
+    // Lists hold a few arrangements; one allocation serves nearly all of them.
+    list.items.reserve(4);
     const Ext fourTimesArea = requiredArea * 4.0L;
     while (bars.spacing <= 200.0L && static_cast<int>(list.items.size()) < kMaxListedArrangements) {
         list.items.push_back(bars);

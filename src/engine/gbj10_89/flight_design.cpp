@@ -73,6 +73,11 @@ FlightInputs readFlightInputs(const sheet::SheetTexts& sheet, char sep) {
 
 FlightDesign designFlight(const FlightInputs& inputs) {
     FlightDesign d;
+    designFlight(inputs, d);
+    return d;
+}
+
+void designFlight(const FlightInputs& inputs, FlightDesign& d) {
     d.inputs = inputs.numbers;
     try {
         const Inputs& in = inputs.numbers;
@@ -82,13 +87,13 @@ FlightDesign designFlight(const FlightInputs& inputs) {
         const std::optional<Ext> fcm = concreteStrength(inputs.concreteGrade.get());
         if (!fcm) {
             d.stop = kBadConcreteGrade;
-            return d;
+            return;
         }
         d.concreteStrength = fcm;
         const std::optional<SteelGrade> steel = steelGrade(inputs.steelGrade.get());
         if (!steel) {
             d.stop = kBadSteelGrade;
-            return d;
+            return;
         }
         d.steel = steel;
         const Ext h0 = stored((in.thickness - in.cover) - steel->barCentreOffset);
@@ -106,7 +111,7 @@ FlightDesign designFlight(const FlightInputs& inputs) {
 
         if (h0 < 0.0L) {
             d.stop = kNoEffectiveDepth;
-            return d;
+            return;
         }
         const Ext minimumArea = stored(h0 * kMinimumAreaPerMm);
         d.minimumArea = minimumArea;
@@ -119,7 +124,7 @@ FlightDesign designFlight(const FlightInputs& inputs) {
             designSection(s, materials);
             if (!s.xi) {
                 d.stop = kOverReinforced;
-                return d;
+                return;
             }
             if (s.overLimit) d.warnings.push_back(sectionFields(section).overLimitText);
             searchBars(*s.area, s.list.emplace());
@@ -129,7 +134,6 @@ FlightDesign designFlight(const FlightInputs& inputs) {
     } catch (const UserError& error) {
         d.error = error;
     }
-    return d;
 }
 
 void showFlight(sheet::Sheet& sheet, const FlightDesign& d, char sep) {

@@ -69,6 +69,8 @@ struct FlightDesign {
 //                    11.045457…, area 555.42115…, first bars d10@140 (561.00 mm²);
 //                    support moment 0, area As,min = 150, first bars d6@190
 FlightDesign designFlight(const FlightInputs& inputs);
+// The same into a fresh record, which Calculate keeps without copying it.
+void designFlight(const FlightInputs& inputs, FlightDesign& design);
 
 // Writes a design into the sheet as Calculate shows it: the results it reached (texts,
 // colours, lists and hints), then its warnings in order, the stop's warning and focus, and
