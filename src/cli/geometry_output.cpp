@@ -17,7 +17,7 @@ struct Role {
 
 // By GeometryField. The labels are the words of the dialog's formula rows, so the total run
 // and the span each appear twice, once as the operand they repeat.
-constexpr std::array<Role, engine::kGeometryFieldCount> kRoles{{
+constexpr std::array<Role, sheet::kGeometryFieldCount> kRoles{{
     {"踏步宽度", "mm"},
     {"踏步总宽度", "mm"},
     {"踏步数-1", ""},
@@ -36,10 +36,10 @@ constexpr std::array<Role, engine::kGeometryFieldCount> kRoles{{
 
 std::string geometryHumanReport(const GeometryRun& run) {
     std::string out;
-    for (const engine::GeometryFieldInfo& info : engine::geometryFieldTable()) {
+    for (const sheet::GeometryFieldInfo& info : sheet::geometryFields()) {
         const Role& role = kRoles[static_cast<std::size_t>(info.field)];
-        const std::string& text = run.fields[info.field];
-        out += std::string(role.label) + " (" + info.name + "): " + text;
+        const std::string text = run.fields.text(info.field);
+        out += std::string(role.label) + " (" + std::string(info.name) + "): " + text;
         // Only a number gets a unit, not an empty text or one the user typed in words.
         if (!role.unit.empty() && numeric::hasDigit(text)) {
             out += ' ';
@@ -61,13 +61,13 @@ void appendGeometryJson(std::string& out, const GeometryRun& run) {
     }
     out += ",\"fields\":{";
     bool first = true;
-    for (const engine::GeometryFieldInfo& info : engine::geometryFieldTable()) {
+    for (const sheet::GeometryFieldInfo& info : sheet::geometryFields()) {
         if (!first) out += ',';
         first = false;
         out += '"';
         out += info.name;
         out += "\":";
-        appendJsonString(out, run.fields[info.field]);
+        appendJsonString(out, run.fields.text(info.field));
     }
     out += "}}";
 }

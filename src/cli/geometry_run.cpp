@@ -10,8 +10,8 @@ namespace quendral::cli {
 
 namespace {
 
-const engine::GeometryFieldInfo* geometryField(std::string_view name) {
-    for (const engine::GeometryFieldInfo& info : engine::geometryFieldTable()) {
+const sheet::GeometryFieldInfo* geometryField(std::string_view name) {
+    for (const sheet::GeometryFieldInfo& info : sheet::geometryFields()) {
         if (name == info.name) return &info;
     }
     return nullptr;
@@ -20,18 +20,18 @@ const engine::GeometryFieldInfo* geometryField(std::string_view name) {
 }  // namespace
 
 engine::GeometryFields readGeometryFile(std::istream& in) {
-    engine::GeometryFields fields = engine::initialGeometryFields();
+    engine::GeometryFields fields;
     FieldLines file = readFieldLines(in);
     if (file.designFile) {
         throw InputError(onLine(1, "a design file holds no fields of the geometry dialog"));
     }
     for (FieldLine& line : file.lines) {
-        const engine::GeometryFieldInfo* info = geometryField(line.name);
+        const sheet::GeometryFieldInfo* info = geometryField(line.name);
         if (info == nullptr) {
             throw InputError(onLine(line.lineNumber, "unknown field '" + line.name +
                                                          "' (the dialog has Edit1 .. Edit12)"));
         }
-        fields[info->field] = std::move(line.text);
+        fields.setText(info->field, line.text);
     }
     return fields;
 }

@@ -1,63 +1,19 @@
 #pragma once
 
-#include <array>
-#include <cstddef>
-#include <string>
+#include "sheet/form.h"
+#include "sheet/geometry_fields.h"
+#include "sheet/memory_form.h"
 
 namespace quendral::engine {
 
-// The twelve fields of the geometry conversion dialog, in the order of their component names
-// Edit1 .. Edit12. Four formula rows, three fields each:
-//   tread width    = total run           / tread count
-//   riser height   = total rise          / step count
-//   span           = total run (repeated) + landing-beam width
-//   slab thickness = span (repeated)     / span-to-thickness ratio
-enum class GeometryField {
-    TreadWidth,        // result, mm
-    TotalRun,          // input, mm
-    TreadCount,        // result
-    RiserHeight,       // result, mm
-    TotalRise,         // input, mm
-    StepCount,         // input
-    Span,              // result, mm
-    TotalRunRepeated,  // result, mm
-    LandingBeamWidth,  // input, mm
-    SlabThickness,     // result, mm
-    SpanRepeated,      // result, mm
-    SpanRatio,         // input: span-to-thickness ratio
-};
-inline constexpr std::size_t kGeometryFieldCount = 12;
+// The geometry dialog's fields (Edit1 .. Edit12, see sheet/geometry_fields.h) and its texts
+// in memory, for the command line and the tests.
+using GeometryField = sheet::GeometryField;
+using GeometryFields = sheet::MemoryForm<sheet::GeometryField>;
 
-// One field of the dialog: its component name, whether the user types into it, and the
-// text it starts with. The start texts are no conversion's outcome (the span reads "3200"
-// and its repetition "3500"); the first conversion makes them agree. Tread width, riser
-// height, slab thickness and span start as the design sheet's defaults, so closing the
-// dialog before any conversion changes nothing in the main window.
-struct GeometryFieldInfo {
-    GeometryField field;
-    const char* name;  // "Edit1" .. "Edit12"
-    bool isInput;
-    const char* initialText;
-};
-
-// The twelve fields in component-name order.
-const std::array<GeometryFieldInfo, kGeometryFieldCount>& geometryFieldTable();
-
-// The texts of the dialog's fields; they are the only state a conversion works on.
-struct GeometryFields {
-    std::array<std::string, kGeometryFieldCount> texts;
-
-    std::string& operator[](GeometryField field) { return texts[static_cast<std::size_t>(field)]; }
-    const std::string& operator[](GeometryField field) const {
-        return texts[static_cast<std::size_t>(field)];
-    }
-};
-
-// The dialog's fields with their start texts.
-GeometryFields initialGeometryFields();
-
-// The convert button. Eight steps, each reading its operands from the current texts and
-// writing its result as text; values stay in extended precision from parse to text.
+// The convert button, on the dialog's fields. Eight steps, each reading its operands from the
+// current texts and writing its result as text; values stay in extended precision from parse
+// to text.
 //   1. tread count     = strict integer of step count - 1          (integer text)
 //   2. tread width     = total run / tread count                   (two decimals)
 //   3. riser height    = total rise / step count                   (two decimals)
@@ -80,6 +36,6 @@ GeometryFields initialGeometryFields();
 // Example, from the start texts with '.': tread count "10", tread width "300.00", riser
 // height "150.00", total run (repeated) "3000", span "3200.00", span (repeated) "3200.00",
 // thickness 3200 / 300 = 10.67 -> "11" -> "110".
-void convertGeometry(GeometryFields& fields, char decimalSeparator);
+void convertGeometry(sheet::Form<GeometryField>& fields, char decimalSeparator);
 
 }  // namespace quendral::engine

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string_view>
 
-#include "sheet/fields.h"
+#include "sheet/field_table.h"
 
 namespace quendral::sheet {
 
@@ -29,30 +30,34 @@ enum class BeamField {
 };
 inline constexpr int kBeamFieldCount = 14;
 
-// The three framed groups of the landing-beam window.
-enum class BeamGroup { grpPTCS, grpWJHZ, grpJSJG };
+// The three framed groups of the landing-beam window: the beam's size and mark (平台梁参数),
+// the loads on it (外加荷载) and the design's results (计算结果).
+enum class BeamGroup { Parameters, Loads, Results };
 
-struct BeamFieldInfo {
-    BeamField field;
-    std::string_view name;       // component name, also the control's objectName: "Edit5"
-    std::string_view role;       // role in words: "span"
-    std::string_view caption;    // the label beside it: "平台梁计算宽度(mm)"
-    std::string_view unit;       // "mm", "kN/m", "kN-m", "kN", "mm^2", "mm^2/mm", or ""
-    std::string_view startText;  // "3200"; the load shape starts as "0"; results start empty
-    int typingLimit;             // characters the user may type; 0 for no limit
-    std::string_view hint;       // status-panel hint; empty where the field has none
-    BeamGroup group;
-    Kind kind;  // Input, Result or Arrangement
+// Where a field stands on the landing-beam window, in pixels from its group's top-left
+// corner as the window was drawn; the window then makes room for texts that do not fit.
+using BeamPlace = PixelPlace<BeamGroup>;
+
+template <>
+struct FieldTable<BeamField> {
+    using Place = BeamPlace;
+    static constexpr std::size_t kCount = kBeamFieldCount;
+    static std::span<const FieldRow<BeamField>> rows();
 };
 
-// All 14 fields, in the order of the enum above.
-std::span<const BeamFieldInfo> beamFields();
+// A row of the landing-beam window's field table; its kind is Input, Result or Arrangement.
+using BeamFieldInfo = FieldRow<BeamField>;
 
-const BeamFieldInfo& info(BeamField field);
+// All 14 fields, in the order of the enum above.
+inline std::span<const BeamFieldInfo> beamFields() { return FieldTable<BeamField>::rows(); }
+
+inline const BeamFieldInfo& info(BeamField field) { return rowOf(field); }
 inline std::string_view name(BeamField field) { return info(field).name; }
 
 // beamFieldByName("Edit5") -> BeamField::Span; beamFieldByName("Edit7") -> nullopt.
-std::optional<BeamField> beamFieldByName(std::string_view name);
+inline std::optional<BeamField> beamFieldByName(std::string_view name) {
+    return fieldNamed<BeamField>(name);
+}
 
 // The eight input fields in the order Tab walks them on the window, which takes the mark
 // before the span: Edit1, Edit2, TBBH, Edit5, Edit6, radPTHZLX, Edit3, Edit4.

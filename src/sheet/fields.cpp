@@ -17,96 +17,74 @@ constexpr Place hiddenIn(Group group) { return Place{group, -1, -1}; }
 
 // One row per field, in the order of the Field enum, so a field's row is found by its value.
 constexpr std::array<FieldInfo, kFieldCount> kFields{{
-    {TreadWidth, "Edit1", "tread width", "踏步宽度", "mm", "300", 6,
-     "   输入楼梯踏步宽度(单位为mm)", at(FlightGeometry, 0, 0), Input},
-    {RiserHeight, "Edit2", "riser height", "踏步高度", "mm", "150", 6,
-     "   输入楼梯踏步高度(单位为mm)", at(FlightGeometry, 0, 3), Input},
-    {SlabThickness, "Edit3", "slab thickness", "梯板厚度", "mm", "120", 6,
-     "   输入楼梯梯板厚度(单位为mm)", at(FlightGeometry, 0, 6), Input},
-    {SlabWidth, "Edit4", "slab width", "梯板宽度", "mm", "1600", 6, "   输入楼梯梯板宽度(单位为mm)",
+    {TreadWidth, "Edit1", "踏步宽度", "mm", "300", 6, "   输入楼梯踏步宽度(单位为mm)",
+     at(FlightGeometry, 0, 0), Input},
+    {RiserHeight, "Edit2", "踏步高度", "mm", "150", 6, "   输入楼梯踏步高度(单位为mm)",
+     at(FlightGeometry, 0, 3), Input},
+    {SlabThickness, "Edit3", "梯板厚度", "mm", "120", 6, "   输入楼梯梯板厚度(单位为mm)",
+     at(FlightGeometry, 0, 6), Input},
+    {SlabWidth, "Edit4", "梯板宽度", "mm", "1600", 6, "   输入楼梯梯板宽度(单位为mm)",
      at(FlightGeometry, 1, 0), Input},
-    {Span, "Edit5", "span", "楼梯跨度", "mm", "3200", 6, "   输入楼梯计算跨度(单位为mm)",
+    {Span, "Edit5", "楼梯跨度", "mm", "3200", 6, "   输入楼梯计算跨度(单位为mm)",
      at(FlightGeometry, 1, 3), Input},
-    {SlabMark, "TBBH", "slab mark", "梯板编号", "", "TB-1", 0, "   梯板编号,存盘时隐含以此为文件名",
+    {SlabMark, "TBBH", "梯板编号", "", "TB-1", 0, "   梯板编号,存盘时隐含以此为文件名",
      at(FlightGeometry, 1, 6), Input},
-    {RailingWeight, "Edit6", "railing weight", "栏杆自重(kN/m)", "kN/m", "0.1", 6,
+    {RailingWeight, "Edit6", "栏杆自重(kN/m)", "kN/m", "0.1", 6,
      "   输入楼梯栏杆自重,按一块梯板设置单面栏杆考虑", at(AppliedLoads, 0, 0), Input},
-    {FinishWeight, "Edit7", "finish weight", "面层自重(kN/m^2)", "kN/m^2", "1.0", 6,
-     "   输入楼梯梯板面层自重", at(AppliedLoads, 0, 3), Input},
-    {PlasterWeight, "Edit8", "plaster weight", "抹灰自重(kN/m^2)", "kN/m^2", "0.4", 6,
+    {FinishWeight, "Edit7", "面层自重(kN/m^2)", "kN/m^2", "1.0", 6, "   输入楼梯梯板面层自重",
+     at(AppliedLoads, 0, 3), Input},
+    {PlasterWeight, "Edit8", "抹灰自重(kN/m^2)", "kN/m^2", "0.4", 6,
      "   输入楼梯梯板板底抹灰自重,该值为斜向均布值", at(AppliedLoads, 1, 0), Input},
-    {LiveLoad, "Edit9", "live load", "活  荷  载(kN/m^2) ", "kN/m^2", "1.5", 6, "   输入楼梯活荷载",
+    {LiveLoad, "Edit9", "活  荷  载(kN/m^2) ", "kN/m^2", "1.5", 6, "   输入楼梯活荷载",
      at(AppliedLoads, 1, 3), Input},
-    {ConcreteGrade, "ComboBox1", "concrete grade", "砼强度等级", "", "C20", 0,
-     "   选择混凝土强度等级(C10-C60)", at(Others, 0, 0), Input},
-    {Cover, "Edit10", "cover", "梯板保护层厚度", "mm", "15", 0, "   输入梯板混凝土净保护层厚度(mm)",
+    {ConcreteGrade, "ComboBox1", "砼强度等级", "", "C20", 0, "   选择混凝土强度等级(C10-C60)",
+     at(Others, 0, 0), Input},
+    {Cover, "Edit10", "梯板保护层厚度", "mm", "15", 0, "   输入梯板混凝土净保护层厚度(mm)",
      at(Others, 0, 3), Input},
-    {SteelGrade, "ComboBox2", "steel grade", "钢筋级别", "", "1", 0,
+    {SteelGrade, "ComboBox2", "钢筋级别", "", "1", 0,
      "   选择钢筋级别(1,2,3) 一级210MPa,二级310MPa,三级360MPa", at(Others, 0, 6), Input},
-    {MidSpanCoefficient, "ComboBox3", "mid-span coefficient", "跨中 :  弯矩系数", "", "1/10", 0,
+    {MidSpanCoefficient, "ComboBox3", "跨中 :  弯矩系数", "", "1/10", 0,
      "   选择或输入跨中弯矩系数", at(Results, 0, 0), Input},
-    {SupportCoefficient, "ComboBox4", "support coefficient", "支座 :  弯矩系数", "", "0", 0,
-     "   选择或输入支座弯矩系数", at(Results, 1, 0), Input},
-    {DesignLoad, "Edit11", "design load", "梯板承受荷载(kN/m)", "kN/m", " ", 0,
+    {SupportCoefficient, "ComboBox4", "支座 :  弯矩系数", "", "0", 0, "   选择或输入支座弯矩系数",
+     at(Results, 1, 0), Input},
+    {DesignLoad, "Edit11", "梯板承受荷载(kN/m)", "kN/m", " ", 0,
      "   单位板宽梯板承受的水平线荷载设计值(含梯板自重)", at(Results, 2, 0), Result},
-    {LandingBeamLoad, "Edit12", "landing-beam line load", "梯板传给梯梁线荷载(kN/m)", "kN/m", " ",
-     0, "   梯板作用在梯梁上的线荷载设计值", at(Results, 2, 3), Result},
-    {MidSpanMoment, "Edit13", "mid-span moment", "弯矩", "kN-m", "", 0, "   梯板跨中弯矩值(kN-m)",
-     at(Results, 0, 3), Result},
-    {MidSpanArea, "Edit14", "mid-span required area", "配筋", "mm^2/m", "", 0,
-     "   梯板跨中配筋面积(mm^2/m)", at(Results, 0, 6), Result},
-    {MidSpanBars, "ComboBox5", "mid-span bar arrangement", "选筋", "", "", 0, "", at(Results, 0, 9),
-     Arrangement},
-    {SupportMoment, "Edit16", "support moment", "弯矩", "kN-m", "", 0, "   梯板支座弯矩值(kN-m)",
-     at(Results, 1, 3), Result},
-    {SupportArea, "Edit17", "support required area", "配筋", "mm^2/m", "", 0,
-     "   梯板支座配筋面积(mm^2/m)", at(Results, 1, 6), Result},
-    {SupportBars, "ComboBox6", "support bar arrangement", "选筋", "", "", 0, "", at(Results, 1, 9),
-     Arrangement},
-    {MidSpanProvided, "KZJ", "mid-span provided area", "", "mm^2/m", "KZJ", 0, "",
-     hiddenIn(AppliedLoads), Hidden},
-    {SupportProvided, "ZZJ", "support provided area", "", "mm^2/m", "ZZJ", 0, "",
-     hiddenIn(AppliedLoads), Hidden},
-    {DesignCode, "DesignCode", "design basis", "设计规范", "", "GBJ 10-89", 0,
+    {LandingBeamLoad, "Edit12", "梯板传给梯梁线荷载(kN/m)", "kN/m", " ", 0,
+     "   梯板作用在梯梁上的线荷载设计值", at(Results, 2, 3), Result},
+    {MidSpanMoment, "Edit13", "弯矩", "kN-m", "", 0, "   梯板跨中弯矩值(kN-m)", at(Results, 0, 3),
+     Result},
+    {MidSpanArea, "Edit14", "配筋", "mm^2/m", "", 0, "   梯板跨中配筋面积(mm^2/m)",
+     at(Results, 0, 6), Result},
+    {MidSpanBars, "ComboBox5", "选筋", "", "", 0, "", at(Results, 0, 9), Arrangement},
+    {SupportMoment, "Edit16", "弯矩", "kN-m", "", 0, "   梯板支座弯矩值(kN-m)", at(Results, 1, 3),
+     Result},
+    {SupportArea, "Edit17", "配筋", "mm^2/m", "", 0, "   梯板支座配筋面积(mm^2/m)",
+     at(Results, 1, 6), Result},
+    {SupportBars, "ComboBox6", "选筋", "", "", 0, "", at(Results, 1, 9), Arrangement},
+    {MidSpanProvided, "KZJ", "", "mm^2/m", "KZJ", 0, "", hiddenIn(AppliedLoads), Hidden},
+    {SupportProvided, "ZZJ", "", "mm^2/m", "ZZJ", 0, "", hiddenIn(AppliedLoads), Hidden},
+    {DesignCode, "DesignCode", "设计规范", "", "GBJ 10-89", 0,
      "   选择设计依据:GBJ 10-89 或现行规范 GB 50010-2010", at(AppliedLoads, 0, 6), Input},
-    {QuasiPermanent, "QuasiPermanent", "quasi-permanent factor", "准永久值系数ψq", "", "0.4", 0,
+    {QuasiPermanent, "QuasiPermanent", "准永久值系数ψq", "", "0.4", 0,
      "   输入楼梯活荷载的准永久值系数ψq(0~1)", at(AppliedLoads, 1, 6), Input},
-    {CrackLimit, "CrackLimit", "crack width limit", "裂缝宽度限值(mm)", "mm", "0.3", 0,
+    {CrackLimit, "CrackLimit", "裂缝宽度限值(mm)", "mm", "0.3", 0,
      "   选择或输入最大裂缝宽度限值(mm)", at(Serviceability, 1, 3), Input},
-    {DistributionBars, "DistributionBars", "distribution bars", "分布筋", "", "", 0,
-     "   垂直于受力钢筋的分布钢筋", at(Serviceability, 0, 0), Result},
-    {CrackWidth, "CrackWidth", "crack width", "裂缝宽度 w", "mm", "", 0,
+    {DistributionBars, "DistributionBars", "分布筋", "", "", 0, "   垂直于受力钢筋的分布钢筋",
+     at(Serviceability, 0, 0), Result},
+    {CrackWidth, "CrackWidth", "裂缝宽度 w", "mm", "", 0,
      "   梯板跨中最大裂缝宽度(mm),按荷载准永久组合计算", at(Serviceability, 1, 0), Result},
-    {Deflection, "Deflection", "deflection", "挠度 f", "mm", "", 0,
+    {Deflection, "Deflection", "挠度 f", "mm", "", 0,
      "   梯板跨中挠度(mm),按荷载准永久组合并考虑长期作用", at(Serviceability, 2, 0), Result},
-    {DeflectionLimit, "DeflectionLimit", "deflection limit", "挠度限值", "mm", "", 0,
+    {DeflectionLimit, "DeflectionLimit", "挠度限值", "mm", "", 0,
      "   挠度限值(mm):L/200(L<7m),L/250(7m≤L≤9m),L/300(L>9m)", at(Serviceability, 2, 3), Result},
-    {GoverningCheck, "GoverningCheck", "governing check", "选筋控制", "", "", 0,
-     "   跨中默认选筋由哪项计算控制", at(Serviceability, 3, 0), Result},
+    {GoverningCheck, "GoverningCheck", "选筋控制", "", "", 0, "   跨中默认选筋由哪项计算控制",
+     at(Serviceability, 3, 0), Result},
 }};
 
-constexpr bool rowsFollowEnum() {
-    for (std::size_t i = 0; i < kFields.size(); ++i) {
-        if (static_cast<std::size_t>(kFields[i].field) != i) return false;
-    }
-    return true;
-}
-static_assert(rowsFollowEnum(), "the field table must list the fields in enum order");
-
+static_assert(rowsFollowEnum(kFields), "the field table must list the fields in enum order");
+static_assert(namesDiffer(kFields), "two fields of the field table share a component name");
 // Each shown field takes three grid cells: caption, field, unit.
-constexpr bool placesApart() {
-    for (const FieldInfo& a : kFields) {
-        for (const FieldInfo& b : kFields) {
-            if (&a == &b || a.kind == Hidden || b.kind == Hidden) continue;
-            if (a.place.group == b.place.group && a.place.row == b.place.row &&
-                a.place.column <= b.place.column && b.place.column < a.place.column + 3) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-static_assert(placesApart(), "two fields of the field table share grid cells");
+static_assert(gridPlacesApart(kFields, 3), "two fields of the field table share grid cells");
 
 constexpr std::size_t kInputCount = [] {
     std::size_t count = 0;
@@ -125,6 +103,10 @@ constexpr std::array<Field, kInputCount> kInputsInTabOrder = [] {
     return order;
 }();
 
+// A group left out of the walk above would leave its inputs out of the order.
+static_assert(holdsEveryInputOnce(kFields, kInputsInTabOrder),
+              "the tab order must list every input once");
+
 constexpr std::array<std::string_view, 11> kConcreteGrades{"C10", "C15", "C20", "C25", "C30", "C35",
                                                            "C40", "C45", "C50", "C55", "C60"};
 constexpr std::array<std::string_view, 3> kSteelGrades{"1", "2", "3"};
@@ -138,16 +120,7 @@ constexpr std::array<std::string_view, 3> kCurrentSteelGrades{"HPB300", "HRB400"
 
 }  // namespace
 
-std::span<const FieldInfo> fields() { return kFields; }
-
-const FieldInfo& info(Field field) { return kFields[static_cast<std::size_t>(field)]; }
-
-std::optional<Field> fieldByName(std::string_view name) {
-    for (const FieldInfo& row : kFields) {
-        if (row.name == name) return row.field;
-    }
-    return std::nullopt;
-}
+std::span<const FieldRow<Field>> FieldTable<Field>::rows() { return kFields; }
 
 std::span<const Field> inputsInTabOrder() { return kInputsInTabOrder; }
 

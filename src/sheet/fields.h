@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "sheet/field_table.h"
 
 namespace quendral::sheet {
 
@@ -88,35 +91,26 @@ enum class Group { FlightGeometry, AppliedLoads, Others, Results, Serviceability
 // row or column (both -1).
 // Tab and Enter walk the groups top to bottom and, within a group, the fields that take
 // typing in the order of the field table.
-struct Place {
-    Group group;
-    int row;
-    int column;
+using Place = GridPlace<Group>;
+
+template <>
+struct FieldTable<Field> {
+    using Place = sheet::Place;
+    static constexpr std::size_t kCount = kFieldCount;
+    static std::span<const FieldRow<Field>> rows();
 };
 
-enum class Kind { Input, Result, Arrangement, Hidden };
-
-struct FieldInfo {
-    Field field;
-    std::string_view name;       // component name, also the control's objectName: "Edit5"
-    std::string_view role;       // role in words: "span"
-    std::string_view caption;    // the label beside it; empty for the hidden provided areas
-    std::string_view unit;       // "mm", "kN/m", "kN/m^2", "kN-m", "mm^2/m", or "" for texts
-    std::string_view startText;  // at start-up: "3200", " " (design load), "KZJ" (hidden)
-    int typingLimit;             // characters the user may type; 0 for no limit
-    std::string_view hint;       // status-panel hint; empty where the field has none at start
-    Place place;
-    Kind kind;
-};
+// A row of the design sheet's field table; its kind is Input, Result, Arrangement or Hidden.
+using FieldInfo = FieldRow<Field>;
 
 // All 33 fields, in the order of the enum above.
-std::span<const FieldInfo> fields();
+inline std::span<const FieldInfo> fields() { return FieldTable<Field>::rows(); }
 
-const FieldInfo& info(Field field);
+inline const FieldInfo& info(Field field) { return rowOf(field); }
 inline std::string_view name(Field field) { return info(field).name; }
 
 // fieldByName("Edit5") -> Field::Span; fieldByName("Edit15") -> nullopt.
-std::optional<Field> fieldByName(std::string_view name);
+inline std::optional<Field> fieldByName(std::string_view name) { return fieldNamed<Field>(name); }
 
 // The 18 input fields in the order Tab walks them on the window: the groups top to bottom,
 // within a group the order of the field table.
@@ -147,9 +141,5 @@ std::string_view startText(Field field, DesignBasis basis);
 
 // The command's component name: commandName(Command::Calculate) -> "computer".
 std::string_view commandName(Command command);
-
-// Text colours the calculation sets on the area fields and arrangement lists: red marks a
-// section whose compression depth passes its limit.
-enum class Colour { Black, Red };
 
 }  // namespace quendral::sheet

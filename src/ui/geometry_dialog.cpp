@@ -7,8 +7,10 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QStyle>
-#include <exception>
+#include <array>
+#include <string_view>
 
+#include "engine/geometry.h"
 #include "ui/support/button_icons.h"
 #include "ui/support/decimal_separator.h"
 #include "ui/support/error_boundary.h"
@@ -17,33 +19,25 @@ namespace quendral::ui {
 
 namespace {
 
-using engine::GeometryField;
-using G = GeometryField;
+using sheet::GeometryField;
+using sheet::GeometryFieldInfo;
+using sheet::GeometryFormula;
 
-// One formula row: its caption, and the fields beneath it with the operators between them.
+// One formula row, by the formula it is: its caption, and the operators between its fields,
+// which stand at their places in the geometry field table.
 struct FormulaRow {
+    GeometryFormula formula;
     const char* caption;
-    std::array<GeometryField, 3> fields;
     const char* secondOperator;
 };
 
-const std::array<FormulaRow, 4>& formulaRows() {
-    static const std::array<FormulaRow, 4> rows{{
-        {"踏步宽度  =  踏步总宽度 / (踏步数-1)",
-         {G::TreadWidth, G::TotalRun, G::TreadCount},
-         " / "},
-        {"踏步高度  =  踏步总高度 /  踏 步 数",
-         {G::RiserHeight, G::TotalRise, G::StepCount},
-         " / "},
-        {"楼梯跨度  =  踏步总宽度 +  平台梁宽",
-         {G::Span, G::TotalRunRepeated, G::LandingBeamWidth},
-         " + "},
-        {"梯板厚度  =  楼梯跨度   /  相关系数",
-         {G::SlabThickness, G::SpanRepeated, G::SpanRatio},
-         " / "},
-    }};
-    return rows;
-}
+constexpr std::array<FormulaRow, 4> kFormulaRows{{
+    {GeometryFormula::TreadWidth, "踏步宽度  =  踏步总宽度 / (踏步数-1)", " / "},
+    {GeometryFormula::RiserHeight, "踏步高度  =  踏步总高度 /  踏 步 数", " / "},
+    {GeometryFormula::Span, "楼梯跨度  =  踏步总宽度 +  平台梁宽", " + "},
+    {GeometryFormula::SlabThickness, "梯板厚度  =  楼梯跨度   /  相关系数", " / "},
+}};
+constexpr int kFieldsInARow = 3;
 
 // Pixel grid of the dialog: four rows of caption and fields, the buttons beneath.
 constexpr int kClientWidth = 314;
@@ -58,6 +52,10 @@ constexpr int kOperatorWidth = 29;
 constexpr int kButtonTop = 262;
 constexpr int kButtonWidth = 89;
 constexpr int kButtonHeight = 33;
+
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 QLabel* label(const QString& name, const char* text, QWidget& parent) {
     auto* label = new QLabel(QString::fromUtf8(text), &parent);
@@ -94,10 +92,11 @@ GeometryDialog::GeometryDialog(QWidget* parent, ContentBuild build)
 GeometryDialog::~GeometryDialog() = default;
 
 void GeometryDialog::buildContent() {
-    for (const engine::GeometryFieldInfo& info : engine::geometryFieldTable()) {
-        auto* field = new QLineEdit(QString::fromUtf8(info.initialText), this);
-        field->setObjectName(QString::fromUtf8(info.name));
-        if (!info.isInput) {
+    WidgetForm<GeometryField>::Controls fields{};
+    for (const GeometryFieldInfo& info : sheet::geometryFields()) {
+        auto* field = new QLineEdit(qs(info.startText), this);
+        field->setObjectName(qs(info.name));
+        if (!info.isInput()) {
             // Results can be neither typed into nor focused; grey shows they are computed.
             field->setEnabled(false);
             QPalette grey = field->palette();
@@ -105,28 +104,33 @@ void GeometryDialog::buildContent() {
             grey.setColor(QPalette::Disabled, QPalette::Text, QColor(64, 64, 64));
             field->setPalette(grey);
         }
-        edits_[static_cast<std::size_t>(info.field)] = field;
+        fields[static_cast<std::size_t>(info.field)] = field;
     }
+    form_ = std::make_unique<WidgetForm<GeometryField>>(
+        fields, [this]() -> Prompts& { return prompts(); }, nullptr);
 
     int labelNumber = 1;
     int operatorNumber = 5;
-    for (std::size_t row = 0; row < formulaRows().size(); ++row) {
-        const FormulaRow& formula = formulaRows()[row];
+    for (std::size_t row = 0; row < kFormulaRows.size(); ++row) {
+        const FormulaRow& formula = kFormulaRows[row];
         const int top = kRowTop + static_cast<int>(row) * kRowPitch;
         label(QStringLiteral("Label%1").arg(labelNumber++), formula.caption, *this)
             ->setGeometry(kLeft, top, kClientWidth - 2 * kLeft, 18);
-        int left = kLeft;
-        for (std::size_t i = 0; i < formula.fields.size(); ++i) {
-            edit(formula.fields[i]).setGeometry(left, top + kFieldTop, kFieldWidth, kFieldHeight);
-            left += kFieldWidth;
-            if (i + 1 == formula.fields.size()) break;
-            QLabel* op = label(QStringLiteral("Label%1").arg(operatorNumber++),
-                               i == 0 ? " = " : formula.secondOperator, *this);
-            op->setAlignment(Qt::AlignCenter);
-            op->setGeometry(left, top + kFieldTop, kOperatorWidth, kFieldHeight);
-            left += kOperatorWidth;
+        // Each field at its column of the formula, an operator between two columns.
+        for (const GeometryFieldInfo& info : sheet::geometryFields()) {
+            if (info.place.group != formula.formula) continue;
+            const int left = kLeft + info.place.column * (kFieldWidth + kOperatorWidth);
+            form_->widget(info.field)
+                ->setGeometry(left, top + kFieldTop, kFieldWidth, kFieldHeight);
         }
-        if (row + 1 < formulaRows().size()) {
+        for (int column = 1; column < kFieldsInARow; ++column) {
+            QLabel* op = label(QStringLiteral("Label%1").arg(operatorNumber++),
+                               column == 1 ? " = " : formula.secondOperator, *this);
+            op->setAlignment(Qt::AlignCenter);
+            op->setGeometry(kLeft + column * (kFieldWidth + kOperatorWidth) - kOperatorWidth,
+                            top + kFieldTop, kOperatorWidth, kFieldHeight);
+        }
+        if (row + 1 < kFormulaRows.size()) {
             auto* rule = new QFrame(this);
             rule->setObjectName(QStringLiteral("Bevel%1").arg(row + 1));
             rule->setFrameShape(QFrame::HLine);
@@ -142,44 +146,31 @@ void GeometryDialog::buildContent() {
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
     // Tab runs through the input fields row by row, then the two buttons.
-    setTabOrder(&edit(G::TotalRun), &edit(G::TotalRise));
-    setTabOrder(&edit(G::TotalRise), &edit(G::StepCount));
-    setTabOrder(&edit(G::StepCount), &edit(G::LandingBeamWidth));
-    setTabOrder(&edit(G::LandingBeamWidth), &edit(G::SpanRatio));
-    setTabOrder(&edit(G::SpanRatio), convert);
+    QWidget* previous = nullptr;
+    for (const GeometryField field : sheet::geometryInputsInTabOrder()) {
+        if (previous) setTabOrder(previous, form_->widget(field));
+        previous = form_->widget(field);
+    }
+    setTabOrder(previous, convert);
     setTabOrder(convert, close);
 }
 
 QString GeometryDialog::fieldText(GeometryField field) const {
-    if (hasContent()) return edit(field).text();
-    for (const engine::GeometryFieldInfo& info : engine::geometryFieldTable()) {
-        if (info.field == field) return QString::fromUtf8(info.initialText);
-    }
-    return QString();
+    if (form_) return qs(form_->text(field));
+    return qs(sheet::info(field).startText);
 }
 
-QString GeometryDialog::treadWidthText() const { return fieldText(G::TreadWidth); }
-QString GeometryDialog::riserHeightText() const { return fieldText(G::RiserHeight); }
-QString GeometryDialog::slabThicknessText() const { return fieldText(G::SlabThickness); }
-QString GeometryDialog::spanText() const { return fieldText(G::Span); }
+QString GeometryDialog::treadWidthText() const { return fieldText(GeometryField::TreadWidth); }
+QString GeometryDialog::riserHeightText() const { return fieldText(GeometryField::RiserHeight); }
+QString GeometryDialog::slabThicknessText() const {
+    return fieldText(GeometryField::SlabThickness);
+}
+QString GeometryDialog::spanText() const { return fieldText(GeometryField::Span); }
 
 void GeometryDialog::convert() {
     ensureContent();
-    engine::GeometryFields fields;
-    for (std::size_t i = 0; i < edits_.size(); ++i)
-        fields.texts[i] = edits_[i]->text().toStdString();
-    std::exception_ptr failure;
-    try {
-        engine::convertGeometry(fields, decimalSeparator_);
-    } catch (...) {
-        failure = std::current_exception();
-    }
     // Whatever the conversion wrote before a failing step stays in the fields.
-    for (std::size_t i = 0; i < edits_.size(); ++i) {
-        const QString text = QString::fromStdString(fields.texts[i]);
-        if (edits_[i]->text() != text) edits_[i]->setText(text);
-    }
-    if (failure) reportErrors(prompts(), [&] { std::rethrow_exception(failure); });
+    reportErrors(prompts(), [&] { engine::convertGeometry(*form_, decimalSeparator_); });
 }
 
 bool GeometryDialog::event(QEvent* event) {

@@ -1,12 +1,11 @@
 #pragma once
 
 #include <QString>
-#include <array>
+#include <memory>
 
-#include "engine/geometry.h"
+#include "sheet/geometry_fields.h"
+#include "ui/forms/widget_form.h"
 #include "ui/support/secondary_window.h"
-
-class QLineEdit;
 
 namespace quendral::ui {
 
@@ -31,8 +30,8 @@ public:
     QString slabThicknessText() const;
     QString spanText() const;
 
-    // The convert button: the fields' texts go through the conversion and come back; an
-    // error leaves the fields written before it and shows in the error box.
+    // The convert button: the conversion works on the fields; an error leaves the fields
+    // written before it and shows in the error box.
     void convert();
 
 protected:
@@ -40,12 +39,9 @@ protected:
 
 private:
     void buildContent() override;
-    QString fieldText(engine::GeometryField field) const;
-    QLineEdit& edit(engine::GeometryField field) const {
-        return *edits_[static_cast<std::size_t>(field)];
-    }
+    QString fieldText(sheet::GeometryField field) const;
 
-    std::array<QLineEdit*, engine::kGeometryFieldCount> edits_{};
+    std::unique_ptr<WidgetForm<sheet::GeometryField>> form_;
     char decimalSeparator_ = '.';
 };
 

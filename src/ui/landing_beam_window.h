@@ -9,11 +9,10 @@
 #include "engine/landing_beam/design.h"
 #include "sheet/beam_fields.h"
 #include "sheet/beam_form.h"
+#include "ui/forms/widget_beam_form.h"
 #include "ui/support/secondary_window.h"
 
 namespace quendral::ui {
-
-class WidgetBeamForm;
 
 // The landing-beam window: the inputs of the landing beam that carries the flight and, on a
 // GB 50010-2010 sheet, the beam's design into the result fields. What the user typed stays
@@ -53,6 +52,7 @@ public:
     }
 
     std::string text(sheet::BeamField field) const override;
+    bool isRed(sheet::BeamField field) const override;
     // The window's fields: as an opened design file sets them, each as the user's typing
     // would, and as the calculation book reads the beam's design; the controls are built
     // first.

@@ -15,7 +15,6 @@ using quendral::UserError;
 using quendral::engine::convertGeometry;
 using quendral::engine::GeometryField;
 using quendral::engine::GeometryFields;
-using quendral::engine::initialGeometryFields;
 using G = GeometryField;
 namespace sheet = quendral::sheet;
 
@@ -213,13 +212,13 @@ const ConversionCase kFailures[] = {
 };
 
 GeometryFields withTexts(GeometryFields fields, const Texts& texts) {
-    for (const auto& [field, text] : texts) fields[field] = text;
+    for (const auto& [field, text] : texts) fields.setText(field, text);
     return fields;
 }
 
 void expectConversion(const ConversionCase& c) {
     SCOPED_TRACE(c.name);
-    const GeometryFields before = withTexts(initialGeometryFields(), c.typed);
+    const GeometryFields before = withTexts(GeometryFields(), c.typed);
     const GeometryFields expected = withTexts(before, c.written);
     GeometryFields fields = before;
     std::string error;
@@ -229,8 +228,8 @@ void expectConversion(const ConversionCase& c) {
         error = e.message();
     }
     EXPECT_EQ(error, c.error);
-    for (std::size_t i = 0; i < fields.texts.size(); ++i) {
-        EXPECT_EQ(fields.texts[i], expected.texts[i]) << "Edit" << i + 1;
+    for (std::size_t i = 0; i < fields.texts().size(); ++i) {
+        EXPECT_EQ(fields.texts()[i], expected.texts()[i]) << "Edit" << i + 1;
     }
 }
 
@@ -243,20 +242,20 @@ TEST(ConvertGeometry, StopsAtTheFirstFailingStepKeepingEarlierTexts) {
 }
 
 TEST(ConvertGeometry, SecondPressChangesNothing) {
-    GeometryFields fields = initialGeometryFields();
+    GeometryFields fields;
     convertGeometry(fields, '.');
     const GeometryFields once = fields;
     convertGeometry(fields, '.');
-    EXPECT_EQ(fields.texts, once.texts);
+    EXPECT_EQ(fields.texts(), once.texts());
 }
 
 // Closing the dialog before any conversion must leave the design sheet as it is.
 TEST(GeometryFieldTable, StartResultsAreTheSheetDefaults) {
-    const GeometryFields start = initialGeometryFields();
-    EXPECT_EQ(start[G::TreadWidth], sheet::info(sheet::Field::TreadWidth).startText);
-    EXPECT_EQ(start[G::RiserHeight], sheet::info(sheet::Field::RiserHeight).startText);
-    EXPECT_EQ(start[G::SlabThickness], sheet::info(sheet::Field::SlabThickness).startText);
-    EXPECT_EQ(start[G::Span], sheet::info(sheet::Field::Span).startText);
+    const GeometryFields start;
+    EXPECT_EQ(start.text(G::TreadWidth), sheet::info(sheet::Field::TreadWidth).startText);
+    EXPECT_EQ(start.text(G::RiserHeight), sheet::info(sheet::Field::RiserHeight).startText);
+    EXPECT_EQ(start.text(G::SlabThickness), sheet::info(sheet::Field::SlabThickness).startText);
+    EXPECT_EQ(start.text(G::Span), sheet::info(sheet::Field::Span).startText);
 }
 
 }  // namespace

@@ -5,10 +5,10 @@
 #include <QTest>
 #include <map>
 
-#include "engine/geometry.h"
 #include "modal_driver.h"
 #include "program_fixture.h"
 #include "sheet/fields.h"
+#include "sheet/geometry_fields.h"
 
 using quendral::sheet::Field;
 using quendral::ui::GeometryDialog;
@@ -53,10 +53,10 @@ private slots:
 
 void GeometryDialogTest::startsWithInputsEditableAndResultsLocked() {
     GeometryDialog dialog;
-    for (const auto& info : quendral::engine::geometryFieldTable()) {
-        QLineEdit& edit = field(dialog, QString::fromUtf8(info.name));
-        QCOMPARE(edit.text(), QString::fromUtf8(info.initialText));
-        QCOMPARE(edit.isEnabled(), info.isInput);
+    for (const auto& info : quendral::sheet::geometryFields()) {
+        QLineEdit& edit = field(dialog, QString::fromUtf8(info.name.data(), info.name.size()));
+        QCOMPARE(edit.text(), QString::fromUtf8(info.startText.data(), info.startText.size()));
+        QCOMPARE(edit.isEnabled(), info.isInput());
         QCOMPARE(edit.maxLength(), 32767);  // no typing limit
     }
     for (const char* name : {"BitBtn1", "BitBtn2"}) {

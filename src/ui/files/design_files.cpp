@@ -12,6 +12,7 @@
 #include "files/replace_file.h"
 #include "numeric/error.h"
 #include "sheet/design_file.h"
+#include "sheet/memory_beam_form.h"
 #include "sheet/opened_texts.h"
 #include "ui/files/design_file_reading.h"
 #include "ui/files/recent_designs.h"
@@ -31,14 +32,6 @@ namespace {
 QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
-
-// The landing-beam window's inputs before it is attached: their start texts.
-class StartBeamTexts : public sheet::BeamTexts {
-public:
-    std::string text(BeamField field) const override {
-        return std::string(sheet::info(field).startText);
-    }
-};
 
 // A menu entry of one of the commands, with its hint for the status panel.
 QAction* command(QMenu& menu, const char* name, const char* caption, const char* hint,
@@ -146,7 +139,8 @@ void DesignFiles::openRecent(const QString& path) {
 }
 
 const sheet::BeamTexts& DesignFiles::beamTexts() const {
-    static const StartBeamTexts startTexts;
+    // The landing-beam window's inputs before it is attached: their start texts.
+    static const sheet::MemoryBeamForm startTexts;
     if (landingBeam_) return *landingBeam_;
     return startTexts;
 }

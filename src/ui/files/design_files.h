@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "sheet/beam_texts.h"
+
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -13,7 +15,6 @@ class QMimeData;
 class QWidget;
 
 namespace quendral::sheet {
-class BeamTexts;
 struct OpenedTexts;
 }  // namespace quendral::sheet
 

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <array>
+
+#include "sheet/beam_fields.h"
+#include "ui/forms/landing_beam_controls.h"
+#include "ui/support/button_icons.h"
+
+// The landing-beam window's layout beyond the beam field table, which places each field, its
+// caption and its unit: the window, the framed groups, the radio items of the load shape, the
+// notes beside the two lists and the buttons, at the pixels the window was drawn with. Texts
+// that do not fit in the font at hand then get room (see makeRoomForTexts).
+namespace quendral::ui::beam_layout {
+
+using sheet::BeamField;
+using sheet::BeamGroup;
+using sheet::PixelLabel;
+using sheet::PixelRect;
+
+// The window's inside; with its frame it measures about 530 x 341.
+constexpr int kClientWidth = 522;
+constexpr int kClientHeight = 312;
+
+// The framed groups by their component names, in the order they are built.
+struct GroupFrame {
+    BeamGroup group;
+    const char* name;
+    const char* caption;
+    PixelRect place;
+};
+
+constexpr std::array<GroupFrame, 3> kGroupFrames{{
+    {BeamGroup::Parameters, "grpPTCS", "平台梁参数", {8, 8, 505, 85}},
+    {BeamGroup::Loads, "grpWJHZ", "外加荷载(均为设计值)", {8, 104, 269, 157}},
+    {BeamGroup::Results, "grpJSJG", "计算结果", {284, 104, 229, 157}},
+}};
+
+// The radio items of a choice, one under the other in its frame.
+constexpr int kChoiceItemLeft = 8;
+constexpr int kChoiceItemTop = 20;
+constexpr int kChoiceItemPitch = 24;
+constexpr int kChoiceItemWidth = 117;
+constexpr int kChoiceItemHeight = 22;
+
+// A green note beside a list, saying what the list's arrangement is.
+struct Note {
+    BeamField field;
+    const char* text;
+    PixelLabel label;
+};
+
+constexpr std::array<Note, 2> kNotes{{
+    {BeamField::Bars, "实配纵筋", {133, 60, 12}},
+    {BeamField::Stirrups, "实配箍筋", {133, 128, 12}},
+}};
+
+// The buttons beneath the groups, left to right.
+struct Button {
+    const char* name;
+    const char* caption;
+    ButtonPicture picture;
+    int left;
+    QPushButton* LandingBeamControls::*slot;
+};
+
+constexpr std::array<Button, 2> kButtons{{
+    {"computer", "计算(&C)", ButtonPicture::Calculate, 136, &LandingBeamControls::compute},
+    {"exit", "返回(&X)", ButtonPicture::Exit, 289, &LandingBeamControls::exit},
+}};
+constexpr int kButtonTop = 271;
+constexpr int kButtonWidth = 89;
+constexpr int kButtonHeight = 33;
+
+// The widest texts the results are expected to show; the room made for the texts holds them.
+struct WidestResult {
+    BeamField field;
+    const char* text;
+};
+
+constexpr std::array<WidestResult, 6> kWidestResults{{
+    {BeamField::Moment, "9999.99"},
+    {BeamField::RequiredArea, "#9999.99"},
+    {BeamField::Bars, "10A25"},
+    {BeamField::Shear, "9999.99"},
+    {BeamField::StirrupArea, "9.999"},
+    {BeamField::Stirrups, "A10@400(2)"},
+}};
+
+}  // namespace quendral::ui::beam_layout
