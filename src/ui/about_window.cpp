@@ -211,7 +211,10 @@ void AboutWindow::followLink(const UrlLabel& link) {
 
 bool AboutWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == label2_ && event->type() == QEvent::MouseButtonPress) {
-        if (photo_ && isPictureGesture(*static_cast<QMouseEvent*>(event))) photo_->exec();
+        // Once open, the picture window is not opened over itself by a press sent past it.
+        if (photo_ && !photo_->isVisible() && isPictureGesture(*static_cast<QMouseEvent*>(event))) {
+            photo_->exec();
+        }
     } else if (watched == image1_ && event->type() == QEvent::MouseButtonRelease) {
         const auto* release = static_cast<QMouseEvent*>(event);
         if (release->button() == Qt::LeftButton &&

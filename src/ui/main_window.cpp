@@ -240,7 +240,11 @@ void MainWindow::showHelp() {
 }
 
 void MainWindow::showModal(QDialog* window) {
-    if (!window) return;
+    // A command whose window is already open (its click queued before the window opened,
+    // or sent past the window's block) leaves that window to the user. Showing it again
+    // would hand the activation back here while it is still open, and the geometry
+    // dialog's texts would come over as if the user had returned from it.
+    if (!window || window->isVisible()) return;
     window->exec();
     // The main window is the active one again, whatever the platform picks after a window
     // without owner closes; its activation runs the hand-back.
@@ -255,6 +259,8 @@ void MainWindow::showAbout() {
 void MainWindow::openGeometryDialog() { showModal(geometry_); }
 
 void MainWindow::openLandingBeam() {
+    // Already open: as in showModal, and neither its notice nor the flight's load again.
+    if (landingBeam_ && landingBeam_->isVisible()) return;
     if (!onCurrentCode()) {
         // The original codes give no shear design for the beam: the window only takes its
         // inputs, once per completed calculation.

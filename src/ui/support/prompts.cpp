@@ -76,6 +76,7 @@ public:
 // The chosen file; on saving under the design filter with ".qdsn" where the name has no
 // extension, should a dialog of the desktop not have added it.
 std::optional<QString> chosenFile(QFileDialog& dialog) {
+    if (dialog.isVisible()) return std::nullopt;  // see WidgetPrompts::askSavePath
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty()) return std::nullopt;
@@ -121,6 +122,10 @@ QFileDialog& WidgetPrompts::saveDialog() {
 
 std::optional<QString> WidgetPrompts::askSavePath(const QString& proposedName) {
     QFileDialog& dialog = saveDialog();
+    // One request at a time: one that comes while the dialog is open (a click queued
+    // before it opened) is answered as cancelled at once. It leaves the name the user is
+    // typing alone, and the open dialog answers the earlier request only.
+    if (dialog.isVisible()) return std::nullopt;
     dialog.selectFile(withSuffixFor(dialog.selectedNameFilter(), proposedName));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList chosen = dialog.selectedFiles();
@@ -146,6 +151,7 @@ std::optional<QString> WidgetPrompts::askDesignSavePath(const QString& proposedN
         saveDesignDialog_ =
             std::make_unique<DesignFileDialog>(owner_, "SaveDesignDialog", QFileDialog::AcceptSave);
     }
+    if (saveDesignDialog_->isVisible()) return std::nullopt;  // see askSavePath
     saveDesignDialog_->selectFile(proposedName);
     return chosenFile(*saveDesignDialog_);
 }
