@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -684,6 +685,33 @@ private slots:
         } else {
             QCOMPARE(text("Edit1"), tread);
         }
+    }
+
+    // The same for a window already closed under a box that is still open (the error box of
+    // a conversion, its 返回 pressed past the box): until the box goes, the window's command
+    // opens nothing, and the main window does not take the activation from the box.
+    void commandOfAWindowClosedUnderABoxLeavesItAlone() {
+        QTest::failOnWarning(QRegularExpression("Recursive call"));
+        bool reopened = true;
+        QWidget* active = nullptr;
+        QMessageBox* over = nullptr;
+        test::whenModalOpens([&](QWidget& dialog) {
+            QMessageBox box(QMessageBox::Critical, "Quendral", "over the dialog", QMessageBox::Ok,
+                            &dialog);
+            over = &box;
+            QTimer::singleShot(0, &box, [&] {
+                dialog.close();
+                QTest::mouseClick(button("Option"), Qt::LeftButton);
+                QCoreApplication::processEvents();
+                reopened = dialog.isVisible();
+                active = QApplication::activeWindow();
+                box.close();
+            });
+            box.exec();
+        });
+        QTest::mouseClick(button("Option"), Qt::LeftButton);
+        QVERIFY(!reopened);
+        QCOMPARE(active, over);
     }
 
     void typedLimitAndWrittenTexts() {
