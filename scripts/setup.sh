@@ -12,6 +12,28 @@ QUENDRAL_PACKAGES=(
     dpkg-dev desktop-file-utils appstream libxml2-utils shared-mime-info
 )
 
+# Another apt (the system's daily update, another build) may hold the package locks: apt-get
+# waits for them up to this many seconds rather than fail at once.
+QUENDRAL_APT_LOCK_WAIT=600
+
+# apt-get update with the same wait. DPkg::Lock::Timeout covers dpkg's locks only, not the
+# package lists' own lock, which an update elsewhere holds: while that lock is what fails it,
+# it is tried again, within the same time.
+quendral_apt_update() {
+    local waited=0 output
+    until output="$(LC_ALL=C apt-get -o DPkg::Lock::Timeout="$QUENDRAL_APT_LOCK_WAIT" \
+        update -q 2>&1)"; do
+        if ! grep -q 'Could not get lock' <<<"$output" || ((waited >= QUENDRAL_APT_LOCK_WAIT)); then
+            printf '%s\n' "$output" >&2
+            return 1
+        fi
+        if ((waited == 0)); then echo "Waiting for another apt to release the package lists"; fi
+        sleep 5
+        waited=$((waited + 5))
+    done
+    printf '%s\n' "$output"
+}
+
 quendral_install_packages() {
     local missing=()
     local package
@@ -23,8 +45,9 @@ quendral_install_packages() {
     if ((${#missing[@]})); then
         echo "Installing: ${missing[*]}"
         export DEBIAN_FRONTEND=noninteractive
-        apt-get update -q
-        apt-get install -y -q --no-install-recommends "${missing[@]}"
+        quendral_apt_update
+        apt-get -o DPkg::Lock::Timeout="$QUENDRAL_APT_LOCK_WAIT" install -y -q \
+            --no-install-recommends "${missing[@]}"
     fi
 }
 

@@ -10,6 +10,7 @@
 #include "ui/support/app_title.h"
 #include "ui/support/error_boundary.h"
 #include "ui/support/program_icon.h"
+#include "ui/support/single_exec.h"
 #include "ui/support/songti.h"
 #include "ui/support/text_colour.h"
 #include "ui/support/url_label.h"
@@ -211,7 +212,8 @@ void AboutWindow::followLink(const UrlLabel& link) {
 
 bool AboutWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == label2_ && event->type() == QEvent::MouseButtonPress) {
-        if (photo_ && isPictureGesture(*static_cast<QMouseEvent*>(event))) photo_->exec();
+        // Once open, the picture window is not opened over itself by a press sent past it.
+        if (photo_ && isPictureGesture(*static_cast<QMouseEvent*>(event))) execOnce(*photo_);
     } else if (watched == image1_ && event->type() == QEvent::MouseButtonRelease) {
         const auto* release = static_cast<QMouseEvent*>(event);
         if (release->button() == Qt::LeftButton &&

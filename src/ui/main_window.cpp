@@ -35,6 +35,7 @@
 #include "ui/support/flight_sketch_panel.h"
 #include "ui/support/hint_tracker.h"
 #include "ui/support/prompts.h"
+#include "ui/support/single_exec.h"
 
 namespace quendral::ui {
 
@@ -235,8 +236,12 @@ void MainWindow::showHelp() {
 }
 
 void MainWindow::showModal(QDialog* window) {
-    if (!window) return;
-    window->exec();
+    // A command whose window is already open (its click queued before the window opened,
+    // or sent past the window's block; or the window closed under an error box that is still
+    // open) leaves that window to the user. Showing it again would hand the activation back
+    // here while it is still open, and the geometry dialog's texts would come over as if the
+    // user had returned from it.
+    if (!window || !execOnce(*window)) return;
     // The main window is the active one again, whatever the platform picks after a window
     // without owner closes.
     activateWindow();
@@ -257,6 +262,8 @@ void MainWindow::openGeometryDialog() {
 }
 
 void MainWindow::openLandingBeam() {
+    // Already open: as in showModal, and neither its notice nor the flight's load again.
+    if (landingBeam_ && runsItsLoop(*landingBeam_)) return;
     if (!onCurrentCode()) {
         // The original codes give no shear design for the beam: the window only takes its
         // inputs, once per completed calculation.

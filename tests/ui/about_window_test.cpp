@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -55,6 +56,7 @@ private slots:
     void bandAlternatesWithTimer2WhileOpen();
     void pictureGesture_data();
     void pictureGesture();
+    void pictureWindowOpensOnce();
     void links_data();
     void links();
     void logoClickChangesItsTip();
@@ -147,6 +149,32 @@ void AboutWindowTest::pictureGesture() {
     QApplication::sendEvent(&label2, &event);
     QCoreApplication::processEvents();
     QCOMPARE(opened, opens);
+    QVERIFY(!photo.isVisible());
+}
+
+// The gesture again while the picture window is open (a press sent past its block) leaves it
+// open in front; it is not shown over itself.
+void AboutWindowTest::pictureWindowOpensOnce() {
+    QTest::failOnWarning(QRegularExpression("Recursive call"));
+    AboutWindow about;
+    PictureWindow photo;
+    about.setPictureWindow(&photo);
+    QWidget& label2 = child(about, "Label2");
+    const auto gesture = [&] {
+        const QPointF inside(5, 5);
+        QMouseEvent press(QEvent::MouseButtonPress, inside, label2.mapToGlobal(inside),
+                          Qt::RightButton, Qt::RightButton,
+                          Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+        QApplication::sendEvent(&label2, &press);
+    };
+    QWidget* inFront = nullptr;
+    whenModalOpens([&](QWidget& window) {
+        gesture();
+        inFront = QApplication::activeModalWidget();
+        window.close();
+    });
+    gesture();
+    QCOMPARE(inFront, &photo);
     QVERIFY(!photo.isVisible());
 }
 

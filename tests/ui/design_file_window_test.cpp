@@ -17,12 +17,17 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "app/hidden_options.h"
 #include "modal_driver.h"
@@ -476,6 +481,113 @@ private slots:
         });
         QCOMPARE(prompts.askSaveChanges("TB-1.qdsn"), answer);
         QCOMPARE(shown, QString("设计“TB-1.qdsn”的输入已修改,是否保存?"));
+    }
+
+    // A request to leave the inputs that comes while the user still answers for an earlier
+    // one (a click queued before the question opened, the close of a session) is refused at
+    // once: it asks no second question, takes no answer of the open one and changes nothing.
+    // The answer settles the earlier request alone. (A second close while a close asks never
+    // gets this far: Qt lets one close of a window run at a time.)
+    void secondRequestWhileAskedIsRefused_data() {
+        QTest::addColumn<QString>("first");   // "close" or "new" (新建设计)
+        QTest::addColumn<QString>("second");  // likewise, while the last window below is open
+        QTest::addColumn<QString>("button");  // the answer to the question
+        QTest::addColumn<QStringList>("windows");
+        const QStringList question{"SaveChangesBox"};
+        const QStringList questionAndSave{"SaveChangesBox", "SaveDesignDialog"};
+        QTest::newRow("close while 新建设计 asks") << "new"
+                                                   << "close"
+                                                   << "DiscardChanges" << question;
+        QTest::newRow("close while 新建设计 saves") << "new"
+                                                    << "close"
+                                                    << "SaveChanges" << questionAndSave;
+        QTest::newRow("新建设计 while a close saves") << "close"
+                                                      << "new"
+                                                      << "SaveChanges" << questionAndSave;
+    }
+    void secondRequestWhileAskedIsRefused() {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, button);
+        QFETCH(QStringList, windows);
+        form().setPrompts(std::make_unique<quendral::ui::WidgetPrompts>(form()));
+        type(Field::Span, "3900");
+        const auto request = [&](const QString& command) {
+            if (command == "close") return form().close();
+            action(form(), "NewDesign").trigger();
+            return true;
+        };
+        QStringList seen;  // each modal window as it came to the front
+        QString afterSecond;
+        // Works each window from inside its event loop. The second request runs from a timer
+        // of its own, so that a question it might open is seen and closed here as well.
+        QTimer poll;
+        poll.setInterval(5);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || (!seen.isEmpty() && seen.last() == modal->objectName())) return;
+            seen << modal->objectName();
+            if (seen.size() > windows.size()) {
+                modal->close();
+                return;
+            }
+            QTimer::singleShot(0, this, [&, modal = QPointer<QWidget>(modal)] {
+                if (seen.size() == windows.size()) {
+                    const bool went = request(second);
+                    afterSecond = text(Field::Span) + (went ? "" : " refused");
+                }
+                if (!modal || QApplication::activeModalWidget() != modal) return;
+                if (auto* dialog = qobject_cast<QFileDialog*>(modal.data())) {
+                    dialog->findChild<QLineEdit*>("fileNameEdit")->setText(path("mine.qdsn"));
+                    QMetaObject::invokeMethod(dialog, "accept");
+                } else {
+                    QTest::mouseClick(modal->findChild<QPushButton*>(button), Qt::LeftButton);
+                }
+            });
+        });
+        poll.start();
+        QVERIFY(request(first));
+        QCOMPARE(seen, windows);
+        QCOMPARE(afterSecond, second == "close" ? QString("3900 refused") : QString("3900"));
+        QCOMPARE(form().isVisible(), first == "new");
+        QCOMPARE(text(Field::Span), first == "new" ? QString("3200") : QString("3900"));
+        QCOMPARE(QFile::exists(path("mine.qdsn")), button == "SaveChanges");
+    }
+
+    // Each file dialog answers one request at a time: one that comes while it is open is
+    // cancelled at once and leaves the name typed in the open dialog, which still answers the
+    // first request.
+    void fileDialogAnswersOneRequestAtATime_data() {
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("report") << "report";
+        QTest::newRow("open design") << "open";
+        QTest::newRow("save design") << "save";
+    }
+    void fileDialogAnswersOneRequestAtATime() {
+        QFETCH(QString, dialog);
+        QTest::failOnWarning(QRegularExpression("Recursive call"));
+        writeFile(path("mine.qdsn"), "# Quendral design sheet 1\nEdit5=4200\n");
+        quendral::ui::WidgetPrompts prompts(form());
+        const auto ask = [&]() -> std::optional<QString> {
+            if (dialog == "report") return prompts.askSavePath("TB-1.txt");
+            if (dialog == "open") return prompts.askOpenDesignPath();
+            return prompts.askDesignSavePath("TB-1.qdsn");
+        };
+        std::optional<QString> second = QString("not asked");
+        QString typed;
+        QString typedAfter;
+        quendral::ui::test::whenModalOpens([&](QWidget& window) {
+            auto& open = static_cast<QFileDialog&>(window);
+            auto* name = open.findChild<QLineEdit*>("fileNameEdit");
+            name->setText(path("mine.qdsn"));  // as the user types it
+            typed = name->text();
+            second = ask();
+            typedAfter = name->text();
+            open.QDialog::accept();  // as the dialog's button, past its check of the folder
+        });
+        QCOMPARE(ask(), std::optional<QString>(path("mine.qdsn")));
+        QCOMPARE(second, std::nullopt);
+        QCOMPARE(typedAfter, typed);
     }
 
     void saveDialogAddsTheExtension_data() {

@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
@@ -21,6 +23,7 @@
 #include "modal_driver.h"
 #include "recording_prompts.h"
 #include "sheet/fields.h"
+#include "ui/geometry_dialog.h"
 #include "ui/help_window.h"
 #include "ui/window_set.h"
 
@@ -624,6 +627,91 @@ private slots:
         QTRY_COMPARE(text("Edit1"), QString("300"));
         QCOMPARE(text("Edit11"), QString());
         QVERIFY(button("computer")->isEnabled());
+    }
+
+    // A command whose window is already open (its click queued before the window opened,
+    // or sent past the window's block) leaves that window open in front and does nothing
+    // else: no second showing, no notice again, and the geometry comes over only once the
+    // user has returned from its dialog.
+    void commandOfAnOpenWindowLeavesItAlone_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("关于") << "about"
+                              << "AboutBox";
+        QTest::newRow("梯板尺寸计算") << "Option"
+                                      << "TBHS";
+        QTest::newRow("平台梁, with its notice") << "Ptlpj"
+                                                 << "ptljs";
+    }
+    void commandOfAnOpenWindowLeavesItAlone() {
+        QFETCH(QString, command);
+        QFETCH(QString, window);
+        QTest::failOnWarning(QRegularExpression("Recursive call"));
+        calculate();  // the landing beam's button waits for a completed calculation
+        const QString tread = text("Edit1");
+        QString inFront;
+        QString active;
+        QString treadWhileOpen;
+        QString converted;
+        qsizetype noticesBefore = 0;
+        qsizetype noticesAfter = 0;
+        test::whenModalOpens([&](QWidget& open) {
+            if (window == "TBHS") {
+                // The dialog converts another total run: its tread width is not the sheet's.
+                auto* run = open.findChild<QLineEdit*>("Edit2");
+                run->selectAll();
+                QTest::keyClicks(run, "3900");
+                QTest::mouseClick(open.findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+                converted = windows_->geometryDialog().treadWidthText();
+            }
+            noticesBefore = prompts_->warnings.size();
+            QTest::mouseClick(button(command), Qt::LeftButton);
+            QCoreApplication::processEvents();
+            noticesAfter = prompts_->warnings.size();
+            inFront = QApplication::activeModalWidget()->objectName();
+            active = QApplication::activeWindow()->objectName();
+            treadWhileOpen = text("Edit1");
+            open.close();
+        });
+        QTest::mouseClick(button(command), Qt::LeftButton);
+        QCOMPARE(inFront, window);
+        QCOMPARE(active, window);
+        QCOMPARE(noticesAfter, noticesBefore);
+        QCOMPARE(treadWhileOpen, tread);
+        QVERIFY(QTest::qWaitForWindowActive(&form()));
+        if (window == "TBHS") {
+            QVERIFY(converted != tread);
+            QTRY_COMPARE(text("Edit1"), converted);
+        } else {
+            QCOMPARE(text("Edit1"), tread);
+        }
+    }
+
+    // The same for a window already closed under a box that is still open (the error box of
+    // a conversion, its 返回 pressed past the box): until the box goes, the window's command
+    // opens nothing, and the main window does not take the activation from the box.
+    void commandOfAWindowClosedUnderABoxLeavesItAlone() {
+        QTest::failOnWarning(QRegularExpression("Recursive call"));
+        bool reopened = true;
+        QWidget* active = nullptr;
+        QMessageBox* over = nullptr;
+        test::whenModalOpens([&](QWidget& dialog) {
+            QMessageBox box(QMessageBox::Critical, "Quendral", "over the dialog", QMessageBox::Ok,
+                            &dialog);
+            over = &box;
+            QTimer::singleShot(0, &box, [&] {
+                dialog.close();
+                QTest::mouseClick(button("Option"), Qt::LeftButton);
+                QCoreApplication::processEvents();
+                reopened = dialog.isVisible();
+                active = QApplication::activeWindow();
+                box.close();
+            });
+            box.exec();
+        });
+        QTest::mouseClick(button("Option"), Qt::LeftButton);
+        QVERIFY(!reopened);
+        QCOMPARE(active, over);
     }
 
     void typedLimitAndWrittenTexts() {

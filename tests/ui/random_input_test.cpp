@@ -3,6 +3,7 @@
 //   QUENDRAL_RANDOM_SEED=n   another sequence of events (the default one is fixed)
 //   QUENDRAL_RANDOM_STEPS=n  more or fewer events (default 4000)
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -106,13 +107,33 @@ unsigned environmentNumber(const char* name, unsigned fallback) {
     return ok ? value : fallback;
 }
 
+// What stands open, for a failure's message: each shown window by its kind and name, a
+// message box with its text.
+QString openWindows() {
+    QStringList shown;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible()) continue;
+        QString name = QString::fromLatin1(window->metaObject()->className());
+        if (!window->objectName().isEmpty()) name += QLatin1Char(' ') + window->objectName();
+        if (auto* box = qobject_cast<QMessageBox*>(window)) name += " \"" + box->text() + '"';
+        if (window == QApplication::activeModalWidget())
+            name += QStringLiteral(" (modal, in front)");
+        if (window == QApplication::activePopupWidget()) name += QStringLiteral(" (pop-up)");
+        shown << name;
+    }
+    return shown.isEmpty() ? QStringLiteral("none") : shown.join(QStringLiteral("; "));
+}
+
 // Sends one random event after another through the event loop, whatever window is open; a
 // command that opens a modal window runs its own event loop, and the events go on from there.
 // It stops after its number of events or a minute, whichever comes first. The events follow
 // from the seed, though the program's timers may fall between them differently from run to
-// run.
+// run. Then, until it goes, it only closes what opens: it is finished once nothing has stood
+// open for a while, and goes on closing whatever opens later (an access key's click comes
+// from Qt's timer 100 ms after the key, a close can come after the last event).
 class RandomUser : public QObject {
     static constexpr qint64 kMostMilliseconds = 60000;
+    static constexpr qint64 kQuietMilliseconds = 300;  // longer than an access key's delay
 
 public:
     RandomUser(MainWindow& form, unsigned seed, unsigned steps)
@@ -126,10 +147,15 @@ public:
     const QString& fault() const { return fault_; }
 
 private:
-    void step() {
+    // Never one message box over another, at any moment the user looks.
+    void checkBoxes() {
         if (const int boxes = openMessageBoxes(); boxes > 1 && fault_.isEmpty()) {
             fault_ = QStringLiteral("%1 message boxes stood open: %2").arg(boxes).arg(boxTexts());
         }
+    }
+
+    void step() {
+        checkBoxes();
         if (stepsLeft_ == 0 || clock_.hasExpired(kMostMilliseconds) || !fault_.isEmpty()) {
             QTimer::singleShot(1, this, [this] { unwind(); });
             return;
@@ -143,27 +169,47 @@ private:
 
     // Ends a drag the events may have begun (its event loop waits for the button to come up
     // or for Esc), then closes the modal windows and pop-ups one by one, the top one first.
+    // As in step(), the next turn is due before this one does anything that may open a
+    // window: a window opened meanwhile runs its own event loop, and the next turn closes it
+    // from there.
     void unwind() {
+        QTimer::singleShot(5, this, [this] { unwind(); });
+        checkBoxes();
         if (!letGo_) {
             letGo_ = true;
+            quiet_.start();
             if (QWindow* window = form_.windowHandle()) {
                 QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
                 pressKey(window, Qt::Key_Escape, Qt::NoModifier);
             }
-            QTimer::singleShot(1, this, [this] { unwind(); });
             return;
         }
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            modal->close();
-            QTimer::singleShot(1, this, [this] { unwind(); });
-            return;
+        if (closeFront()) {
+            quiet_.start();
+        } else if (quiet_.hasExpired(kQuietMilliseconds)) {
+            finished_ = true;
         }
-        if (QWidget* popup = QApplication::activePopupWidget()) {
-            popup->close();
-            QTimer::singleShot(1, this, [this] { unwind(); });
-            return;
+    }
+
+    // Closes the pop-up or modal window in front, as Esc or the title bar's close button
+    // would; one that is still open on the next turn is hidden by force. False when none
+    // is open.
+    bool closeFront() {
+        QWidget* front = QApplication::activePopupWidget();
+        if (!front) front = QApplication::activeModalWidget();
+        if (!front) {
+            closed_ = nullptr;
+            return false;
         }
-        finished_ = true;
+        if (front != closed_) {
+            closed_ = front;
+            front->close();
+        } else if (auto* dialog = qobject_cast<QDialog*>(front)) {
+            dialog->reject();
+        } else {
+            front->hide();
+        }
+        return true;
     }
 
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
@@ -279,9 +325,32 @@ private:
     std::mt19937 random_;
     unsigned stepsLeft_;
     QElapsedTimer clock_;
+    QElapsedTimer quiet_;       // since a window last stood open while unwinding
+    QPointer<QWidget> closed_;  // the window last closed
     bool letGo_ = false;
     bool finished_ = false;
     QString fault_;
+};
+
+// The last resort against a hang. An event loop that the user cannot close holds the
+// test's own wait below it, which then never times out; CTest would end the test without a
+// word of why. A timer's tick comes through any event loop: at the deadline this one ends
+// the test with what stood open.
+class HangWatch : public QObject {
+public:
+    HangWatch(qint64 deadlineMs, QString what) {
+        clock_.start();
+        ticks_.callOnTimeout(this, [this, deadlineMs, what] {
+            if (!clock_.hasExpired(deadlineMs)) return;
+            qFatal("%s still stuck in an event loop after %lld s; open: %s", qPrintable(what),
+                   deadlineMs / 1000, qPrintable(openWindows()));
+        });
+        ticks_.start(200);
+    }
+
+private:
+    QElapsedTimer clock_;
+    QTimer ticks_;
 };
 
 }  // namespace
@@ -335,11 +404,17 @@ private slots:
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
 
+        // A minute of events, then the closing: the test's own deadlines stand well before
+        // CTest's 120 s.
+        const QString run = QStringLiteral("seed %1").arg(seed);
+        const HangWatch watch(95000, run);
         RandomUser user(form, seed, steps);
         user.start();
-        QTRY_VERIFY_WITH_TIMEOUT(user.finished(), 90000);
-        QVERIFY2(user.fault().isEmpty(),
-                 qPrintable(QStringLiteral("seed %1: ").arg(seed) + user.fault()));
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            user.finished(),
+            qPrintable(run + QStringLiteral(": windows still open after 80 s: ") + openWindows()),
+            80000);
+        QVERIFY2(user.fault().isEmpty(), qPrintable(run + QStringLiteral(": ") + user.fault()));
 
         // The program still works: the default design calculates as at start.
         auto recorder = std::make_unique<RecordingPrompts>();

@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QDialog>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
@@ -6,9 +8,11 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +26,7 @@
 #include "ui/support/hint_tracker.h"
 #include "ui/support/prompts.h"
 #include "ui/support/room_for_texts.h"
+#include "ui/support/single_exec.h"
 #include "ui/support/text_colour.h"
 #include "ui/support/typing_limit.h"
 
@@ -252,6 +257,42 @@ private slots:
         }
         QCOMPARE(shownText, QString("first"));
         QCOMPARE(mostBoxes, 1);
+    }
+
+    // A window's loop runs once at a time: while it runs, open or closed under a window
+    // that still runs its own loop, a second request is turned down at once and leaves the
+    // window as it is. Once the loop has ended, the window runs again, and with the answer.
+    void windowRunsItsLoopOnceAtATime_data() {
+        QTest::addColumn<bool>("closedFirst");
+        QTest::newRow("while open") << false;
+        QTest::newRow("closed, under a window still open") << true;
+    }
+    void windowRunsItsLoopOnceAtATime() {
+        QFETCH(bool, closedFirst);
+        QTest::failOnWarning(QRegularExpression("Recursive call"));
+        QDialog window;
+        std::optional<int> second = 1;
+        bool runsInside = false;
+        QTimer::singleShot(0, &window, [&] {
+            if (closedFirst) window.close();
+            // The loop of a window over it, as an error box's: the first loop goes on until
+            // it ends.
+            QEventLoop over;
+            QTimer::singleShot(0, &over, [&] {
+                second = execOnce(window);
+                over.quit();
+            });
+            over.exec();
+            runsInside = runsItsLoop(window);
+            if (!closedFirst) window.accept();
+        });
+        QCOMPARE(execOnce(window),
+                 std::optional<int>(closedFirst ? QDialog::Rejected : QDialog::Accepted));
+        QCOMPARE(second, std::nullopt);
+        QVERIFY(runsInside);
+        QVERIFY(!runsItsLoop(window));
+        QTimer::singleShot(0, &window, [&] { window.done(7); });
+        QCOMPARE(execOnce(window), std::optional<int>(7));
     }
 
     void hintIsLentByTheNearestEnclosingControl() {

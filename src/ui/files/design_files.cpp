@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScopedValueRollback>
 #include <QUrl>
 #include <QWidget>
 
@@ -166,7 +167,12 @@ void DesignFiles::took(const QString& path) {
 }
 
 bool DesignFiles::readyToLeave() {
+    // One question at a time: a request to leave that comes while the user still answers
+    // for an earlier one (its question open, or the save its 保存 asked for) is refused. It
+    // neither asks again nor takes that answer, which settles the earlier request only.
+    if (askingToLeave_) return false;
     if (!modified()) return true;
+    const QScopedValueRollback<bool> asking(askingToLeave_, true);
     const QString name = path_.isEmpty() ? QString() : QFileInfo(path_).fileName();
     switch (prompts_().askSaveChanges(name)) {
         case SaveChanges::Save:

@@ -73,7 +73,8 @@ public:
     bool save();                     // into the file of the design; without one, saveAs()
     bool saveAs();                   // the save dialog proposes the slab mark's name
     // Before the window closes: whether it may, once the user has answered for unsaved
-    // inputs (保存 goes through only when the save does).
+    // inputs (保存 goes through only when the save does). A request that comes while the
+    // user still answers for an earlier one is refused (false) without a question.
     bool readyToLeave();
 
     const QString& path() const { return path_; }
@@ -99,6 +100,7 @@ private:
     QMenu* menu_ = nullptr;
     QAction* recentEnd_ = nullptr;  // the separator after the recent files
     std::vector<QAction*> recent_;
+    bool askingToLeave_ = false;  // readyToLeave() waits for the user's answer
 };
 
 }  // namespace quendral::ui

@@ -9,6 +9,7 @@
 
 #include "report/save_calculation.h"
 #include "ui/support/app_title.h"
+#include "ui/support/single_exec.h"
 
 namespace quendral::ui {
 
@@ -77,7 +78,8 @@ public:
 // The chosen file; on saving under the design filter with ".qdsn" where the name has no
 // extension, should a dialog of the desktop not have added it.
 std::optional<QString> chosenFile(QFileDialog& dialog) {
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    // A request while the dialog runs is cancelled at once (see WidgetPrompts::askSavePath).
+    if (execOnce(dialog) != QDialog::Accepted) return std::nullopt;
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty()) return std::nullopt;
     if (dialog.acceptMode() == QFileDialog::AcceptSave &&
@@ -122,8 +124,13 @@ QFileDialog& WidgetPrompts::saveDialog() {
 
 std::optional<QString> WidgetPrompts::askSavePath(const QString& proposedName) {
     QFileDialog& dialog = saveDialog();
+    // One request at a time: one that comes while the dialog is open (a click queued
+    // before it opened, or a dialog closed under a box that is still open) is answered as
+    // cancelled at once. It leaves the name the user is typing alone, and the open dialog
+    // answers the earlier request only.
+    if (runsItsLoop(dialog)) return std::nullopt;
     dialog.selectFile(withSuffixFor(dialog.selectedNameFilter(), proposedName));
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    if (execOnce(dialog) != QDialog::Accepted) return std::nullopt;
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty()) return std::nullopt;
     // A book is known by its ".pdf"; the report's name stays as typed.
@@ -147,6 +154,7 @@ std::optional<QString> WidgetPrompts::askDesignSavePath(const QString& proposedN
         saveDesignDialog_ =
             std::make_unique<DesignFileDialog>(owner_, "SaveDesignDialog", QFileDialog::AcceptSave);
     }
+    if (runsItsLoop(*saveDesignDialog_)) return std::nullopt;  // see askSavePath
     saveDesignDialog_->selectFile(proposedName);
     return chosenFile(*saveDesignDialog_);
 }

@@ -46,7 +46,9 @@ public:
 // The unsaved-changes question is a box with 保存 (the default), 不保存 and 取消 (Esc, and the
 // close button). One message box at a time: a warning or error that comes while a box is
 // open is dropped, and the call returns at once; the question is answered 取消 then, since
-// nothing the user did in the open box asked it.
+// nothing the user did in the open box asked it. Each file dialog answers one request at a
+// time: a request that comes while it is open is answered as cancelled at once and leaves
+// the open dialog as it is.
 class WidgetPrompts : public Prompts {
 public:
     // The save dialog belongs to owner and keeps its filter choice from one use to the next.
