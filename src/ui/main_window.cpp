@@ -235,30 +235,32 @@ void MainWindow::showHelp() {
     helpWindow_->showContents();
 }
 
-void MainWindow::showModal(QDialog* window) {
+bool MainWindow::showModal(QDialog* window) {
     // A command whose window is already open (its click queued before the window opened,
     // or sent past the window's block; or the window closed under an error box that is still
-    // open) leaves that window to the user. Showing it again would hand the activation back
-    // here while it is still open, and the geometry dialog's texts would come over as if the
-    // user had returned from it.
-    if (!window || !execOnce(*window)) return;
+    // open) leaves that window to the user: what follows its closing must wait for the
+    // showing that is under way.
+    if (!window || !execOnce(*window)) return false;
     // The main window is the active one again, whatever the platform picks after a window
     // without owner closes.
     activateWindow();
+    return true;
 }
 
 void MainWindow::showAbout() {
     // The About window's band alternates while it is open.
+    const bool wasRunning = aboutBandTimer_->isActive();
     aboutBandTimer_->start();
-    showModal(about_);
-    aboutBandTimer_->stop();
+    if (showModal(about_)) {
+        aboutBandTimer_->stop();
+    } else if (!wasRunning) {
+        aboutBandTimer_->stop();
+    }
 }
 
 void MainWindow::openGeometryDialog() {
-    if (!geometry_) return;
-    showModal(geometry_);
     // The dialog's results come over as soon as it closes.
-    takeGeometryBack();
+    if (showModal(geometry_)) takeGeometryBack();
 }
 
 void MainWindow::openLandingBeam() {

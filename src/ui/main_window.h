@@ -82,7 +82,8 @@ private:
     void takeGeometryBack();
     bool takeDrop(QWidget& receiver, QEvent& event);
     void showHint();
-    void showModal(QDialog* window);
+    // Shows a secondary window modally; false, doing nothing, while it is already open.
+    bool showModal(QDialog* window);
 
     MainWindowControls controls_;
     std::unique_ptr<Prompts> prompts_;
