@@ -79,6 +79,16 @@ constexpr std::array<FieldInfo, kFieldCount> kFields{{
      "   挠度限值(mm):L/200(L<7m),L/250(7m≤L≤9m),L/300(L>9m)", at(Serviceability, 2, 3), Result},
     {GoverningCheck, "GoverningCheck", "选筋控制", "", "", 0, "   跨中默认选筋由哪项计算控制",
      at(Serviceability, 3, 0), Result},
+    {EnvironmentClass, "EnvironmentClass", "环境类别", "", "一", 0,
+     "   选择混凝土结构的环境类别(一、二a、二b、三a、三b),决定保护层、耐久性和裂缝宽度限值",
+     at(Others, 1, 0), Input},
+    {ImportanceFactor, "ImportanceFactor", "结构重要性系数γ0", "", "1.0", 0,
+     "   选择或输入结构重要性系数γ0(安全等级一级1.1、二级1.0、三级0.9)", at(Others, 1, 3), Input},
+    {ShearResistance, "ShearResistance", "受剪承载力Vc", "kN", "", 0,
+     "   梯板斜截面受剪承载力Vc=0.7ftbh0(kN),红色表示小于剪力设计值", at(Serviceability, 0, 3),
+     Result},
+    {SuggestedThickness, "SuggestedThickness", "建议板厚", "mm", "", 0,
+     "   验算不满足时各项均能满足的最小板厚(mm),需重新计算确认", at(Serviceability, 4, 0), Result},
 }};
 
 static_assert(rowsFollowEnum(kFields), "the field table must list the fields in enum order");
@@ -114,6 +124,8 @@ constexpr std::array<std::string_view, 3> kMidSpanCoefficients{"1/12", "1/10", "
 constexpr std::array<std::string_view, 5> kSupportCoefficients{"0", "1/24", "1/12", "1/10", "1/8"};
 constexpr std::array<std::string_view, 2> kDesignCodes{"GBJ 10-89", "GB 50010-2010"};
 constexpr std::array<std::string_view, 2> kCrackLimits{"0.3", "0.2"};
+constexpr std::array<std::string_view, 5> kEnvironmentClasses{"一", "二a", "二b", "三a", "三b"};
+constexpr std::array<std::string_view, 3> kImportanceFactors{"0.9", "1.0", "1.1"};
 constexpr std::array<std::string_view, 6> kCurrentConcreteGrades{"C25", "C30", "C35",
                                                                  "C40", "C45", "C50"};
 constexpr std::array<std::string_view, 3> kCurrentSteelGrades{"HPB300", "HRB400", "HRB500"};
@@ -138,6 +150,10 @@ std::span<const std::string_view> items(Field field) {
             return kDesignCodes;
         case CrackLimit:
             return kCrackLimits;
+        case EnvironmentClass:
+            return kEnvironmentClasses;
+        case ImportanceFactor:
+            return kImportanceFactors;
         default:
             return {};
     }
@@ -153,7 +169,7 @@ std::span<const std::string_view> items(Field field, DesignBasis basis) {
 
 std::string localText(Field field, std::string_view text, char decimalSeparator) {
     std::string shown(text);
-    if (field == QuasiPermanent || field == CrackLimit) {
+    if (field == QuasiPermanent || field == CrackLimit || field == ImportanceFactor) {
         for (char& c : shown) {
             if (c == '.') c = decimalSeparator;
         }

@@ -55,8 +55,12 @@ enum class Field {
     Deflection,
     DeflectionLimit,  // results of the serviceability checks
     GoverningCheck,   // which rule fixed the mid-span bars, in words
+    EnvironmentClass,
+    ImportanceFactor,    // inputs: the environment class and the importance factor γ0
+    ShearResistance,     // result: the shear the slab carries, Vc
+    SuggestedThickness,  // result: a thickness at which a failing flight would pass
 };
-inline constexpr int kFieldCount = 33;
+inline constexpr int kFieldCount = 37;
 
 // The design basis a sheet is designed on, chosen by the text of DesignCode.
 enum class DesignBasis {
@@ -70,8 +74,8 @@ std::optional<DesignBasis> designBasisOf(std::string_view text);
 // designBasisText(DesignBasis::Gb50010_2010) -> "GB 50010-2010"
 std::string_view designBasisText(DesignBasis basis);
 
-// Whether only the GB 50010-2010 basis reads or writes the field: DesignCode and the seven
-// fields after it. A sheet on the original basis shows, reads and writes none of them.
+// Whether only the GB 50010-2010 basis reads or writes the field: DesignCode and the fields
+// after it. A sheet on the original basis shows, reads and writes none of them.
 //   belongsToCurrentCode(Field::CrackWidth) -> true   (Field::Span) -> false
 constexpr bool belongsToCurrentCode(Field field) { return field >= Field::DesignCode; }
 
@@ -103,7 +107,7 @@ struct FieldTable<Field> {
 // A row of the design sheet's field table; its kind is Input, Result, Arrangement or Hidden.
 using FieldInfo = FieldRow<Field>;
 
-// All 33 fields, in the order of the enum above.
+// All 37 fields, in the order of the enum above.
 inline std::span<const FieldInfo> fields() { return FieldTable<Field>::rows(); }
 
 inline const FieldInfo& info(Field field) { return rowOf(field); }
@@ -112,10 +116,10 @@ inline std::string_view name(Field field) { return info(field).name; }
 // fieldByName("Edit5") -> Field::Span; fieldByName("Edit15") -> nullopt.
 inline std::optional<Field> fieldByName(std::string_view name) { return fieldNamed<Field>(name); }
 
-// The 18 input fields in the order Tab walks them on the window: the groups top to bottom,
+// The 20 input fields in the order Tab walks them on the window: the groups top to bottom,
 // within a group the order of the field table.
 //   Edit1 .. Edit5, TBBH, Edit6 .. Edit9, DesignCode, QuasiPermanent, ComboBox1, Edit10,
-//   ComboBox2, ComboBox3, ComboBox4, CrackLimit
+//   ComboBox2, EnvironmentClass, ImportanceFactor, ComboBox3, ComboBox4, CrackLimit
 std::span<const Field> inputsInTabOrder();
 
 // The fixed items of the input combo boxes on the original basis; empty for every other field.
@@ -128,9 +132,9 @@ std::span<const std::string_view> items(Field field);
 std::span<const std::string_view> items(Field field, DesignBasis basis);
 
 // A start text or list item as the sheet shows it under the locale's decimal separator: the
-// numbers of the fields read with the strict number parse (the quasi-permanent factor and the
-// crack limit) take the separator in place of "."; every other text stays as it is, since
-// the lenient scan reads its numbers with "." whatever the locale.
+// numbers of the fields read with the strict number parse (the quasi-permanent factor, the
+// crack limit and the importance factor) take the separator in place of "."; every other
+// text stays as it is, since the lenient scan reads its numbers with "." whatever the locale.
 //   localText(Field::CrackLimit, "0.3", ',') -> "0,3"
 //   localText(Field::RailingWeight, "0.1", ',') -> "0.1"
 std::string localText(Field field, std::string_view text, char decimalSeparator);

@@ -532,7 +532,7 @@ TEST(QuendralCalc, CurrentCodeSheetAddsItsFieldsColoursAndValues) {
     ASSERT_EQ(r.status, 0) << r.err;
     const json j = json::parse(r.out);
     EXPECT_EQ(j.size(), 10u);
-    EXPECT_EQ(j["fields"].size(), 33u);
+    EXPECT_EQ(j["fields"].size(), 37u);
     // Without grades the sheet takes the basis's own.
     EXPECT_EQ(j["fields"]["ComboBox1"], "C30");
     EXPECT_EQ(j["fields"]["ComboBox2"], "HRB400");

@@ -153,7 +153,10 @@ TEST(CurrentCode, StopsAndWarningsWriteExactlyTheirFields) {
         {Field::MidSpanArea, Field::MidSpanBars, Field::MidSpanProvided, Field::GoverningCheck});
     std::set<Field> all;
     for (const sheet::FieldInfo& row : sheet::fields()) {
-        if (row.kind != sheet::Kind::Input) all.insert(row.field);
+        if (row.kind != sheet::Kind::Input && row.field != Field::ShearResistance &&
+            row.field != Field::SuggestedThickness) {
+            all.insert(row.field);
+        }
     }
     const std::string live = "活荷载小于2.0kN/m^2";
     // clang-format off

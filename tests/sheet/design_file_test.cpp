@@ -38,7 +38,8 @@ TEST(DesignFile, StartSheetIsWrittenInTabOrder) {
               "# Quendral design sheet 1\n"
               "Edit1=300\nEdit2=150\nEdit3=120\nEdit4=1600\nEdit5=3200\nTBBH=TB-1\n"
               "Edit6=0.1\nEdit7=1.0\nEdit8=0.4\nEdit9=1.5\nDesignCode=GBJ 10-89\n"
-              "QuasiPermanent=0.4\nComboBox1=C20\nEdit10=15\nComboBox2=1\nComboBox3=1/10\n"
+              "QuasiPermanent=0.4\nComboBox1=C20\nEdit10=15\nComboBox2=1\n"
+              "EnvironmentClass=一\nImportanceFactor=1.0\nComboBox3=1/10\n"
               "ComboBox4=0\nCrackLimit=0.3\n"
               "ptljs.Edit1=300\nptljs.Edit2=150\nptljs.TBBH=PTL-1\nptljs.Edit5=3200\n"
               "ptljs.Edit6=0.1\nptljs.radPTHZLX=0\nptljs.Edit3=0.1\nptljs.Edit4=0.1\n");

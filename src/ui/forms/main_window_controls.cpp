@@ -73,13 +73,13 @@ QComboBox* makeEditableList(QWidget& parent, const QFont* font) {
 
 QWidget* makeField(const FieldInfo& info, QWidget& parent, const QFont& bold) {
     QWidget* widget = nullptr;
-    if (info.field == Field::DesignCode) {
-        // The design basis is chosen, never typed.
+    if (info.field == Field::DesignCode || info.field == Field::EnvironmentClass) {
+        // The design basis and the environment class are chosen, never typed.
         auto* box = new QComboBox(&parent);
         box->setFont(bold);
         for (std::string_view item : sheet::items(info.field)) box->addItem(qs(item));
         box->setCurrentText(qs(info.startText));
-        box->setFixedWidth(widthForCharacters(*box, 13) +
+        box->setFixedWidth(widthForCharacters(*box, info.field == Field::DesignCode ? 13 : 6) +
                            box->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
         widget = box;
     } else if ((info.kind == sheet::Kind::Input && !sheet::items(info.field).empty()) ||
