@@ -80,8 +80,13 @@ std::string beamJson(const BeamRun& run) {
     for (const BeamField field : kHintFields) {
         hints[std::string(sheet::name(field))] = optionalString(form.hint(field));
     }
-    const auto colour = form.colour(BeamField::RequiredArea);
-    j["colours"] = {{"Edit14", colour ? Json(colourNumber(*colour)) : Json(nullptr)}};
+    Json& colours = j["colours"] = Json::object();
+    for (const BeamField field :
+         {BeamField::RequiredArea, BeamField::CrackWidth, BeamField::Deflection}) {
+        const auto colour = form.colour(field);
+        colours[std::string(sheet::name(field))] =
+            colour ? Json(colourNumber(*colour)) : Json(nullptr);
+    }
     Json& values = j["values"] = Json::object();
     if (run.design) {
         engine::beam::forEachReportedValue(*run.design, [&](std::string_view name, double value) {

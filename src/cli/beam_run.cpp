@@ -3,9 +3,11 @@
 #include "cli/field_lines.h"
 #include "cli/input_error.h"
 #include "cli/sheet_input.h"
+#include "engine/calculate.h"
 #include "engine/landing_beam/loads.h"
 #include "numeric/error.h"
 #include "sheet/design_file.h"
+#include "sheet/memory_sheet.h"
 
 namespace quendral::cli {
 
@@ -35,8 +37,24 @@ GivenBeam beamOfDesignFile(std::vector<FieldLine>& lines) {
         checkGivenText(field, line.text, line.lineNumber);
         sheet.push_back({field, std::move(line.text)});
     }
-    given.concreteGrade = sheet::textOnFreshSheet(sheet, sheet::Field::ConcreteGrade);
-    given.steelGrade = sheet::textOnFreshSheet(sheet, sheet::Field::SteelGrade);
+    given.sheet.concreteGrade = sheet::textOnFreshSheet(sheet, sheet::Field::ConcreteGrade);
+    given.sheet.steelGrade = sheet::textOnFreshSheet(sheet, sheet::Field::SteelGrade);
+    given.sheet.environment = sheet::textOnFreshSheet(sheet, sheet::Field::EnvironmentClass);
+    given.sheet.importanceFactor = sheet::textOnFreshSheet(sheet, sheet::Field::ImportanceFactor);
+    given.sheet.crackLimit = sheet::textOnFreshSheet(sheet, sheet::Field::CrackLimit);
+    // The flight the file holds, designed as its sheet gives it: the load it puts on the beam.
+    sheet::MemorySheet flight;
+    for (const sheet::Field field : sheet::inputsInTabOrder()) {
+        flight.setText(field, sheet::textOnFreshSheet(sheet, field));
+    }
+    try {
+        const engine::FlightRecord record = engine::designFlight(flight, '.');
+        if (const auto* design = std::get_if<engine::gb2010::FlightDesign>(&record)) {
+            given.sheet.flightLoad = design->R;
+        }
+    } catch (const UserError&) {
+        // A sheet that gives no flight gives no load to compare.
+    }
     return given;
 }
 
@@ -47,12 +65,15 @@ GivenBeam readBeamFile(std::istream& in) {
     if (file.designFile) return beamOfDesignFile(file.lines);
     GivenBeam given;
     for (FieldLine& line : file.lines) {
-        if (line.name == "ComboBox1") {
-            given.concreteGrade = std::move(line.text);
-            continue;
-        }
-        if (line.name == "ComboBox2") {
-            given.steelGrade = std::move(line.text);
+        // The main sheet's fields the beam takes.
+        std::string* side = line.name == "ComboBox1"          ? &given.sheet.concreteGrade
+                            : line.name == "ComboBox2"        ? &given.sheet.steelGrade
+                            : line.name == "EnvironmentClass" ? &given.sheet.environment
+                            : line.name == "ImportanceFactor" ? &given.sheet.importanceFactor
+                            : line.name == "CrackLimit"       ? &given.sheet.crackLimit
+                                                              : nullptr;
+        if (side) {
+            *side = std::move(line.text);
             continue;
         }
         const auto field = sheet::beamFieldByName(line.name);
@@ -60,7 +81,8 @@ GivenBeam readBeamFile(std::istream& in) {
             throw InputError(
                 onLine(line.lineNumber, "unknown field '" + line.name +
                                             "' (the landing-beam window has Edit1 .. Edit6, TBBH, "
-                                            "radPTHZLX; the grades are ComboBox1, ComboBox2)"));
+                                            "radPTHZLX; the sheet's are ComboBox1, ComboBox2, "
+                                            "EnvironmentClass, ImportanceFactor, CrackLimit)"));
         }
         if (sheet::info(*field).kind != sheet::Kind::Input) {
             throw InputError(
@@ -74,11 +96,14 @@ GivenBeam readBeamFile(std::istream& in) {
 
 BeamRun runBeam(const GivenBeam& given, char decimalSeparator) {
     BeamRun run;
+    // The beam of the codes in force starts as a section that can carry a flight.
+    run.form.setText(sheet::BeamField::Width, "250");
+    run.form.setText(sheet::BeamField::Depth, "400");
     for (const auto& [field, text] : given.texts) run.form.setText(field, text);
     try {
-        run.completed = engine::beam::designLandingBeam(
-                            run.form, given.concreteGrade, given.steelGrade, decimalSeparator,
-                            run.design) == engine::beam::BeamOutcome::Completed;
+        run.completed =
+            engine::beam::designLandingBeam(run.form, given.sheet, decimalSeparator, run.design) ==
+            engine::beam::BeamOutcome::Completed;
     } catch (const UserError& error) {
         run.error = errorBoxText(error.message());
     }
@@ -86,9 +111,8 @@ BeamRun runBeam(const GivenBeam& given, char decimalSeparator) {
 }
 
 BeamRun runBeamOfSheet(std::span<const sheet::GivenBeamText> beam, const sheet::SheetTexts& sheet,
-                       char decimalSeparator) {
-    GivenBeam given{
-        {}, sheet.text(sheet::Field::ConcreteGrade), sheet.text(sheet::Field::SteelGrade)};
+                       std::optional<double> flightLoad, char decimalSeparator) {
+    GivenBeam given{{}, engine::beam::sheetSideOf(sheet, flightLoad)};
     for (const sheet::GivenBeamText& entry : beam)
         given.texts.emplace_back(entry.field, entry.text);
     return runBeam(given, decimalSeparator);

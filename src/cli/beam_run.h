@@ -17,13 +17,14 @@ namespace quendral::cli {
 // The landing-beam window's inputs as given, with the main sheet's grades.
 struct GivenBeam {
     std::vector<std::pair<sheet::BeamField, std::string>> texts;
-    std::string concreteGrade = "C30";  // the start grades of a GB 50010-2010 sheet
-    std::string steelGrade = "HRB400";
+    // The main sheet's side: the start texts of a GB 50010-2010 sheet unless given.
+    engine::beam::SheetSide sheet;
 };
 
 // A landing-beam file: NAME=TEXT lines by the rules of readFieldLines, NAME an input of the
-// landing-beam window (Edit1 .. Edit6, TBBH, radPTHZLX) or ComboBox1 / ComboBox2, the
-// main sheet's concrete and steel grades.
+// landing-beam window (Edit1 .. Edit6, TBBH, radPTHZLX) or one of the main sheet's fields the
+// beam takes: ComboBox1 / ComboBox2 (the concrete and steel grades), EnvironmentClass,
+// ImportanceFactor, CrackLimit. A width and depth not given are 250 and 400 mm.
 //   "Edit1=250\nradPTHZLX=2\nComboBox2=HRB500\n"
 //     -> {{Width, "250"}, {LoadShape, "2"}}, "C30", "HRB500"
 // A design file (first line "# Quendral design sheet 1") names the window's inputs
@@ -55,7 +56,8 @@ BeamRun runBeam(const GivenBeam& given, char decimalSeparator);
 
 // The landing beam a sheet file gives (readSheetFileWithBeam) designed with the sheet's
 // concrete and steel grades as they stand: the window after 计算, for the calculation book.
+// `flightLoad` is the flight's line load R of the sheet's design, where it has one.
 BeamRun runBeamOfSheet(std::span<const sheet::GivenBeamText> beam, const sheet::SheetTexts& sheet,
-                       char decimalSeparator);
+                       std::optional<double> flightLoad, char decimalSeparator);
 
 }  // namespace quendral::cli

@@ -176,8 +176,9 @@ void appendJson(std::string& out, const SheetRun& run) {
     appendOptionalString(out, sheet.hint(Field::SupportBars));
 
     out += "},\"colours\":{";
-    constexpr std::array kColoured{Field::MidSpanArea, Field::MidSpanBars, Field::SupportArea,
-                                   Field::SupportBars, Field::CrackWidth,  Field::Deflection};
+    constexpr std::array kColoured{Field::MidSpanArea,    Field::MidSpanBars, Field::SupportArea,
+                                   Field::SupportBars,    Field::CrackWidth,  Field::Deflection,
+                                   Field::ShearResistance};
     first = true;
     for (const Field field : kColoured) {
         if (!currentCode && sheet::belongsToCurrentCode(field)) continue;
@@ -203,7 +204,7 @@ void appendJson(std::string& out, const SheetRun& run) {
         const auto* design =
             run.record ? std::get_if<engine::gb2010::FlightDesign>(&*run.record) : nullptr;
         if (design) {
-            engine::forEachReportedValue(*design, [&](std::string_view name, double value) {
+            engine::gb2010::forEachReportedValue(*design, [&](std::string_view name, double value) {
                 if (!first) out += ',';
                 first = false;
                 appendKey(out, name);

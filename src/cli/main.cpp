@@ -81,7 +81,13 @@ int runOne(const Options& options, std::istream& in, char separator) {
         // The landing beam the file gives, designed as its window's 计算 would; the book holds
         // it where the sheet's basis designs landing beams and the design reached the moment.
         std::optional<BeamRun> beam;
-        if (!file.beam.empty()) beam = runBeamOfSheet(file.beam, run.sheet, separator);
+        if (!file.beam.empty()) {
+            const auto* design =
+                run.record ? std::get_if<quendral::engine::gb2010::FlightDesign>(&*run.record)
+                           : nullptr;
+            beam = runBeamOfSheet(file.beam, run.sheet,
+                                  design ? design->R : std::optional<double>(), separator);
+        }
         try {
             writeBook(run, *options.book, options.at, separator, beam ? &*beam : nullptr);
         } catch (const quendral::UserError& error) {

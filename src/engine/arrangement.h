@@ -15,8 +15,8 @@ namespace quendral::engine {
 // an arrangement's form blanks the hint (" ") and the hidden area; a 6- or 7-byte text whose
 // pieces the strict number parse rejects throws UserError, the hint and the hidden area then
 // keeping their texts.
-// On a GB 50010-2010 sheet gb2010::pickBars answers, its checks in the setting of the record;
-// without a record, in the setting the sheet's inputs give (nothing shown on the way).
+// On a GB 50010-2010 sheet gb2010::pickBars answers, its checks those of the record; without
+// a record (no Calculate of these inputs) only the area shows.
 // Throws UserError for a DesignCode that names no basis.
 void reevaluate(sheet::Sheet& sheet, Section section, char decimalSeparator,
                 FlightRecord* record = nullptr);

@@ -37,41 +37,4 @@ Outcome showFlight(sheet::Sheet& sheet, const FlightRecord& record, char decimal
 Outcome calculate(sheet::Sheet& sheet, char decimalSeparator, std::optional<FlightRecord>& record);
 Outcome calculate(sheet::Sheet& sheet, char decimalSeparator);
 
-// Calls visit(name, value) for each quantity of a GB 50010-2010 design that the command line
-// reports, in this order: gk, q, R, M1, M2, Mq, xi_b, h0, rho_min, As_min, alpha_s1, xi1, As1,
-// As2, As_dist, As1_provided, sigma_sq, psi, rho_te, w, Bs, B, f, f_limit; unset ones are
-// skipped.
-template <typename Visit>
-void forEachReportedValue(const gb2010::FlightDesign& v, Visit&& visit) {
-    const std::pair<std::string_view, const std::optional<double>*> order[] = {
-        {"gk", &v.gk},
-        {"q", &v.q},
-        {"R", &v.R},
-        {"M1", &v.M1},
-        {"M2", &v.M2},
-        {"Mq", &v.Mq},
-        {"xi_b", &v.xi_b},
-        {"h0", &v.h0},
-        {"rho_min", &v.rho_min},
-        {"As_min", &v.As_min},
-        {"alpha_s1", &v.alpha_s1},
-        {"xi1", &v.xi1},
-        {"As1", &v.As1},
-        {"As2", &v.As2},
-        {"As_dist", &v.As_dist},
-        {"As1_provided", &v.As1_provided},
-        {"sigma_sq", &v.sigma_sq},
-        {"psi", &v.psi},
-        {"rho_te", &v.rho_te},
-        {"w", &v.w},
-        {"Bs", &v.Bs},
-        {"B", &v.B},
-        {"f", &v.f},
-        {"f_limit", &v.f_limit},
-    };
-    for (const auto& [name, value] : order) {
-        if (*value) visit(name, **value);
-    }
-}
-
 }  // namespace quendral::engine

@@ -4,8 +4,11 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "engine/common/warnings.h"
+#include "engine/gb50010_2010/environment.h"
 #include "engine/gbj10_89/materials.h"
 #include "numeric/error.h"
 #include "numeric/parse.h"
@@ -27,8 +30,9 @@ constexpr std::array kMidSpanResults{Field::MidSpanMoment, Field::MidSpanArea, F
 constexpr std::array kSupportResults{Field::SupportMoment, Field::SupportArea, Field::SupportBars};
 // The results that follow the chosen mid-span bars on a GB 50010-2010 sheet; they go with
 // the mid-span results.
-constexpr std::array kServiceResults{Field::GoverningCheck, Field::DistributionBars,
-                                     Field::CrackWidth, Field::Deflection, Field::DeflectionLimit};
+constexpr std::array kServiceResults{
+    Field::GoverningCheck,  Field::DistributionBars, Field::CrackWidth,        Field::Deflection,
+    Field::DeflectionLimit, Field::ShearResistance,  Field::SuggestedThickness};
 
 // A cleared arrangement list also loses its hint, so the status panel stops showing the
 // provided area of an arrangement that is gone.
@@ -47,6 +51,13 @@ void accept(sheet::Sheet& sheet, std::span<const Field> results) {
     for (const Field field : results) clear(sheet, field);
 }
 
+// A start text written with the separator in place of its point.
+std::string withSeparator(std::string_view text, char separator) {
+    std::string written(text);
+    std::replace(written.begin(), written.end(), '.', separator);
+    return written;
+}
+
 // Another basis: nothing calculated on the one before still holds, and the grades take the
 // new basis's lists; a grade that list lacks starts again from the basis's start text.
 void designCodeChanged(sheet::Sheet& sheet) {
@@ -54,6 +65,20 @@ void designCodeChanged(sheet::Sheet& sheet) {
     for (const Field result : kServiceResults) clear(sheet, result);
     const auto basis = sheet::designBasisOf(sheet.text(Field::DesignCode));
     if (!basis) return;
+    // The live load and its quasi-permanent factor still at the other basis's start texts
+    // take this one's, with the separator they are shown with: the codes in force ask more of
+    // a stair.
+    const auto other = *basis == sheet::DesignBasis::Gb50010_2010
+                           ? sheet::DesignBasis::Gbj10_89
+                           : sheet::DesignBasis::Gb50010_2010;
+    for (const Field load : {Field::LiveLoad, Field::QuasiPermanent}) {
+        for (const char separator : {'.', ','}) {
+            if (sheet.text(load) == withSeparator(sheet::startText(load, other), separator)) {
+                sheet.setText(load, withSeparator(sheet::startText(load, *basis), separator));
+                break;
+            }
+        }
+    }
     for (const Field grade : {Field::ConcreteGrade, Field::SteelGrade}) {
         const auto listed = sheet::items(grade, *basis);
         sheet.clearItems(grade);
@@ -64,33 +89,24 @@ void designCodeChanged(sheet::Sheet& sheet) {
     }
 }
 
-// The change handlers of a GB 50010-2010 sheet: the grades are checked by Calculate, not
-// while they are typed, and the serviceability results go with the mid-span results.
-void currentCodeInputChanged(sheet::Sheet& sheet, Field field) {
-    const auto clearWithService = [&](std::span<const Field> results) {
-        accept(sheet, results);
-        for (const Field result : kServiceResults) clear(sheet, result);
-    };
-    switch (field) {
-        case Field::Cover:
-        case Field::ConcreteGrade:
-        case Field::SteelGrade:
-            clearWithService(kSectionResults);
-            return;
-        case Field::MidSpanCoefficient:
-            clearWithService(kMidSpanResults);
-            return;
-        case Field::SupportCoefficient:
-            accept(sheet, kSupportResults);
-            return;
-        case Field::QuasiPermanent:
-        case Field::CrackLimit:
-            clearWithService(std::array{Field::MidSpanBars});
-            return;
-        default:
-            clearWithService(kAllResults);
-            return;
-    }
+// A crack width limit that holds a class's limit (as the sheet sets it, with either
+// separator) follows the class; one the user typed stays.
+void crackLimitFollowsClass(sheet::Sheet& sheet) {
+    const auto environment = gb2010::environmentOf(sheet.text(Field::EnvironmentClass));
+    if (!environment) return;
+    std::string limit = sheet.text(Field::CrackLimit);
+    if (limit.size() != 3 || limit[0] != '0' || (limit[2] != '3' && limit[2] != '2')) return;
+    const char separator = limit[1];
+    if (separator != '.' && separator != ',') return;
+    sheet.setText(Field::CrackLimit, gb2010::crackLimitText(*environment, separator));
+}
+
+// The change handler of a GB 50010-2010 sheet: the grades are checked by Calculate, not while
+// they are typed. Every result depends on every input there (the bars' depth on the cover and
+// the bars, the support on the mid-span's bars, the suggested thickness on all), so all go.
+void currentCodeInputChanged(sheet::Sheet& sheet) {
+    accept(sheet, kAllResults);
+    for (const Field result : kServiceResults) clear(sheet, result);
 }
 
 }  // namespace
@@ -102,8 +118,10 @@ void inputChanged(sheet::Sheet& sheet, Field field) {
     }
     const auto basis = sheet::designBasisOf(sheet.text(Field::DesignCode));
     if (basis == sheet::DesignBasis::Gb50010_2010) {
-        if (sheet::info(field).kind == sheet::Kind::Input && field != Field::SlabMark)
-            currentCodeInputChanged(sheet, field);
+        if (sheet::info(field).kind == sheet::Kind::Input && field != Field::SlabMark) {
+            currentCodeInputChanged(sheet);
+            if (field == Field::EnvironmentClass) crackLimitFollowsClass(sheet);
+        }
         return;
     }
     switch (field) {

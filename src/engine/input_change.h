@@ -12,11 +12,12 @@ namespace quendral::engine {
 // hidden provided areas are never cleared. Any other field (the slab mark, the results) is
 // ignored.
 // On a GB 50010-2010 sheet the grades are not checked (Calculate reports a bad grade) and
-// the serviceability results (crack width, deflection and its limit, distribution bars) are
-// cleared with the mid-span results; the quasi-permanent factor and the crack limit clear
-// them and the mid-span list. A change of the design code clears every result on either
-// basis and gives the grade boxes the lists of the new basis; a grade text that list lacks
-// becomes the basis's start text ("C30" / "HRB400", or "C20" / "1").
+// every input clears every result, the checks, the shear resistance and the suggested
+// thickness included. A change of the design code clears every result on either basis and
+// gives the grade boxes the lists of the new basis; a grade text that list lacks becomes the
+// basis's start text ("C30" / "HRB400", or "C20" / "1"), and a live load and its
+// quasi-permanent factor still at the other basis's start texts, with "." or ",", take this
+// one's ("3.5" and "0.3" / "1.5" and "0.4").
 void inputChanged(sheet::Sheet& sheet, sheet::Field field);
 
 // The zero-geometry guard, run every 100 ms: disables Calculate while any of tread width,

@@ -192,6 +192,44 @@ long double strictNumber(std::string_view text, char decimalSeparator) {
     return m.negative ? -r : r;
 }
 
+std::optional<long double> decimalNumber(std::string_view text, char decimalSeparator) {
+    // The locale's separator reads as the point; a short text is rewritten on the stack.
+    std::string normal;
+    if (decimalSeparator != '.' && text.find(decimalSeparator) != std::string_view::npos) {
+        if (text.find('.') != std::string_view::npos) return std::nullopt;  // two points
+        normal.assign(text);
+        for (char& c : normal) {
+            if (c == decimalSeparator) c = '.';
+        }
+        text = normal;
+    }
+    const std::size_t n = text.size();
+    const Mantissa m = scanMantissa(text, '.');
+    if (!m.anyDigit) return std::nullopt;
+    std::size_t i = m.end;
+    long long exponent = 0;
+    if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < n && (text[i] == '+' || text[i] == '-')) {
+            negativeExponent = text[i] == '-';
+            ++i;
+        }
+        if (i == n || !isDigit(text[i])) return std::nullopt;
+        // Beyond 5000 every value leaves the extended range or becomes 0 anyway.
+        while (i < n && isDigit(text[i])) {
+            if (exponent < 100000) exponent = exponent * 10 + (text[i] - '0');
+            ++i;
+        }
+        if (negativeExponent) exponent = -exponent;
+    }
+    while (i < n && text[i] == ' ') ++i;
+    if (i != n) return std::nullopt;
+    const long double r = scaled(m.digits, exponent - m.decimals);
+    if (!std::isfinite(r)) return std::nullopt;
+    return m.negative ? -r : r;
+}
+
 std::int32_t strictInteger(std::string_view text) {
     const std::size_t n = text.size();
     std::size_t i = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace quendral::numeric {
@@ -32,6 +33,19 @@ long double lenientScan(std::string_view text);
 //   strictNumber(".", '.') -> 0         strictNumber("1E", '.') -> 1
 //   strictNumber("1/10", '.') throws    strictNumber("1.5", ',') throws
 long double strictNumber(std::string_view text, char decimalSeparator);
+
+// A number as the sheet of the codes in force reads every numeric input, whatever the locale:
+// [blanks][sign]digits[point[digits]][(E|e)[sign]digits][blanks] or [blanks][sign]point digits...,
+// the point being "." or the locale's decimalSeparator alike; at least one digit before the
+// exponent, and digits after an E. No grouping separators: a text with two points is no number.
+// nullopt for anything else, an empty or blank text included, and for a value beyond the
+// extended range. Digits accumulate and scale as in lenientScan.
+//   decimalNumber("2,5", ',') -> 2.5    decimalNumber("2.5", ',') -> 2.5
+//   decimalNumber(" 300 ", '.') -> 300  decimalNumber("1e2", '.') -> 100
+//   decimalNumber("1,000.5", ',') -> nullopt   decimalNumber("abc", '.') -> nullopt
+//   decimalNumber("", '.') -> nullopt   decimalNumber(".", '.') -> nullopt
+//   decimalNumber("1e", '.') -> nullopt
+std::optional<long double> decimalNumber(std::string_view text, char decimalSeparator);
 
 // Strict reading of a 32-bit integer: [blanks][sign]digits, or [blanks]$hexdigits taken as a
 // 32-bit pattern. Nothing may follow, not even a blank.

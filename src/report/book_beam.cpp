@@ -55,6 +55,14 @@ public:
         if (actions() && flexure()) {
             bars();
             if (shear()) stirrups();
+            serviceability();
+        }
+        if (v_.lighterThanFlight && v_.sheet.flightLoad) {
+            note("梯板传来荷载 p_f = " + p(*v_.pf) +
+                     " kN/m 小于梯板计算所得 R = " + two(*v_.sheet.flightLoad) + " kN/m",
+                 Verdict::NotMet);
+            check("平台梁荷载", "p_f = " + p(*v_.pf) + " kN/m",
+                  "≥ R = " + two(*v_.sheet.flightLoad) + " kN/m", Verdict::NotMet);
         }
         return std::move(out_);
     }
@@ -102,89 +110,66 @@ private:
         std::string moment, shear, momentIn, shearIn;
         switch (*v_.shape) {
             case LoadShape::Uniform:
-                moment = "M = p·L²/8 + q·L²/8";
+                moment = "p·L²/8 + q·L²/8";
                 momentIn = P + "×" + L + "²/8 + " + q + "×" + L + "²/8";
-                shear = "V = p·L/2 + q·L/2";
+                shear = "p·L/2 + q·L/2";
                 shearIn = P + "×" + L + "/2 + " + q + "×" + L + "/2";
                 break;
             case LoadShape::Trapezoid: {
                 const std::string alpha = f(*v_.a / *v_.l0, 4);
                 add(BookStep{"梯形荷载升起长度比", "α = a/l0", p(*v_.a) + "/" + p(*v_.l0), alpha});
-                moment = "M = p·L²/8 + q·L²·(3 − 4α²)/24";
+                moment = "p·L²/8 + q·L²·(3 − 4α²)/24";
                 momentIn = P + "×" + L + "²/8 + " + q + "×" + L + "²×(3 − 4×" + alpha + "²)/24";
-                shear = "V = p·L/2 + q·L·(1 − α)/2";
+                shear = "p·L/2 + q·L·(1 − α)/2";
                 shearIn = P + "×" + L + "/2 + " + q + "×" + L + "×(1 − " + alpha + ")/2";
                 break;
             }
             case LoadShape::Triangle:
-                moment = "M = p·L²/8 + q·L²/12";
+                moment = "p·L²/8 + q·L²/12";
                 momentIn = P + "×" + L + "²/8 + " + q + "×" + L + "²/12";
-                shear = "V = p·L/2 + q·L/4";
+                shear = "p·L/2 + q·L/4";
                 shearIn = P + "×" + L + "/2 + " + q + "×" + L + "/4";
                 break;
         }
+        const std::string g0 = factor(*v_.gamma0, sep_);
+        moment = "M = γ0·(" + moment + ")";
+        momentIn = g0 + "×(" + momentIn + ")";
+        shear = "V = γ0·(" + shear + ")";
+        shearIn = g0 + "×(" + shearIn + ")";
         add(BookStep{"跨中弯矩", moment, momentIn, two(*v_.M) + " kN·m"});
         add(BookStep{"支座剪力", shear, shearIn, two(*v_.V) + " kN"});
         return true;
     }
 
-    // The b × h section under M: αs, ξ against ξb, the steel it needs and the least steel.
+    // The b × h section under M: the cover, each diameter at its own depth, the steel it needs
+    // and the least steel.
     bool flexure() {
         namespace beam = engine::beam;
+        namespace gb = engine::gb2010;
         note("2. 正截面受弯承载力");
-        if (!v_.concrete || !v_.steel || !v_.fyv || !v_.h0) {
-            note("计算未完成(混凝土强度等级或钢筋牌号有错)，无截面设计结果");
+        if (!v_.concrete || !v_.steel || !v_.fyv || !v_.c || !v_.environment) {
+            note("计算未完成(混凝土强度等级、钢筋牌号或环境类别有错)，无截面设计结果");
             return false;
         }
         const Concrete& c = *v_.concrete;
         const Steel& st = *v_.steel;
-        const double fyv = *v_.fyv;
         note("混凝土 " + std::string(c.grade) + "：fc = " + p(c.fc) + " N/mm²，ft = " + p(c.ft) +
              " N/mm²；钢筋 " + std::string(st.grade) + "：fy = " + p(st.fy) +
-             " N/mm²，箍筋 fyv = min(fy, " + p(beam::kMostStirrupStrength) + ") = " + p(fyv) +
+             " N/mm²，箍筋 fyv = min(fy, " + p(beam::kMostStirrupStrength) + ") = " + p(*v_.fyv) +
              " N/mm²");
-        const double h0 = *v_.h0;
-        const bool deep = h0 > 0.0;
-        const std::string depth = p(beam::kBarCentreDepth);
-        add(BookStep{"截面有效高度", "h0 = h − " + depth, p(*v_.h) + " − " + depth,
-                     p(h0) + " mm" + (deep ? "" : " ≤ 0"), deep ? Verdict::None : Verdict::NotMet});
-        if (!deep) {
-            note("平台梁有效高度不足，应加大梁高", Verdict::NotMet);
-            check("平台梁有效高度 h0", p(h0) + " mm", "> 0", Verdict::NotMet);
+        note("环境类别 " + std::string(gb::environmentText(*v_.environment)) +
+             "，梁保护层厚度 c = " + p(*v_.c) + " mm" + (c.strength <= 25 ? "(C25 加 5 mm)" : "") +
+             "，箍筋按 " + p(beam::kStirrupAllowance) + " mm 计，h0 = h − c − " +
+             p(beam::kStirrupAllowance) + " − d/2");
+        if (!v_.xi_b || !v_.alpha_s_max || !v_.rho_min || !v_.rho_strength || !v_.As_min) {
             return false;
         }
-        const double xiB = *v_.xi_b;
-        namespace gb = engine::gb2010;
         add(BookStep{"界限相对受压区高度", "ξb = β1/(1 + fy/(εcu·Es))",
                      p(gb::kBeta1) + "/(1 + " + p(st.fy) + "/(" + p(gb::kUltimateStrain) + "×" +
                          e(st.Es, 2) + "))",
-                     f(xiB, 4)});
-        const std::string sectionIn = "1.0×" + p(c.fc) + "×" + p(*v_.b) + "×" + p(h0) + "²)";
-        if (!v_.alpha_s || !v_.xi) {
-            if (v_.alpha_s_over) {
-                add(BookStep{"截面抵抗矩系数", "αs = M×10⁶/(α1·fc·b·h0²)",
-                             f(*v_.M, 2) + "×10⁶/(" + sectionIn, f(*v_.alpha_s_over, 4)});
-            }
-            note("1 − 2αs < 0，截面超筋，应加大梁高", Verdict::NotMet);
-            check("平台梁受弯承载力", "超筋", "1 − 2αs ≥ 0", Verdict::NotMet);
-            return false;
-        }
-        add(BookStep{"截面抵抗矩系数", "αs = M×10⁶/(α1·fc·b·h0²)",
-                     f(*v_.M, 2) + "×10⁶/(" + sectionIn, f(*v_.alpha_s, 4)});
-        const double xi = *v_.xi;
-        const bool over = v_.overLimit;
-        add(BookStep{"相对受压区高度", "ξ = 1 − √(1 − 2αs)",
-                     "1 − √(1 − 2×" + f(*v_.alpha_s, 4) + ")",
-                     f(xi, 4) + (over ? " > " : " ≤ ") + "ξb = " + f(xiB, 4), verdictOf(over)});
-        check("平台梁相对受压区高度 ξ", f(xi, 4), "≤ ξb = " + f(xiB, 4), verdictOf(over));
-        if (!v_.As || !v_.As_min || !v_.As_strength || !v_.rho_min || !v_.rho_strength) {
-            return false;
-        }
-        const double strength = *v_.As_strength;
-        add(BookStep{
-            "受弯所需钢筋面积", "As = α1·fc·b·ξ·h0/fy",
-            "1.0×" + p(c.fc) + "×" + p(*v_.b) + "×" + f(xi, 4) + "×" + p(h0) + "/" + p(st.fy),
-            f(strength, 2) + " mm²"});
+                     f(*v_.xi_b, 4)});
+        add(BookStep{"界限截面抵抗矩系数", "αs,max = ξb·(1 − ξb/2)",
+                     f(*v_.xi_b, 4) + "×(1 − " + f(*v_.xi_b, 4) + "/2)", f(*v_.alpha_s_max, 4)});
         const std::string floor = pc(beam::kLeastBeamRatio, 2);
         const std::string factor = p(gb::kMinimumRatioByStrength);
         add(BookStep{"最小配筋率", "ρmin = max(" + floor + ", " + factor + "ft/fy)",
@@ -194,21 +179,47 @@ private:
         add(BookStep{"最小配筋面积", "As,min = ρmin·b·h",
                      pc(*v_.rho_min, 3) + "×" + p(*v_.b) + "×" + p(*v_.h),
                      f(*v_.As_min, 2) + " mm²"});
-        const bool minimum = strength < *v_.As_min;
-        add(BookStep{
-            "计算配筋面积", "As = max(As, As,min)",
-            "max(" + f(strength, 2) + ", " + f(*v_.As_min, 2) + ")",
-            two(*v_.As) + " mm²(" + (minimum ? "最小配筋率控制" : "受弯承载力控制") + ")"});
+        if (v_.diameters.empty()) {
+            const std::string why = v_.stop ? std::string(v_.stop->warning) : "超筋";
+            note(why + "，应加大梁高", Verdict::NotMet);
+            check("平台梁受弯承载力", why, "αs ≤ αs,max", Verdict::NotMet);
+            return false;
+        }
+        BookTable table{{"d (mm)", "h0 (mm)", "αs", "ξ", "As (mm²)", "As,req (mm²)"}, {}};
+        for (const auto& x : v_.diameters) {
+            table.rows.push_back({{std::to_string(x.diameter)},
+                                  {p(x.h0)},
+                                  {f(x.alphaS, 4)},
+                                  {f(x.xi, 4)},
+                                  {f(x.strengthArea, 2)},
+                                  {f(x.requiredArea, 2)}});
+        }
+        for (const auto& x : v_.overReinforced) {
+            table.rows.push_back({{std::to_string(x.diameter)},
+                                  {p(x.h0)},
+                                  {f(x.alphaS, 4)},
+                                  {"> αs,max"},
+                                  {"超筋"},
+                                  {"不采用"}});
+        }
+        add(std::move(table));
+        if (!v_.at || !v_.As) return false;
+        const auto& at = *v_.at;
+        const bool minimum = at.strengthArea < *v_.As_min;
+        note("取 d = " + std::to_string(at.diameter) + " mm：h0 = " + p(at.h0) +
+             " mm，αs = " + f(at.alphaS, 4) + " ≤ αs,max，As = " + two(*v_.As) + " mm²(" +
+             (minimum ? "最小配筋率控制" : "受弯承载力控制") + ")");
         return true;
     }
 
-    // The chosen longitudinal bars: their area against As, and one layer across the width.
+    // The chosen longitudinal bars: their area against As, and one layer across the width;
+    // the top and side bars.
     void bars() {
         namespace beam = engine::beam;
         note("3. 纵向受力钢筋");
-        const std::string As = two(*v_.As);
-        const std::string& chosen = v_.chosenBars;
+        const std::string chosen = v_.chosenBars ? v_.chosenBars->text : std::string();
         const auto bars = beam::parseBeamBarsText(chosen);
+        const auto& own = v_.chosenBars ? v_.chosenBars->at : std::nullopt;
         if (!bars) {
             std::string why = "无选定的纵向钢筋";
             if (!chosen.empty()) {
@@ -217,36 +228,86 @@ private:
                 why = "梁宽 b = " + p(*v_.b) + " mm 放不下一排所需的纵向钢筋，应加大截面";
             }
             note(why, Verdict::NotMet);
-            check("平台梁纵向钢筋", chosen.empty() ? "无" : chosen, "≥ " + As + " mm²",
+            check("平台梁纵向钢筋", chosen.empty() ? "无" : chosen, "≥ " + two(*v_.As) + " mm²",
                   Verdict::NotMet);
-            return;
+        } else if (!own) {
+            // A typed diameter the section cannot take at its own depth.
+            const double h0 = *v_.h - *v_.c - beam::kStirrupAllowance - bars->diameter / 2.0;
+            note("纵向钢筋 " + chosen + "：h0 = " + p(h0) + " mm，" +
+                     (h0 > 0.0 ? "αs > αs,max，超筋" : "有效高度不足") + "，应加大梁高",
+                 Verdict::NotMet);
+            check("平台梁纵向钢筋", chosen + "，" + f(bars->area, 2) + " mm²", "αs ≤ αs,max",
+                  Verdict::NotMet);
+        } else {
+            const std::string As = two(own->requiredArea);
+            const Verdict enough = reaches(bars->area, own->requiredArea);
+            note("纵向受力钢筋：" + chosen + "，As = " + f(bars->area, 2) + " mm² " +
+                     (enough == Verdict::Met ? "≥" : "<") + " As,req = " + As + " mm²(d = " +
+                     std::to_string(bars->diameter) + " mm，h0 = " + p(own->h0) + " mm)",
+                 enough);
+            check("平台梁纵向钢筋", chosen + "，" + f(bars->area, 2) + " mm²", "≥ " + As + " mm²",
+                  enough);
         }
-        const Verdict enough = reaches(bars->area, *v_.As);
-        note("纵向受力钢筋：" + chosen + "，As = " + f(bars->area, 2) + " mm² " +
-                 (enough == Verdict::Met ? "≥" : "<") + " " + As + " mm²",
-             enough);
-        check("平台梁纵向钢筋", chosen + "，" + f(bars->area, 2) + " mm²", "≥ " + As + " mm²",
-              enough);
-        const std::string least =
-            "max(" + std::to_string(beam::kLeastClearSpacing) +
-            ", d) = " + std::to_string(std::max(beam::kLeastClearSpacing, bars->diameter));
-        if (bars->count < 2) {
-            note("纵向受力钢筋不应少于 2 根", Verdict::NotMet);
-            check("平台梁纵筋根数", std::to_string(bars->count) + " 根", "≥ 2 根", Verdict::NotMet);
-            return;
+        if (bars) {
+            const std::string least =
+                "max(" + std::to_string(beam::kLeastClearSpacing) +
+                ", d) = " + std::to_string(std::max(beam::kLeastClearSpacing, bars->diameter));
+            if (bars->count < 2) {
+                note("纵向受力钢筋不应少于 2 根", Verdict::NotMet);
+                check("平台梁纵筋根数", std::to_string(bars->count) + " 根", "≥ 2 根",
+                      Verdict::NotMet);
+            } else {
+                const double side = *v_.c + beam::kStirrupAllowance;
+                const double clear = beam::clearSpacing(*v_.b, side, bars->count, bars->diameter);
+                const Verdict fits = beam::fitsOneLayer(*v_.b, side, bars->count, bars->diameter)
+                                         ? Verdict::Met
+                                         : Verdict::NotMet;
+                note("纵筋单排放置，两侧各扣除保护层 " + p(*v_.c) + " mm 及箍筋 " +
+                     p(beam::kStirrupAllowance) + " mm：");
+                add(BookStep{
+                    "纵筋净距",
+                    "sn = (b − 2×(c + " + p(beam::kStirrupAllowance) + ") − n·d)/(n − 1)",
+                    "(" + p(*v_.b) + " − " + p(2.0 * side) + " − " + std::to_string(bars->count) +
+                        "×" + std::to_string(bars->diameter) + ")/(" + std::to_string(bars->count) +
+                        " − 1)",
+                    f(clear, 2) + " mm " + (fits == Verdict::Met ? "≥ " : "< ") + least + " mm",
+                    fits});
+                check("平台梁纵筋净距", f(clear, 2) + " mm", "≥ " + least + " mm", fits);
+            }
         }
-        const double clear = beam::clearSpacing(*v_.b, bars->count, bars->diameter);
-        const Verdict fits =
-            beam::fitsOneLayer(*v_.b, bars->count, bars->diameter) ? Verdict::Met : Verdict::NotMet;
-        const std::string side = p(beam::kSideAllowance);
-        note("纵筋单排放置，两侧各扣除保护层 20 mm 及箍筋 8 mm：");
-        add(BookStep{"纵筋净距", "sn = (b − 2×" + side + " − n·d)/(n − 1)",
-                     "(" + p(*v_.b) + " − " + p(2.0 * beam::kSideAllowance) + " − " +
-                         std::to_string(bars->count) + "×" + std::to_string(bars->diameter) +
-                         ")/(" + std::to_string(bars->count) + " − 1)",
-                     f(clear, 2) + " mm " + (fits == Verdict::Met ? "≥ " : "< ") + least + " mm",
-                     fits});
-        check("平台梁纵筋净距", f(clear, 2) + " mm", "≥ " + least + " mm", fits);
+        if (v_.topBarDiameter && v_.at) {
+            const int d = *v_.topBarDiameter;
+            const double area = 2.0 * beam::barArea(d);
+            const double quarter = v_.at->strengthArea / 4.0;
+            const bool enough = area >= quarter;
+            note("架立筋(上部构造钢筋，第 9.2.6 条)：2" + std::string(v_.steel->letter) +
+                     std::to_string(d) + "，直径 " + std::to_string(d) + " mm ≥ " +
+                     std::to_string(beam::leastTopBarDiameter(*v_.l0)) + " mm(l0 = " + p(*v_.l0) +
+                     " mm)，面积 " + f(area, 2) + " mm² " + (enough ? "≥" : "<") +
+                     " As/4 = " + f(v_.at->strengthArea, 2) + "/4 = " + f(quarter, 2) + " mm²",
+                 verdictOf(!enough));
+            check("平台梁架立筋",
+                  "2" + std::string(v_.steel->letter) + std::to_string(d) + "，" + f(area, 2) +
+                      " mm²",
+                  "≥ " + f(quarter, 2) + " mm²", verdictOf(!enough));
+        }
+        const std::string fromDepth = p(beam::kSideBarsFromDepth);
+        if (v_.sideBars) {
+            const auto& side = *v_.sideBars;
+            const double area = side.perSide * beam::barArea(side.diameter);
+            const double needed = beam::kSideBarsRatio * *v_.b * *v_.h0;
+            note("腰筋(第 9.2.13 条)：h0 = " + p(*v_.h0) + " mm ≥ " + fromDepth +
+                     " mm，间距不大于 " + p(beam::kSideBarsSpacing) + " mm，每侧 " +
+                     std::to_string(side.perSide) + " 根直径 " + std::to_string(side.diameter) +
+                     " mm，每侧面积 " + f(area, 2) + " mm² " + (side.enough ? "≥" : "<") + " " +
+                     pc(beam::kSideBarsRatio, 1) + "·b·h0 = " + f(needed, 2) + " mm²",
+                 verdictOf(!side.enough));
+            check("平台梁腰筋",
+                  "每侧 " + std::to_string(side.perSide) + " 根，" + f(area, 2) + " mm²",
+                  "≥ " + f(needed, 2) + " mm²", verdictOf(!side.enough));
+        } else if (v_.h0) {
+            note("腰筋：h0 = " + p(*v_.h0) + " mm < " + fromDepth + " mm，不需设置");
+        }
     }
 
     // The section against the shear, then the stirrups it needs; false when the section is
@@ -254,21 +315,20 @@ private:
     bool shear() {
         namespace beam = engine::beam;
         note("4. 斜截面受剪承载力");
-        if (!v_.sectionLimit) return false;
+        if (!v_.sectionLimit || !v_.h0) return false;
         const Concrete& c = *v_.concrete;
         const double h0 = *v_.h0;
         const double V = *v_.V;
         const std::string Vshown = two(V);
         const double limit = *v_.sectionLimit;
+        const double factor = beam::sectionLimitFactor(h0 / *v_.b);
         const bool small = V > limit;
-        add(BookStep{"受剪截面限制", p(beam::kSectionLimitFactor) + "·βc·fc·b·h0",
-                     p(beam::kSectionLimitFactor) + "×1.0×" + p(c.fc) + "×" + p(*v_.b) + "×" +
-                         p(h0) + "/1000",
+        add(BookStep{"受剪截面限制(h0/b = " + f(h0 / *v_.b, 2) + ")", p(factor) + "·βc·fc·b·h0",
+                     p(factor) + "×1.0×" + p(c.fc) + "×" + p(*v_.b) + "×" + p(h0) + "/1000",
                      f(limit, 2) + " kN " + (small ? "< " : "≥ ") + "V = " + Vshown + " kN",
                      verdictOf(small)});
         check("平台梁受剪截面", "V = " + Vshown + " kN",
-              "≤ " + p(beam::kSectionLimitFactor) + "βc·fc·b·h0 = " + f(limit, 2) + " kN",
-              verdictOf(small));
+              "≤ " + p(factor) + "βc·fc·b·h0 = " + f(limit, 2) + " kN", verdictOf(small));
         if (small) {
             note("截面尺寸不足，应加大截面", Verdict::NotMet);
             return false;
@@ -279,7 +339,7 @@ private:
         add(BookStep{"混凝土受剪承载力", "Vc = " + concreteFactor + "·ft·b·h0",
                      concreteFactor + "×" + p(c.ft) + "×" + p(*v_.b) + "×" + p(h0) + "/1000",
                      f(Vc, 2) + " kN"});
-        const std::string AsvS = three(*v_.Asv_s);
+        const std::string AsvS = numeric::fixedThree(*v_.Asv_s, sep_);
         const double fyv = *v_.fyv;
         if (v_.Asv_s_strength && v_.Asv_s_min) {
             const double byShear = *v_.Asv_s_strength;
@@ -300,8 +360,7 @@ private:
                  " kN，混凝土即可承受剪力，箍筋按构造配置，Asv/s = " + AsvS + " mm²/mm");
         }
         note("箍筋最大间距 smax = " + p(*v_.smax) + " mm(h = " + p(*v_.h) + " mm，V " +
-             (V > Vc ? ">" : "≤") + " Vc)，最小直径 " +
-             std::to_string(beam::leastStirrupDiameter(*v_.h)) + " mm");
+             (V > Vc ? ">" : "≤") + " Vc)，箍筋直径 8、10 mm");
         return true;
     }
 
@@ -310,7 +369,7 @@ private:
     void stirrups() {
         namespace beam = engine::beam;
         note("5. 箍筋");
-        const std::string need = three(*v_.Asv_s);
+        const std::string need = numeric::fixedThree(*v_.Asv_s, sep_);
         const std::string& chosen = v_.chosenStirrups;
         const auto set = beam::parseStirrupText(chosen);
         if (!set) {
@@ -345,6 +404,66 @@ private:
               "d ≥ " + std::to_string(least) + " mm，s ≤ " + p(*v_.smax) + " mm", detailing);
     }
 
+    // The crack width and deflection of the chosen bars under the quasi-permanent bound.
+    void serviceability() {
+        namespace gb = engine::gb2010;
+        if (!v_.Mq || !v_.chosenBars || !v_.chosenBars->service || !v_.chosenBars->bars) return;
+        note("6. 正常使用极限状态验算");
+        const gb::Service& s = *v_.chosenBars->service;
+        const auto& bars = *v_.chosenBars->bars;
+        add(BookStep{"准永久组合弯矩(上限)", "Mq = M/(1.3·γ0)",
+                     two(*v_.M) + "/(1.3×" + factor(*v_.gamma0, sep_) + ")",
+                     f(*v_.Mq, 2) + " kN·m"});
+        const double h0 = *v_.h - *v_.c - engine::beam::kStirrupAllowance - bars.diameter / 2.0;
+        const std::string A = f(bars.area, 2);
+        add(BookStep{"钢筋应力", "σsq = Mq×10⁶/(0.87·h0·As)",
+                     f(*v_.Mq, 2) + "×10⁶/(0.87×" + p(h0) + "×" + A + ")",
+                     f(s.sigmaSq, 2) + " N/mm²"});
+        std::string rhoTe = f(s.rhoTe, 4);
+        if (s.rhoTeRaw < s.rhoTe) rhoTe = f(s.rhoTeRaw, 4) + " < 0.01，取 ρte = " + rhoTe;
+        add(BookStep{"有效受拉配筋率", "ρte = As/(0.5·b·h)",
+                     A + "/(0.5×" + p(*v_.b) + "×" + p(*v_.h) + ")", rhoTe});
+        std::string psi = f(s.psi, 3);
+        if (s.psiRaw != s.psi) psi = f(s.psiRaw, 3) + "，取 ψ = " + psi;
+        add(BookStep{"钢筋应变不均匀系数", "ψ = 1.1 − 0.65ftk/(ρte·σsq)",
+                     "1.1 − 0.65×" + p(v_.concrete->ftk) + "/(" + f(s.rhoTe, 4) + "×" +
+                         f(s.sigmaSq, 2) + ")",
+                     psi});
+        add(BookStep{"钢筋外边缘至梁底距离", "cs = c + 10(20 ≤ cs ≤ 65)", p(*v_.c) + " + 10",
+                     p(s.cs) + " mm"});
+        add(BookStep{"受拉钢筋等效直径", "deq = d/ν",
+                     std::to_string(bars.diameter) + "/" + p(v_.steel->bond), p(s.deq) + " mm"});
+        const bool wide = s.w > *v_.crackLimit;
+        add(BookStep{"最大裂缝宽度", "wmax = 1.9ψ·σsq/Es·(1.9cs + 0.08deq/ρte)",
+                     "1.9×" + f(s.psi, 3) + "×" + f(s.sigmaSq, 2) + "/" + e(v_.steel->Es, 2) +
+                         "×(1.9×" + p(s.cs) + " + 0.08×" + p(s.deq) + "/" + f(s.rhoTe, 4) + ")",
+                     numeric::fixedThree(s.w, sep_) + " mm " + (wide ? ">" : "≤") +
+                         " wlim = " + p(*v_.crackLimit) + " mm",
+                     verdictOf(wide)});
+        check("平台梁裂缝宽度 w", numeric::fixedThree(s.w, sep_) + " mm",
+              "≤ " + p(*v_.crackLimit) + " mm", verdictOf(wide));
+        add(BookStep{"弹性模量比", "αE = Es/Ec", e(v_.steel->Es, 2) + "/" + e(v_.concrete->Ec, 3),
+                     f(s.alphaE, 3)});
+        add(BookStep{"纵向受拉钢筋配筋率", "ρ = As/(b·h0)", A + "/(" + p(*v_.b) + "×" + p(h0) + ")",
+                     f(s.rho, 5)});
+        add(BookStep{"短期刚度", "Bs = Es·As·h0²/(1.15ψ + 0.2 + 6αE·ρ)",
+                     e(v_.steel->Es, 2) + "×" + A + "×" + p(h0) + "²/(1.15×" + f(s.psi, 3) +
+                         " + 0.2 + 6×" + f(s.alphaE, 3) + "×" + f(s.rho, 5) + ")",
+                     e(s.Bs, 4) + " N·mm²"});
+        add(BookStep{"长期刚度(θ = " + f(engine::gb2010::kLongTermFactor, 1) + ")", "B = Bs/θ",
+                     e(s.Bs, 4) + "/" + f(engine::gb2010::kLongTermFactor, 1),
+                     e(s.B, 4) + " N·mm²"});
+        const bool sagging = s.f > *v_.f_limit;
+        const std::string divisor = std::to_string(*v_.deflectionDivisor);
+        add(BookStep{"平台梁挠度", "f = 5/48·Mq·l0²/B",
+                     "5/48×" + f(*v_.Mq, 2) + "×10⁶×" + p(*v_.l0) + "²/" + e(s.B, 4),
+                     two(s.f) + " mm " + (sagging ? ">" : "≤") + " l0/" + divisor + " = " +
+                         two(*v_.f_limit) + " mm",
+                     verdictOf(sagging)});
+        check("平台梁挠度 f", two(s.f) + " mm", "≤ " + two(*v_.f_limit) + " mm",
+              verdictOf(sagging));
+    }
+
     const sheet::BeamTexts& beam_;
     const BeamDesign& v_;
 };
@@ -353,8 +472,8 @@ private:
 
 Chapters landingBeamChapter(const sheet::SheetTexts& sheet, const sheet::BeamTexts& beam,
                             const BeamDesign& design, char sep) {
-    if (!engine::beam::isShownOn(design, beam, sheet.text(sheet::Field::ConcreteGrade),
-                                 sheet.text(sheet::Field::SteelGrade), sep)) {
+    if (!engine::beam::isShownOn(design, beam,
+                                 engine::beam::sheetSideOf(sheet, design.sheet.flightLoad), sep)) {
         return {};
     }
     return BeamWriter(sheet, beam, design, sep).chapter();

@@ -26,6 +26,13 @@ std::string fixed(double x, int decimals, char sep) {
 
 std::string plain(double x, char sep) { return numeric::general(x, 6, sep); }
 
+std::string factor(double x, char sep) {
+    const std::string text = plain(x, sep);
+    return text.find(sep) == std::string::npos && text.find('e') == std::string::npos
+               ? text + sep + "0"
+               : text;
+}
+
 std::string power(double x, int significant, char sep) {
     if (x == 0.0) return "0";
     int exponent = static_cast<int>(std::floor(std::log10(std::fabs(x))));

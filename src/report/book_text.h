@@ -21,6 +21,10 @@ std::string fixed(double x, int decimals, char decimalSeparator);
 //   "0.894427"
 std::string plain(double x, char decimalSeparator);
 
+// A factor as an engineer writes it, with at least one decimal.
+//   factor(1.0, '.') -> "1.0"   factor(0.9, ',') -> "0,9"   factor(1.05, '.') -> "1.05"
+std::string factor(double x, char decimalSeparator);
+
 // A large or small number as mantissa and power of ten with superscript digits.
 //   power(1.1389e12, 4, '.') -> "1.139×10¹²"   power(2.0e5, 2) -> "2.0×10⁵"   power(0.5, 2) ->
 //   "5.0×10⁻¹"

@@ -61,6 +61,18 @@ constexpr std::array<BeamFieldInfo, kBeamFieldCount> kBeamFields{{
      at(Results, label(133, 92), rect(168, 92, 53, 21)), Result},
     {Stirrups, "ComboBox6", "选箍", "", "", 0, "",
      at(Results, label(5, 124), rect(40, 122, 89, 24)), Arrangement},
+    {TopBars, "TopBars", "架立筋", "", "", 0, "   平台梁上部构造钢筋(架立筋),两根",
+     at(Checks, label(8, 24), rect(76, 24, 53, 21)), Result},
+    {SideBars, "SideBars", "腰筋", "", "", 0, "   平台梁腹板高度不小于450mm时两侧的纵向构造钢筋",
+     at(Checks, label(168, 24), rect(212, 24, 73, 21)), Result},
+    {CrackWidth, "CrackWidth", "裂缝宽度", "mm", "", 0,
+     "   平台梁最大裂缝宽度(mm),按荷载准永久组合计算",
+     at(Checks, label(8, 56), rect(76, 54, 53, 21), label(133, 58)), Result},
+    {Deflection, "Deflection", "挠度", "mm", "", 0,
+     "   平台梁跨中挠度(mm),按荷载准永久组合并考虑长期作用",
+     at(Checks, label(168, 56), rect(212, 54, 53, 21), label(269, 58)), Result},
+    {DeflectionLimit, "DeflectionLimit", "挠度限值", "mm", "", 0, "   平台梁挠度限值l0/200(mm)",
+     at(Checks, label(300, 56), rect(368, 54, 53, 21), label(425, 58)), Result},
 }};
 
 static_assert(rowsFollowEnum(kBeamFields),

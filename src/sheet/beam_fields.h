@@ -27,12 +27,18 @@ enum class BeamField {
     Shear,
     StirrupArea,
     Stirrups,  // Edit16, Edit17, ComboBox6
+    TopBars,
+    SideBars,  // the top bars and the side bars of a deep beam
+    CrackWidth,
+    Deflection,
+    DeflectionLimit,  // the serviceability checks of the chosen bars
 };
-inline constexpr int kBeamFieldCount = 14;
+inline constexpr int kBeamFieldCount = 19;
 
-// The three framed groups of the landing-beam window: the beam's size and mark (平台梁参数),
-// the loads on it (外加荷载) and the design's results (计算结果).
-enum class BeamGroup { Parameters, Loads, Results };
+// The framed groups of the landing-beam window: the beam's size and mark (平台梁参数), the
+// loads on it (外加荷载), the design's results (计算结果), and on a GB 50010-2010 sheet the
+// detailing bars and the serviceability checks (构造与正常使用验算).
+enum class BeamGroup { Parameters, Loads, Results, Checks };
 
 // Where a field stands on the landing-beam window, in pixels from its group's top-left
 // corner as the window was drawn; the window then makes room for texts that do not fit.

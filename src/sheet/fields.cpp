@@ -181,6 +181,10 @@ std::string_view startText(Field field, DesignBasis basis) {
     if (basis == DesignBasis::Gb50010_2010) {
         if (field == ConcreteGrade) return "C30";
         if (field == SteelGrade) return "HRB400";
+        // The least live load on a stair other than in multi-storey housing (GB 55001-2021).
+        if (field == LiveLoad) return "3.5";
+        // Its quasi-permanent factor in the same table.
+        if (field == QuasiPermanent) return "0.3";
     }
     return info(field).startText;
 }

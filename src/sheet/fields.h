@@ -139,8 +139,9 @@ std::span<const std::string_view> items(Field field, DesignBasis basis);
 //   localText(Field::RailingWeight, "0.1", ',') -> "0.1"
 std::string localText(Field field, std::string_view text, char decimalSeparator);
 
-// The text a field starts with on the given basis: the start text of the table, except for
-// the grades of a GB 50010-2010 sheet, which start as "C30" and "HRB400".
+// The text a field starts with on the given basis: the start text of the table, except on a
+// GB 50010-2010 sheet for the grades, which start as "C30" and "HRB400", the live load, "3.5",
+// and its quasi-permanent factor, "0.3".
 std::string_view startText(Field field, DesignBasis basis);
 
 // The command's component name: commandName(Command::Calculate) -> "computer".

@@ -18,11 +18,9 @@ std::optional<std::string_view> lastGiven(std::span<const Given> given, F field)
 
 std::string_view textOnFreshSheet(std::span<const GivenText> given, Field field) {
     if (const auto text = lastGiven(given, field)) return *text;
-    if (field == Field::ConcreteGrade || field == Field::SteelGrade) {
-        const auto code = lastGiven(given, Field::DesignCode);
-        if (const auto basis = designBasisOf(code.value_or(info(Field::DesignCode).startText))) {
-            return startText(field, *basis);
-        }
+    const auto code = lastGiven(given, Field::DesignCode);
+    if (const auto basis = designBasisOf(code.value_or(info(Field::DesignCode).startText))) {
+        return startText(field, *basis);
     }
     return info(field).startText;
 }

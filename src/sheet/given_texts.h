@@ -22,9 +22,9 @@ struct GivenBeamText {
 };
 
 // The text an input field takes on a fresh sheet that is given these texts, a later text of
-// a field winning over an earlier one: the field's given text; for a grade not given, its
-// start text on the basis the given DesignCode names, so that a GB 50010-2010 sheet without
-// grades takes C30 and HRB400; otherwise the field's start text.
+// a field winning over an earlier one: the field's given text, else its start text on the
+// basis the given DesignCode names (startText), so that a GB 50010-2010 sheet without grades
+// takes C30 and HRB400 and a live load of 3.5.
 //   textOnFreshSheet({}, ConcreteGrade)                              -> "C20"
 //   textOnFreshSheet({{DesignCode, "GB 50010-2010"}}, ConcreteGrade) -> "C30"
 //   textOnFreshSheet({{DesignCode, "GB 50010-2010"}, {SteelGrade, "HPB300"}}, SteelGrade)

@@ -35,6 +35,9 @@ void LandingBeamWindow::buildContent() {
             if (hintChanged_) hintChanged_();
         });
 
+    checks_ = controls.checks;
+    compute_ = controls.compute;
+    exit_ = controls.exit;
     connect(controls.compute, &QPushButton::clicked, this, &LandingBeamWindow::design);
     connect(controls.exit, &QPushButton::clicked, this, &QDialog::reject);
     for (const BeamField list : {BeamField::Bars, BeamField::Stirrups}) {
@@ -81,6 +84,24 @@ void LandingBeamWindow::offerFlightLoad(std::string_view lineLoad, char decimalS
     lastFlightLoad_ = std::move(taken);
 }
 
+void LandingBeamWindow::offerCurrentCodeSection() {
+    ensureContent();
+    for (const BeamField field : {BeamField::Width, BeamField::Depth}) {
+        if (const auto text = engine::beam::currentCodeSection(field, form_->text(field))) {
+            form_->setText(field, *text);
+        }
+    }
+}
+
+void LandingBeamWindow::showChecks(bool shown) {
+    ensureContent();
+    if (checks_->isVisibleTo(this) == shown) return;
+    checks_->setVisible(shown);
+    const int top = shown ? beam_layout::kCheckedButtonTop : beam_layout::kButtonTop;
+    for (QWidget* button : {compute_, exit_}) button->move(button->x(), top);
+    resize(width(), shown ? beam_layout::kCheckedClientHeight : beam_layout::kClientHeight);
+}
+
 void LandingBeamWindow::design() {
     ensureContent();
     reportErrors(prompts(), [&] {
@@ -89,8 +110,7 @@ void LandingBeamWindow::design() {
             accept();
             return;
         }
-        engine::beam::designLandingBeam(*form_, sheet->concreteGrade, sheet->steelGrade,
-                                        sheet->decimalSeparator, design_);
+        engine::beam::designLandingBeam(*form_, sheet->side, sheet->decimalSeparator, design_);
     });
 }
 

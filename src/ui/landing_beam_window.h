@@ -22,11 +22,11 @@ namespace quendral::ui {
 class LandingBeamWindow : public SecondaryWindow, public sheet::BeamTexts {
     Q_OBJECT
 public:
-    // What the design takes from the main sheet: its grades and the decimal separator its
+    // What the design takes from the main sheet: its grades, environment class, importance
+    // factor, crack width limit and the flight's line load, and the decimal separator its
     // numbers are written with.
     struct MainSheet {
-        std::string concreteGrade;
-        std::string steelGrade;
+        engine::beam::SheetSide side;
         char decimalSeparator = '.';
     };
     using MainSheetReader = std::function<std::optional<MainSheet>()>;
@@ -68,6 +68,14 @@ public:
     // input changed.
     const std::optional<engine::beam::BeamDesign>& shownDesign() const { return design_; }
 
+    // On a GB 50010-2010 sheet a width and depth still at their start texts become 250 × 400
+    // (engine::beam::currentCodeSection).
+    void offerCurrentCodeSection();
+
+    // Shows or hides the detailing bars and the serviceability checks, which the beam has on a
+    // GB 50010-2010 sheet only; the window grows to hold them, its buttons beneath them.
+    void showChecks(bool shown);
+
     // The 计算 button: designs the beam into the result fields and leaves the window open;
     // a warning that stops the design puts the focus on the field to correct, an error shows
     // in the error box. Without a design to run (see setMainSheet) it closes the window.
@@ -88,6 +96,9 @@ private:
     // The R that Edit6 took last: while Edit6 still shows it, the user has not typed there.
     std::optional<std::string> lastFlightLoad_;
     std::optional<engine::beam::BeamDesign> design_;
+    QWidget* checks_ = nullptr;
+    QWidget* compute_ = nullptr;
+    QWidget* exit_ = nullptr;
 };
 
 }  // namespace quendral::ui

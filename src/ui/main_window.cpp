@@ -106,11 +106,15 @@ void MainWindow::attachWindows(AboutWindow& about, GeometryDialog& geometry,
     about_ = &about;
     geometry_ = &geometry;
     landingBeam_ = &landingBeam;
-    // The landing beam is designed with this sheet's grades, on the current codes only.
+    // The landing beam is designed with this sheet's grades, class and factors, on the current
+    // codes only, and compared with the load of the flight the sheet shows.
     landingBeam_->setMainSheet([this]() -> std::optional<LandingBeamWindow::MainSheet> {
         if (!onCurrentCode()) return std::nullopt;
-        return LandingBeamWindow::MainSheet{sheet_->text(Field::ConcreteGrade),
-                                            sheet_->text(Field::SteelGrade), decimalSeparator_};
+        const auto* design =
+            record_ ? std::get_if<engine::gb2010::FlightDesign>(&*record_) : nullptr;
+        return LandingBeamWindow::MainSheet{
+            engine::beam::sheetSideOf(*sheet_, design ? design->R : std::optional<double>()),
+            decimalSeparator_};
     });
     landingBeam_->setHintChanged([this] { hints_->refresh(); });
     designFiles_->attachLandingBeam(*landingBeam_);
@@ -148,16 +152,17 @@ void MainWindow::connectFields() {
 }
 
 void MainWindow::showLocalNumbers() {
-    // The fields read with the strict parse start with the locale's separator, as do the
-    // crack limit's items, so the start sheet calculates in every locale.
-    for (const Field field : {Field::QuasiPermanent, Field::CrackLimit}) {
+    // The factors and limits of the codes in force start with the locale's separator, as do
+    // their lists' items: the window shows numbers as the locale writes them.
+    for (const Field field : {Field::QuasiPermanent, Field::CrackLimit, Field::ImportanceFactor}) {
         sheet_->setText(field,
                         sheet::localText(field, sheet::info(field).startText, decimalSeparator_));
     }
-    sheet_->clearItems(Field::CrackLimit);
-    for (const std::string_view item : sheet::items(Field::CrackLimit)) {
-        sheet_->addItem(Field::CrackLimit,
-                        sheet::localText(Field::CrackLimit, item, decimalSeparator_));
+    for (const Field list : {Field::CrackLimit, Field::ImportanceFactor}) {
+        sheet_->clearItems(list);
+        for (const std::string_view item : sheet::items(list)) {
+            sheet_->addItem(list, sheet::localText(list, item, decimalSeparator_));
+        }
     }
 }
 
@@ -271,13 +276,16 @@ void MainWindow::openLandingBeam() {
         // inputs, once per completed calculation.
         prompts_->warning(QStringLiteral("安民告示"),
                           QStringLiteral("本模块正在开发,暂时不能使用"));
+        if (landingBeam_) landingBeam_->showChecks(false);
         showModal(landingBeam_);
         sheet_->setEnabled(Command::LandingBeam, false);
         return;
     }
     // The beam carries the flight's line load, unless the user has typed a load of their own.
     if (landingBeam_) {
+        landingBeam_->showChecks(true);
         guarded([&] {
+            landingBeam_->offerCurrentCodeSection();
             landingBeam_->offerFlightLoad(sheet_->text(Field::LandingBeamLoad), decimalSeparator_);
         });
     }

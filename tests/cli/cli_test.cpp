@@ -309,8 +309,8 @@ TEST(QuendralCalc, BookBesideTheReport) {
               {"梯板TB-1计算书", "计算时间：8May200114:05:30", "10.79kN/m", "d10@140", "GBJ10-89"}},
              {"DesignCode=GB 50010-2010\n",
               21,
-              {"梯板TB-1计算书", "计算时间：8May200114:05:30", "11.66kN/m", "C10@160",
-               "0.085mm≤wlim=0.3mm，满足", "15.04mm≤flim=16.00mm，满足", "C6@150"}},
+              {"梯板TB-1计算书", "计算时间：8May200114:05:30", "14.66kN/m", "C12@125",
+               "0.061mm≤wlim=0.3mm，满足", "17.53mm≤flim=17.89mm，满足", "C6@150"}},
          }) {
         std::filesystem::remove(book);
         const Result r = calc("--report '" + report.string() + "' --book '" + book.string() +
@@ -518,13 +518,13 @@ TEST(QuendralCalc, DecimalSeparatorFollowsTheLocale) {
         EXPECT_EQ(j["fields"]["Edit16"], c.supportMoment) << c.environment;
     }
     // The start sheet on the current codes calculates in a comma locale: its quasi-permanent
-    // factor and crack limit start as "0,4" and "0,3" there.
+    // factor and crack limit start as "0,3" and "0,3" there.
     const Result current =
         calc("--json", "DesignCode=GB 50010-2010\n", locpath + "LC_ALL=de_DE.UTF-8");
     const json j = json::parse(current.out);
     EXPECT_EQ(j["completed"], true) << current.out;
-    EXPECT_EQ(j["fields"]["QuasiPermanent"], "0,4");
-    EXPECT_EQ(j["fields"]["CrackWidth"], "0,085");
+    EXPECT_EQ(j["fields"]["QuasiPermanent"], "0,3");
+    EXPECT_EQ(j["fields"]["CrackWidth"], "0,061");
 }
 
 TEST(QuendralCalc, CurrentCodeSheetAddsItsFieldsColoursAndValues) {
@@ -536,29 +536,37 @@ TEST(QuendralCalc, CurrentCodeSheetAddsItsFieldsColoursAndValues) {
     // Without grades the sheet takes the basis's own.
     EXPECT_EQ(j["fields"]["ComboBox1"], "C30");
     EXPECT_EQ(j["fields"]["ComboBox2"], "HRB400");
-    EXPECT_EQ(j["fields"]["ComboBox5"], "C8@100");
+    EXPECT_EQ(j["fields"]["ComboBox5"], "C10@100");
     EXPECT_EQ(j["fields"]["DistributionBars"], "C6@150");
     EXPECT_EQ(j["colours"]["CrackWidth"], 0);
     EXPECT_EQ(j["colours"]["Deflection"], 0);
     const json& v = j["values"];
-    EXPECT_EQ(v.size(), 24u);
+    for (const char* name : {"gk",  "q",        "R",        "xi_b",   "alpha_s_max",  "M1",
+                             "M2",  "Mq",       "V",        "c_min",  "rho_min",      "As_min",
+                             "h0",  "alpha_s1", "xi1",      "As1",    "As1_provided", "Vc",
+                             "As2", "As_dist",  "sigma_sq", "psi",    "rho_te",       "w",
+                             "Bs",  "B",        "f",        "f_limit"}) {
+        EXPECT_TRUE(v.contains(name)) << name;
+    }
     EXPECT_TRUE(v["q"].is_number_float());
     EXPECT_NEAR(v["q"].get<double>(), 1.3 * v["gk"].get<double>() + 1.5 * 2.5, 1e-12);
-    EXPECT_EQ(v["f_limit"], 16);
+    // Of the inclined span: 3200·√(300² + 150²)/300/200.
+    EXPECT_NEAR(v["f_limit"].get<double>(), 17.88854381999832, 1e-12);
     EXPECT_TRUE(j["warnings"].empty());
 
-    // A pick of lighter bars shows their own checks, failed in red.
+    // A pick of lighter bars shows their own checks, failed in red: C8@140 (359.04 mm², h0 101)
+    // under Mq = 10.61 kN·m sags 44.82 mm.
     const Result picked = calc("--json --pick ComboBox5=C8@140", "DesignCode=GB 50010-2010\n");
     const json p = json::parse(picked.out);
-    EXPECT_EQ(p["fields"]["Deflection"], "24.42");
+    EXPECT_EQ(p["fields"]["Deflection"], "44.82");
     EXPECT_EQ(p["colours"]["Deflection"], 255);
     EXPECT_NEAR(p["values"]["As1_provided"].get<double>(), 359.03916041026207, 1e-9);
 
     const Result human = calc("", "DesignCode=GB 50010-2010\n");
-    EXPECT_NE(human.out.find("裂缝宽度 (CrackWidth): 0.085 mm (限值 0.3 mm) 满足\n"),
+    EXPECT_NE(human.out.find("裂缝宽度 (CrackWidth): 0.061 mm (限值 0.3 mm) 满足\n"),
               std::string::npos)
         << human.out;
-    EXPECT_NE(human.out.find("挠度 (Deflection): 15.04 mm (限值 16.00 mm) 满足\n"),
+    EXPECT_NE(human.out.find("挠度 (Deflection): 17.53 mm (限值 17.89 mm) 满足\n"),
               std::string::npos);
 }
 

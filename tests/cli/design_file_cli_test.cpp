@@ -59,11 +59,14 @@ struct Design {
         }
         return lines;
     }
-    // The beam's lines with the sheet's grades, as --landing-beam takes them.
+    // The beam's lines with what it takes of the sheet, as --landing-beam takes them.
     std::string beamLines() const {
         const MemorySheet sheet = this->sheet();
-        std::string lines = "ComboBox1=" + sheet.text(Field::ConcreteGrade) +
-                            "\nComboBox2=" + sheet.text(Field::SteelGrade) + "\n";
+        std::string lines;
+        for (const Field field : {Field::ConcreteGrade, Field::SteelGrade, Field::EnvironmentClass,
+                                  Field::ImportanceFactor, Field::CrackLimit}) {
+            lines += std::string(name(field)) + "=" + sheet.text(field) + "\n";
+        }
         for (const auto& [field, text] : beamTexts) {
             lines += std::string(name(field)) + "=" + text + "\n";
         }
@@ -73,21 +76,31 @@ struct Design {
 
 const Design kDesigns[] = {
     {{{Field::SlabThickness, "130"}, {Field::SlabMark, "TB-3 一层 = 二层"}},
-     {{BeamField::Width, "250"}}},
+     {{BeamField::Width, "250"}, {BeamField::Depth, "400"}}},
     {{{Field::DesignCode, "GB 50010-2010"},
       {Field::ConcreteGrade, "C35"},
       {Field::SteelGrade, "HRB500"},
       {Field::LiveLoad, "3.5"},
+      {Field::QuasiPermanent, "0.3"},
       {Field::MidSpanCoefficient, " 1/10"},  // a typed coefficient with a blank: an error box
       {Field::CrackLimit, "0.2"}},
-     {{BeamField::Depth, "400"}, {BeamField::LoadShape, "2"}, {BeamField::SlabLoad, "35"}}},
+     {{BeamField::Width, "250"},
+      {BeamField::Depth, "400"},
+      {BeamField::LoadShape, "2"},
+      {BeamField::SlabLoad, "35"}}},
     // The grades as the window shows them on this basis.
     {{{Field::DesignCode, "GB 50010-2010"},
       {Field::ConcreteGrade, "C30"},
       {Field::SteelGrade, "HRB400"},
+      {Field::LiveLoad, "3.5"},
       {Field::Span, "3600"},
       {Field::QuasiPermanent, "0.5"}},
-     {{BeamField::Span, "3600"}, {BeamField::Mark, "PTL-3"}}},
+     // A flight load above the flight's R: the file's sheet gives R, the lines do not.
+     {{BeamField::Width, "250"},
+      {BeamField::Depth, "400"},
+      {BeamField::Span, "3600"},
+      {BeamField::FlightLoad, "30"},
+      {BeamField::Mark, "PTL-3"}}},
 };
 
 TEST(QuendralCalcDesignFile, RunsAsTheSameSheetGivenLineByLine) {
@@ -145,11 +158,11 @@ TEST(QuendralCalcDesignFile, FilesGiveOneResultLineEach) {
 // the book holds it where the sheet's basis designs landing beams and the design reaches the
 // moment. The results printed and the exit status are those without the book.
 TEST(QuendralCalcDesignFile, BookHoldsTheLandingBeamItGives) {
-    // 250 × 400 of span 3600 under the flight's 18.66 and 35 kN/m: M 92.19, 4C16.
+    // 250 × 400 of span 3600 under the flight's 23.46 and 35 kN/m: M 99.97, 3C20.
     const std::vector<std::pair<BeamField, std::string>> worked{{BeamField::Width, "250"},
                                                                 {BeamField::Depth, "400"},
                                                                 {BeamField::Span, "3600"},
-                                                                {BeamField::FlightLoad, "18.66"},
+                                                                {BeamField::FlightLoad, "23.46"},
                                                                 {BeamField::SlabLoad, "35"}};
     auto narrow = worked;
     narrow.front().second = "0";
@@ -161,7 +174,9 @@ TEST(QuendralCalcDesignFile, BookHoldsTheLandingBeamItGives) {
     };
     const std::vector<std::pair<Field, std::string>> current{{Field::DesignCode, "GB 50010-2010"},
                                                              {Field::ConcreteGrade, "C30"},
-                                                             {Field::SteelGrade, "HRB400"}};
+                                                             {Field::SteelGrade, "HRB400"},
+                                                             {Field::LiveLoad, "3.5"},
+                                                             {Field::QuasiPermanent, "0.3"}};
     const Case cases[] = {
         {"worked beam", {current, worked}, true, true},
         {"original basis", {{}, worked}, true, false},
@@ -184,8 +199,9 @@ TEST(QuendralCalcDesignFile, BookHoldsTheLandingBeamItGives) {
         EXPECT_NE(text.find("验算汇总"), std::string::npos);
         EXPECT_EQ(text.find("平台梁计算") != std::string::npos, c.section) << text;
         if (c.section) {
-            for (const char* piece : {"九、平台梁计算", "=21.9100×3.6²/8+35×3.6²/8=92.19kN·m",
-                                      "4C16，As=804.25mm²≥787.09mm²，满足", "十、验算汇总"}) {
+            for (const char* piece :
+                 {"十一、平台梁计算", "=1.0×(26.7100×3.6²/8+35×3.6²/8)=99.97kN·m",
+                  "3C20，As=942.48mm²≥As,req=879.58mm²", "十二、验算汇总"}) {
                 EXPECT_NE(text.find(piece), std::string::npos) << piece;
             }
         }

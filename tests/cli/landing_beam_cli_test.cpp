@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -23,7 +24,7 @@ using nlohmann::json;
 // The worked beam of the engine's tests: 250 × 400, span 3600, the flight's R of the start
 // sheet on the current codes, a uniform landing load of 35 kN/m.
 const std::string kWorkedBeam =
-    "Edit1=250\nEdit2=400\nEdit5=3600\nEdit6=18.656736368439258\nEdit3=35\n";
+    "Edit1=250\nEdit2=400\nEdit5=3600\nEdit6=23.45673636843926\nEdit3=35\n";
 
 TEST(QuendralCalcLandingBeam, WorkedExampleAsJson) {
     const Result r = calc("--landing-beam --json", kWorkedBeam);
@@ -39,40 +40,61 @@ TEST(QuendralCalcLandingBeam, WorkedExampleAsJson) {
     EXPECT_EQ(j["completed"], true);
     EXPECT_EQ(j["error"], nullptr);
     EXPECT_EQ(j["focus"], nullptr);
-    EXPECT_EQ(j["fields"].size(), 14u);
+    EXPECT_EQ(j["fields"].size(), 19u);
     EXPECT_EQ(j["fields"]["TBBH"], "PTL-1");
-    EXPECT_EQ(j["fields"]["Edit13"], "92.19");
-    EXPECT_EQ(j["fields"]["Edit14"], "787.04");
-    EXPECT_EQ(j["fields"]["ComboBox5"], "4C16");
-    EXPECT_EQ(j["fields"]["Edit16"], "102.43");
+    EXPECT_EQ(j["fields"]["Edit13"], "99.96");
+    EXPECT_EQ(j["fields"]["Edit14"], "879.53");
+    EXPECT_EQ(j["fields"]["ComboBox5"], "3C20");
+    EXPECT_EQ(j["fields"]["Edit16"], "111.07");
     EXPECT_EQ(j["fields"]["Edit17"], "0.238");
-    EXPECT_EQ(j["fields"]["ComboBox6"], "C6@200(2)");
-    EXPECT_EQ(j["items"]["ComboBox5"], json({"4C16", "3C20", "2C25", "4C18", "3C22"}));
-    EXPECT_EQ(j["hints"]["ComboBox6"], "   平台梁实配箍筋Asv/s= 0.283(mm^2/mm)");
-    EXPECT_EQ(j["colours"], json({{"Edit14", 0}}));
+    EXPECT_EQ(j["fields"]["ComboBox6"], "C8@200(2)");
+    EXPECT_EQ(j["fields"]["TopBars"], "2C12");
+    EXPECT_EQ(j["fields"]["SideBars"], "");
+    EXPECT_EQ(j["fields"]["CrackWidth"], "0.293");
+    EXPECT_EQ(j["fields"]["Deflection"], "13.41");
+    EXPECT_EQ(j["fields"]["DeflectionLimit"], "18.00");
+    EXPECT_EQ(j["items"]["ComboBox5"], json({"3C20", "2C25", "5C16", "4C18", "3C22"}));
+    EXPECT_EQ(j["hints"]["ComboBox6"], "   平台梁实配箍筋Asv/s= 0.503(mm^2/mm)");
+    EXPECT_EQ(j["colours"], json({{"Edit14", 0}, {"CrackWidth", 0}, {"Deflection", 0}}));
     // Full precision: the text of a double that reads back as the same double.
-    EXPECT_EQ(j["values"]["M"].get<double>(), 92.1889129168716);
-    EXPECT_EQ(j["values"]["Vc"].get<double>(), 91.34124999999999);
-    EXPECT_EQ(j["values"].size(), 11u);
+    EXPECT_EQ(j["values"]["M"].get<double>(), 99.96491291687161);
+    EXPECT_EQ(j["values"]["Vc"].get<double>(), 0.7 * 1.43 * 250 * 360 / 1000);
+    std::vector<std::string> names;
+    for (const auto& [name, value] : j["values"].items()) names.push_back(name);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"As", "As_min", "Asv_s", "M", "Mq", "V", "Vc", "alpha_s",
+                                        "c", "f", "f_limit", "h0", "p_sw", "smax", "w", "xi"}));
 }
 
 TEST(QuendralCalcLandingBeam, GradesComeFromTheSheetsFields) {
-    // HRB500: the letter E, and stirrups at fyv = 360 (the formula case of the engine's tests).
+    // HRB500: the letter E, and stirrups at fyv = 360 (a case of the engine's tests: only the
+    // 12 mm bars stay under αs,max, and no count of them fits one layer).
     const Result r =
         calc("--landing-beam --json", kWorkedBeam + "Edit3=80\nComboBox1=C30\nComboBox2=HRB500\n");
     ASSERT_EQ(r.status, 0) << r.err;
     const json j = json::parse(r.out);
-    EXPECT_EQ(j["fields"]["ComboBox5"], "3E25");
+    EXPECT_EQ(j["fields"]["ComboBox5"], "");
     EXPECT_EQ(j["fields"]["ComboBox6"], "E10@200(2)");
-    EXPECT_EQ(j["fields"]["Edit17"], "0.701");
+    EXPECT_EQ(j["fields"]["Edit17"], "0.771");
+    EXPECT_EQ(j["fields"]["TopBars"], "2E16");
+
+    // The sheet's class, importance factor and crack limit: class 二b gives a cover of 35.
+    const Result exposed =
+        calc("--landing-beam --json", kWorkedBeam +
+                                          "EnvironmentClass=二b\nCrackLimit=0.2\n"
+                                          "ImportanceFactor=1.1\n");
+    const json e = json::parse(exposed.out);
+    EXPECT_EQ(e["values"]["c"], 35);
+    EXPECT_NEAR(e["values"]["M"].get<double>(), 1.1 * 99.96491291687161, 1e-9);
+    EXPECT_EQ(e["colours"]["CrackWidth"], 255);
 
     const Result old = calc("--landing-beam --json", kWorkedBeam + "ComboBox1=C20\n");
     EXPECT_EQ(old.status, 1);
     const json k = json::parse(old.out);
     EXPECT_EQ(k["completed"], false);
     EXPECT_EQ(k["warnings"], json({"混凝土强度等级有错"}));
-    EXPECT_EQ(k["fields"]["Edit13"], "92.19");
-    EXPECT_EQ(k["fields"]["Edit14"], "");
+    EXPECT_EQ(k["fields"]["Edit13"], "");  // the sheet's grades come before the actions
 }
 
 TEST(QuendralCalcLandingBeam, StopsAndErrorsExitWithOne) {
@@ -100,12 +122,13 @@ TEST(QuendralCalcLandingBeam, StopsAndErrorsExitWithOne) {
 }
 
 TEST(QuendralCalcLandingBeam, HumanOutputHasLabelsUnitsAndHints) {
-    const Result r = calc("--landing-beam -", kWorkedBeam + "Edit3=100\nTBBH=PTL-2\n");
+    const Result r =
+        calc("--landing-beam -", kWorkedBeam + "Edit3=80\nComboBox2=HRB500\nTBBH=PTL-2\n");
     ASSERT_EQ(r.status, 0) << r.err;
-    for (const char* line : {"平台梁 PTL-2\n", "跨中弯矩 (Edit13): 197.49 kN-m\n",
+    for (const char* line : {"平台梁 PTL-2\n", "跨中弯矩 (Edit13): 172.86 kN-m\n",
                              "  平台梁跨中弯矩设计值(kN-m),已自动计入平台梁自重 3.25(kN/m)\n",
-                             "跨中配筋 (Edit14): 2127.09 mm^2\n", "跨中选筋 (ComboBox5): \n",
-                             "警告: 跨中超筋\n", "警告: 梁宽不足,请加大截面\n", "计算完成\n"}) {
+                             "跨中配筋 (Edit14): 1436.75 mm^2\n", "跨中选筋 (ComboBox5): \n",
+                             "警告: 梁宽不足,请加大截面\n", "计算完成\n"}) {
         EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
     }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,118 +22,161 @@ constexpr sheet::Colour kRed = sheet::Colour::Red;
 using sheet::MemorySheet;
 using testing::FieldTexts;
 
-// The start sheet switched to the current codes, with C30 and HRB400, then `more`.
+// The start sheet switched to the codes in force as the window shows it: C30, HRB400, a live
+// load of 3.5, ψq 0.3, environment class 一, γ0 1.0, crack limit 0.3; then `more`.
 MemorySheet currentSheet(const FieldTexts& more = {}) {
     MemorySheet sheet = testing::sheetWith({{Field::DesignCode, "GB 50010-2010"},
                                             {Field::ConcreteGrade, "C30"},
-                                            {Field::SteelGrade, "HRB400"}});
+                                            {Field::SteelGrade, "HRB400"},
+                                            {Field::LiveLoad, "3.5"},
+                                            {Field::QuasiPermanent, "0.3"}});
     for (const auto& [field, text] : more) sheet.setText(field, text);
     return sheet;
 }
 
-void expectClose(const std::optional<double>& found, double expected, const char* name) {
-    ASSERT_TRUE(found.has_value()) << name;
-    EXPECT_NEAR(*found, expected, std::abs(expected) * 1e-12 + 1e-12) << name;
+const gb2010::FlightDesign& designOf(const std::optional<FlightRecord>& record) {
+    return std::get<gb2010::FlightDesign>(*record);
 }
 
-// The start sheet designed to the current codes, every step by hand:
+void expectClose(double found, double expected, const char* name) {
+    EXPECT_NEAR(found, expected, std::abs(expected) * 1e-9 + 1e-9) << name;
+}
+
+// The start sheet designed to the codes in force, every step by hand (b 300, h 150, t 120,
+// B 1600, L 3200, gr 0.1, gf 1.0, gp 0.4, qk 3.5, c 15, k1 1/10, k2 0):
 //   α = atan(150/300) = 0.4636476, cos α = 0.8944272
-//   g1 = 0.1·1000/1600 = 0.0625;  g2 = (150/300 + 1)·1.0 = 1.5
-//   g3 = (120/0.8944272 + 150/2)·0.025 = (134.16408 + 75)·0.025 = 5.2291020
-//   g4 = 0.4/0.8944272 = 0.4472136;  gk = 7.2388156
-//   q = 1.3·7.2388156 + 1.5·1.5 = 11.6604602 -> "11.66";  R = q·3200/2000 = 18.6567364 -> "18.66"
-//   qk = 1.5 < 2.0: the live-load warning, and on.
-//   C30: fc 14.3, ft 1.43, ftk 2.01, Ec 3.0e4; HRB400: fy 360, Es 2.0e5, ν 1.0, "C"
-//   ξb = 0.8/(1 + 360/(0.0033·2e5)) = 0.5176471;  h0 = 120 − 15 − 5 = 100
-//   M1 = 0.1·11.6604602·3.2² = 11.9403113 -> "11.94";  M2 = 0 -> "0.00"
-//   Mq = 0.1·(7.2388156 + 0.4·1.5)·3.2² = 8.0269471
-//   ρmin = max(0.002, 0.45·1.43/360 = 0.0017875) = 0.002;  As,min = 0.002·1000·120 = 240
-//   αs = 11.9403113e6/(14.3·1000·100²) = 0.0834987;  ξ = 1 − √(1 − 2αs) = 0.0873102 < ξb
-//   As1 = 14.3·1000·0.0873102·100/360 = 346.8156 > 240 -> "346.82", black
-//   smax = 200 (t ≤ 150). The lightest bars for strength, C8@140 (359.04), crack 0.147 mm
-//   but sag 24.4 mm > 3200/200 = 16: deflection moves the pick. For each diameter the widest
-//   spacing that passes both checks: C8@100 (502.65, f 14.44), C10@160 (490.87, f 15.04),
-//   C12@200 (565.49), then 14 .. 25 at 200. By area: C10@160 first.
-//   Support: M2 = 0, so As2 = As1/3 = 115.6052 -> "#115.61"; C8@200 (251.33) first.
-//   C10@160: ρte = max(490.87/60000, 0.01) = 0.01;  σsq = 8.0269471e6/(0.87·100·490.87) = 187.958
-//   ψ = 1.1 − 0.65·2.01/(0.01·187.958) = 0.404899;  cs = 20 (15 held to 20), deq = 10
-//   w = 1.9·0.404899·187.958/2e5·(1.9·20 + 0.08·10/0.01) = 0.0853 -> "0.085" (≤ 0.3)
-//   αE = 6.6667, ρ = 0.0049087;  Bs = 2e5·490.87·100²/(1.15·0.404899 + 0.2 + 6·6.6667·0.0049087)
-//      = 1.138941e12;  B = 5.694705e11;  f = 5/48·8.0269471e6·3200²/B = 15.035 -> "15.04" (≤ 16)
-//   Distribution: As,d = max(0.15·490.87, 0.0015·1000·120) = 180 -> C6@150 (188.50).
+//   gk = 0.0625 + 1.5 + (134.16408 + 75)·0.025 + 0.4472136 = 7.2388156
+//   q = 1.3·7.2388156 + 1.5·3.5 = 14.6604602 -> "14.66";  R = q·3.2/2 = 23.4567364 -> "23.46"
+//   class 一, C30: cmin = 15 ≤ c = 15; C30 ≥ C20; wlim 0.3 ≤ 0.3
+//   k1 + max(k2, k1/3) = 0.1 + 0.0333 ≥ 1/8
+//   M1 = 1.0·0.1·14.6604602·3.2² = 15.0123113 -> "15.01";  M2 = 0;  V = 14.6604602·1.6 = 23.4567
+//   Mq = (7.2388156 + 0.3·3.5)·3.2²/8 = 8.2888156·1.28 = 10.6096839 (simply supported)
+//   Ls = 3200/0.8944272 = 3577.709;  flim = Ls/200 = 17.888544 -> "17.89"
+//   ξb = 0.8/(1 + 360/660) = 0.5176471;  αs,max = ξb(1 − ξb/2) = 0.3836678
+//   ρmin = max(0.002, 0.45·1.43/360) = 0.002;  As,min = 240
+//   diameters up to the cover, 15 mm: 8, 10, 12, 14 at h0 = 101, 100, 99, 98
+//     d 12: αs = 15.0123113e6/(14.3e3·99²) = 0.1071127, ξ = 0.1135608,
+//           As = 14.3e3·0.1135608·99/360 = 446.578 (above As,min)
+//   Every arrangement at Mq: ρte·σsq = Mq/(0.5·1000·t·0.87·h0) (ρte above 0.01), so ψ does
+//   not follow the area; the deflection falls as the area grows:
+//     C12@125 (904.78): σsq = 10.6096839e6/(0.87·99·904.78) = 136.146, ρte = 0.015080,
+//       ψ = 1.1 − 0.65·2.01/(0.015080·136.146) = 0.463626, ρ = 0.0091392,
+//       Bs = 2e5·904.78·99²/(1.15·0.463626 + 0.2 + 6·6.6667·0.0091392) = 1.614169e12,
+//       B = 8.07085e11, f = 5/48·10.6096839e6·3577.709²/B = 17.528 ≤ 17.89;
+//       w = 1.9·0.463626·136.146/2e5·(1.9·20 + 0.08·12/0.015080) = 0.06096 -> "0.061"
+//     C12@130 (869.99) gives f = 18.00 > 17.89: the widest 12 mm spacing that passes is 125
+//     C14@160 (962.11, h0 98) f = 17.35 passes, C14@170 f = 18.06 fails
+//     10 mm at 100 (785.40) f = 18.11 and 8 mm at 100 fail: they offer their widest spacing
+//     reaching their areas, 10@170 (462.00 ≥ 441.55) and 8@110 (456.96 ≥ 436.64), after the
+//     passing ones
+//   lightest for strength alone: C8@110 (456.96) -> the deflection moved the pick
+//   Vc = 0.7·1.43·1000·99/1000 = 99.099 ≥ V;  L/t = 26.7 ≤ 30
+//   support: M2 = 0, As2 = 904.78/3 = 301.593 at every diameter -> C8@160 (314.16) first
+//   distribution: max(0.15·904.78, 0.0015·1000·120) = 180 -> C6@150 (188.50)
 TEST(CurrentCode, WorkedExampleOfTheStartSheet) {
     MemorySheet sheet = currentSheet();
     std::optional<FlightRecord> record;
     ASSERT_EQ(calculate(sheet, '.', record), Outcome::Completed);
-    const gb2010::FlightDesign& v = std::get<gb2010::FlightDesign>(*record);
+    const gb2010::FlightDesign& v = designOf(record);
 
     const std::vector<std::pair<Field, std::string>> shown{
-        {Field::DesignLoad, "11.66"},
-        {Field::LandingBeamLoad, "18.66"},
-        {Field::MidSpanMoment, "11.94"},
-        {Field::SupportMoment, "0.00"},
-        {Field::MidSpanArea, "346.82"},
-        {Field::MidSpanBars, "C10@160"},
-        {Field::MidSpanProvided, "490.87"},
-        {Field::SupportArea, "#115.61"},
-        {Field::SupportBars, "C8@200"},
-        {Field::SupportProvided, "251.33"},
-        {Field::CrackWidth, "0.085"},
-        {Field::Deflection, "15.04"},
-        {Field::DeflectionLimit, "16.00"},
-        {Field::DistributionBars, "C6@150"},
-        {Field::GoverningCheck, "挠度控制选筋"},
+        {Field::DesignLoad, "14.66"},        {Field::LandingBeamLoad, "23.46"},
+        {Field::MidSpanMoment, "15.01"},     {Field::MidSpanArea, "446.58"},
+        {Field::MidSpanBars, "C12@125"},     {Field::MidSpanProvided, "904.78"},
+        {Field::SupportMoment, "0.00"},      {Field::SupportArea, "#301.59"},
+        {Field::SupportBars, "C8@160"},      {Field::SupportProvided, "314.16"},
+        {Field::CrackWidth, "0.061"},        {Field::Deflection, "17.53"},
+        {Field::DeflectionLimit, "17.89"},   {Field::ShearResistance, "99.10"},
+        {Field::DistributionBars, "C6@150"}, {Field::GoverningCheck, "挠度控制选筋"},
+        {Field::SuggestedThickness, ""},
     };
     for (const auto& [field, text] : shown)
         EXPECT_EQ(sheet.text(field), text) << sheet::name(field);
     EXPECT_EQ(sheet.items(Field::MidSpanBars),
-              (std::vector<std::string>{"C10@160", "C8@100", "C12@200", "C14@200", "C16@200",
-                                        "C18@200", "C20@200", "C22@200", "C25@200"}));
-    EXPECT_EQ(sheet.items(Field::SupportBars).front(), "C8@200");
-    EXPECT_EQ(sheet.hint(Field::MidSpanBars), "   梯板跨中实配钢筋面积As= 490.87(mm^2/m)");
-    for (const Field f : {Field::MidSpanArea, Field::MidSpanBars, Field::SupportArea,
-                          Field::SupportBars, Field::CrackWidth, Field::Deflection}) {
-        EXPECT_EQ(sheet.colour(f), kBlack) << sheet::name(f);
+              (std::vector<std::string>{"C12@125", "C14@160", "C8@110", "C10@170"}));
+    EXPECT_EQ(sheet.items(Field::SupportBars),
+              (std::vector<std::string>{"C8@160", "C10@200", "C12@200", "C14@200"}));
+    EXPECT_TRUE(sheet.warnings().empty());
+    for (const Field field : {Field::CrackWidth, Field::Deflection, Field::ShearResistance}) {
+        EXPECT_EQ(sheet.colour(field), kBlack) << sheet::name(field);
     }
-    EXPECT_EQ(sheet.warnings(), std::vector<std::string>{"活荷载小于2.0kN/m^2"});
-    EXPECT_TRUE(sheet.focusMoves().empty());
-    EXPECT_FALSE(sheet.enabled(Command::Calculate));
-    EXPECT_TRUE(sheet.enabled(Command::Save));
-    EXPECT_TRUE(sheet.enabled(Command::LandingBeam));
 
-    expectClose(v.gk, 7.238815561749643, "gk");
-    expectClose(v.q, 11.660460230274536, "q");
-    expectClose(v.R, 18.656736368439258, "R");
-    expectClose(v.M1, 11.940311275801127, "M1");
-    expectClose(v.M2, 0.0, "M2");
-    expectClose(v.Mq, 8.026947135231637, "Mq");
-    expectClose(v.xi_b, 0.5176470588235295, "xi_b");
-    expectClose(v.h0, 100.0, "h0");
-    expectClose(v.rho_min, 0.002, "rho_min");
-    expectClose(v.As_min, 240.0, "As_min");
-    expectClose(v.alpha_s1, 0.08349868025035753, "alpha_s1");
-    expectClose(v.xi1, 0.08731021727024635, "xi1");
-    expectClose(v.As1, 346.815585267923, "As1");
-    expectClose(v.As2, 115.60519508930766, "As2");
-    expectClose(v.As_dist, 180.0, "As_dist");
-    expectClose(v.As1_provided, 490.87385212340524, "As1_provided");
-    expectClose(v.sigma_sq, 187.95818880138938, "sigma_sq");
-    expectClose(v.psi, 0.4048986009433486, "psi");
-    expectClose(v.rho_te, 0.01, "rho_te");
-    expectClose(v.w, 0.08531259261099326, "w");
-    expectClose(v.Bs, 1138941002049.607, "Bs");
-    expectClose(v.B, 569470501024.8035, "B");
-    expectClose(v.f, 15.03515446162532, "f");
-    expectClose(v.f_limit, 16.0, "f_limit");
+    expectClose(*v.q, 14.660460230274536, "q");
+    expectClose(*v.M1, 15.012311275801128, "M1");
+    expectClose(*v.V, 23.45673636843926, "V");
+    expectClose(*v.Mq, 10.609683919039545, "Mq");
+    expectClose(*v.alpha_s_max, 0.3836678200692042, "alpha_s_max");
+    expectClose(v.setting->inclinedSpan, 3577.708763999664, "Ls");
+    ASSERT_TRUE(v.chosen && v.chosen->design && v.chosen->service);
+    EXPECT_EQ(v.chosen->design->h0, 99.0);
+    expectClose(v.chosen->design->requiredArea, 446.57770817674316, "As1");
+    expectClose(v.chosen->service->f, 17.52758336487164, "f");
+    expectClose(v.chosen->service->w, 0.060961444797855216, "w");
+    expectClose(*v.chosen->Vc, 99.099, "Vc");
+    expectClose(v.supportChosen->design->requiredArea, 904.7786842338604 / 3.0, "As2");
     EXPECT_EQ(v.governing, gb2010::Governing::Serviceability);
 }
 
+// A 14 mm bar sits 2 mm higher than a 10 mm one: at its own h0 = 98, C14@170 (905.52 mm²)
+// sags f = 18.06 mm over Ls/200 = 17.89, where the 10 mm bar's h0 = 100 would have given
+// 16.7 mm and passed (Bs = 2e5·905.52·100²/(1.15·0.4637 + 0.2 + 6·6.667·0.009055) = 1.653e12).
+// Its required area is its own: αs = 15.0123e6/(14.3e3·98²) = 0.1093098, As = 451.73.
+TEST(CurrentCode, ThickerBarsAreCheckedAtTheirOwnDepth) {
+    MemorySheet sheet = currentSheet();
+    std::optional<FlightRecord> record;
+    calculate(sheet, '.', record);
+    sheet.setText(Field::MidSpanBars, "C14@170");
+    reevaluate(sheet, Section::MidSpan, '.', &*record);
+    EXPECT_EQ(sheet.text(Field::MidSpanProvided), "905.52");
+    EXPECT_EQ(sheet.text(Field::MidSpanArea), "451.73");
+    EXPECT_EQ(sheet.text(Field::Deflection), "18.06");
+    EXPECT_EQ(sheet.colour(Field::Deflection), kRed);
+    EXPECT_EQ(sheet.text(Field::ShearResistance), "98.10");  // 0.7·1.43·98
+    EXPECT_EQ(designOf(record).chosen->design->h0, 98.0);
+    EXPECT_TRUE(sheet.warnings().empty());  // a pick warns of nothing
+}
+
 TEST(CurrentCode, ResultsUseTheLocaleSeparator) {
-    MemorySheet sheet = currentSheet({{Field::QuasiPermanent, "0?4"}, {Field::CrackLimit, "0?3"}});
+    MemorySheet sheet = currentSheet({{Field::LiveLoad, "3?5"},
+                                      {Field::QuasiPermanent, "0?3"},
+                                      {Field::CrackLimit, "0?3"},
+                                      {Field::ImportanceFactor, "1?0"}});
     ASSERT_EQ(calculate(sheet, '?'), Outcome::Completed);
-    EXPECT_EQ(sheet.text(Field::DesignLoad), "11?66");
-    EXPECT_EQ(sheet.text(Field::CrackWidth), "0?085");
-    EXPECT_EQ(sheet.text(Field::MidSpanProvided), "490?87");
+    EXPECT_EQ(sheet.text(Field::DesignLoad), "14?66");
+    EXPECT_EQ(sheet.text(Field::CrackWidth), "0?061");
+    EXPECT_EQ(sheet.text(Field::MidSpanProvided), "904?78");
+}
+
+// Every numeric input reads "." and the locale's separator alike; a text that is no number
+// stops on its field, named in Chinese.
+TEST(CurrentCode, NumbersReadWithEitherPoint) {
+    for (const char* live : {"3.5", "3,5"}) {
+        MemorySheet sheet = currentSheet({{Field::LiveLoad, live}});
+        ASSERT_EQ(calculate(sheet, ','), Outcome::Completed) << live;
+        EXPECT_EQ(sheet.text(Field::DesignLoad), "14,66") << live;
+    }
+    struct Case {
+        Field field;
+        const char* text;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {Field::LiveLoad, "abc", "活荷载输入有错"},
+        {Field::LiveLoad, "", "活荷载输入有错"},
+        {Field::Span, "3,200.5", "楼梯跨度输入有错"},  // no grouping separators
+        {Field::QuasiPermanent, "0.4x", "准永久值系数输入有错"},
+        {Field::ImportanceFactor, "", "结构重要性系数输入有错"},
+        {Field::MidSpanCoefficient, "1/9", "跨中弯矩系数输入有错"},
+        {Field::CrackLimit, "1e999", "裂缝宽度限值输入有错"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.warning);
+        MemorySheet sheet = currentSheet({{c.field, c.text}});
+        EXPECT_EQ(calculate(sheet, ','), Outcome::Stopped);
+        EXPECT_EQ(sheet.warnings(), std::vector<std::string>{c.warning});
+        EXPECT_EQ(sheet.focus(), c.field);
+        EXPECT_EQ(sheet.text(Field::DesignLoad), " ");  // cleared
+    }
 }
 
 struct StopCase {
@@ -140,42 +184,48 @@ struct StopCase {
     FieldTexts inputs;
     std::vector<std::string> warnings;
     std::optional<Field> focus;
-    std::set<Field> written;  // results with a new text
     Outcome outcome;
+    const char* suggested;  // the suggested thickness written, "" for none
 };
 
-TEST(CurrentCode, StopsAndWarningsWriteExactlyTheirFields) {
-    const std::set<Field> loads{Field::DesignLoad, Field::LandingBeamLoad};
-    const std::set<Field> moments{Field::DesignLoad, Field::LandingBeamLoad, Field::MidSpanMoment,
-                                  Field::SupportMoment};
-    std::set<Field> midSpan = moments;
-    midSpan.insert(
-        {Field::MidSpanArea, Field::MidSpanBars, Field::MidSpanProvided, Field::GoverningCheck});
-    std::set<Field> all;
-    for (const sheet::FieldInfo& row : sheet::fields()) {
-        if (row.kind != sheet::Kind::Input && row.field != Field::ShearResistance &&
-            row.field != Field::SuggestedThickness) {
-            all.insert(row.field);
-        }
-    }
+// Each check of the codes in force, in the order Calculate makes them: the warnings, the
+// field the focus goes to, how Calculate ends and the suggested thickness it writes.
+TEST(CurrentCode, StopsAndWarnings) {
     const std::string live = "活荷载小于2.0kN/m^2";
     // clang-format off
     const std::vector<StopCase> cases{
-        {"zero thickness", {{Field::SlabThickness, "0"}}, {"梯段几何尺寸有错"}, Field::SlabThickness, {}, Outcome::Stopped},
-        {"blank span", {{Field::Span, ""}}, {"梯段几何尺寸有错"}, Field::Span, {}, Outcome::Stopped},
-        {"negative live load", {{Field::LiveLoad, "-1"}}, {"荷载或保护层不能为负"}, Field::LiveLoad, {}, Outcome::Stopped},
-        {"negative cover", {{Field::Cover, "-5"}}, {"荷载或保护层不能为负"}, Field::Cover, {}, Outcome::Stopped},
-        {"factor above one", {{Field::QuasiPermanent, "1.5"}}, {"准永久值系数有错"}, Field::QuasiPermanent, {}, Outcome::Stopped},
-        {"zero crack limit", {{Field::CrackLimit, "0"}}, {"裂缝宽度限值有错"}, Field::CrackLimit, {}, Outcome::Stopped},
-        {"original concrete", {{Field::ConcreteGrade, "C20"}}, {live, "混凝土强度等级有错"}, Field::ConcreteGrade, loads, Outcome::Stopped},
-        {"original steel", {{Field::SteelGrade, "2"}}, {live, "钢筋级别有错"}, Field::SteelGrade, loads, Outcome::Stopped},
-        {"zero mid-span coefficient", {{Field::MidSpanCoefficient, "0"}}, {live, "弯矩系数有错"}, Field::MidSpanCoefficient, loads, Outcome::Stopped},
-        {"negative support coefficient", {{Field::SupportCoefficient, "-0.1"}}, {live, "弯矩系数有错"}, Field::SupportCoefficient, loads, Outcome::Stopped},
-        {"cover through the slab", {{Field::Cover, "115"}}, {live, "梯板有效高度不足"}, Field::SlabThickness, moments, Outcome::Stopped},
-        {"far too thin", {{Field::SlabThickness, "40"}, {Field::LiveLoad, "2.5"}}, {"超筋"}, Field::SlabThickness, moments, Outcome::Stopped},
-        {"support far too thin", {{Field::SlabThickness, "60"}, {Field::SupportCoefficient, "1/8"}, {Field::MidSpanCoefficient, "0.04"}, {Field::LiveLoad, "2.5"}}, {"挠度或裂缝宽度不满足,请加大板厚", "超筋"}, Field::SlabThickness, midSpan, Outcome::Stopped},
-        {"thin slab", {{Field::SlabThickness, "80"}, {Field::LiveLoad, "2.5"}}, {"挠度或裂缝宽度不满足,请加大板厚"}, {}, all, Outcome::Completed},
-        {"live load in force", {{Field::LiveLoad, "2.5"}}, {}, {}, all, Outcome::Completed},
+        {"zero thickness", {{Field::SlabThickness, "0"}}, {"梯段几何尺寸有错"}, Field::SlabThickness, Outcome::Stopped, ""},
+        {"negative cover", {{Field::Cover, "-5"}}, {"荷载或保护层不能为负"}, Field::Cover, Outcome::Stopped, ""},
+        {"factor above one", {{Field::QuasiPermanent, "1.5"}}, {"准永久值系数有错"}, Field::QuasiPermanent, Outcome::Stopped, ""},
+        {"zero crack limit", {{Field::CrackLimit, "0"}}, {"裂缝宽度限值有错"}, Field::CrackLimit, Outcome::Stopped, ""},
+        {"concrete below the list", {{Field::ConcreteGrade, "C20"}}, {"混凝土强度等级有错"}, Field::ConcreteGrade, Outcome::Stopped, ""},
+        {"grade of the original basis", {{Field::SteelGrade, "2"}}, {"钢筋级别有错"}, Field::SteelGrade, Outcome::Stopped, ""},
+        {"no such class", {{Field::EnvironmentClass, "四"}}, {"环境类别有错"}, Field::EnvironmentClass, Outcome::Stopped, ""},
+        {"importance below 0.9", {{Field::ImportanceFactor, "0.8"}}, {"结构重要性系数不应小于0.9"}, Field::ImportanceFactor, Outcome::Stopped, ""},
+        {"crack limit above the class's", {{Field::EnvironmentClass, "二a"}, {Field::Cover, "20"}}, {"裂缝宽度限值大于规范限值"}, Field::CrackLimit, Outcome::Stopped, ""},
+        // Class 二a asks 20 mm of cover; C25 and below 5 mm more.
+        {"cover of class 二a", {{Field::EnvironmentClass, "二a"}, {Field::CrackLimit, "0.2"}}, {"保护层厚度小于最小值20mm"}, Field::Cover, Outcome::Stopped, ""},
+        {"cover of C25", {{Field::ConcreteGrade, "C25"}}, {"保护层厚度小于最小值20mm"}, Field::Cover, Outcome::Stopped, ""},
+        // Class 二b asks C30: C25 warns and the design goes on (its cover 25 + 5).
+        {"durability", {{Field::EnvironmentClass, "二b"}, {Field::CrackLimit, "0.2"}, {Field::ConcreteGrade, "C25"}, {Field::Cover, "30"}}, {"混凝土强度等级低于环境类别要求", "分布筋面积过大"}, std::nullopt, Outcome::Completed, ""},
+        {"mid-span coefficient", {{Field::MidSpanCoefficient, "0"}}, {"弯矩系数有错"}, Field::MidSpanCoefficient, Outcome::Stopped, ""},
+        {"negative support coefficient", {{Field::SupportCoefficient, "-0.1"}}, {"弯矩系数有错"}, Field::SupportCoefficient, Outcome::Stopped, ""},
+        // 1/12 + max(0, 1/36) = 0.111 < 1/8; 1/12 with 1/24 makes an eighth exactly.
+        {"coefficients below an eighth", {{Field::MidSpanCoefficient, "1/12"}}, {"跨中与支座弯矩系数之和小于1/8"}, Field::SupportCoefficient, Outcome::Stopped, ""},
+        {"coefficients of an eighth", {{Field::MidSpanCoefficient, "1/12"}, {Field::SupportCoefficient, "1/24"}}, {}, std::nullopt, Outcome::Completed, ""},
+        // 18 mm of slab under 15 of cover: h0 = 18 − 15 − d/2 ≤ 0 for every bar.
+        {"no depth", {{Field::SlabThickness, "18"}}, {"梯板有效高度不足"}, Field::SlabThickness, Outcome::Stopped, "110"},
+        // 60 mm: αs = 12.78e6/(14.3e3·41²) = 0.532 > 0.384 even for 8 mm bars.
+        {"mid-span over-reinforced", {{Field::SlabThickness, "60"}}, {"跨中超筋,请加大板厚"}, Field::SlabThickness, Outcome::Stopped, "110"},
+        // k2 1/8 over k1 1/12 in 70 mm, h0 51 at 8 mm: αs = 10.96e6/(14.3e3·51²) = 0.295 at
+        // mid-span, 16.44e6/(14.3e3·51²) = 0.442 > 0.384 at the support. The mid-span's checks
+        // come first: it sags and 3200/70 = 45.7 > 30.
+        {"support over-reinforced", {{Field::SlabThickness, "70"}, {Field::MidSpanCoefficient, "1/12"}, {Field::SupportCoefficient, "1/8"}}, {"挠度或裂缝宽度不满足,请加大板厚", "跨厚比大于30,宜加大板厚", "支座超筋,请加大板厚"}, Field::SlabThickness, Outcome::Stopped, "110"},
+        // 250 kN/m² over 1.5 m: V = 290.49 kN against Vc = 0.7·1.43·178 = 178.18.
+        {"shear", {{Field::LiveLoad, "250"}, {Field::Span, "1500"}, {Field::SlabThickness, "200"}}, {"梯板受剪承载力不足,请加大板厚"}, std::nullopt, Outcome::Completed, "320"},
+        // 3900/120 = 32.5: the flight also sags 56.67 mm of 21.80 allowed.
+        {"slender", {{Field::Span, "3900"}}, {"挠度或裂缝宽度不满足,请加大板厚", "跨厚比大于30,宜加大板厚"}, std::nullopt, Outcome::Completed, "140"},
+        {"light live load", {{Field::LiveLoad, "1.5"}}, {live}, std::nullopt, Outcome::Completed, ""},
     };
     // clang-format on
     for (const StopCase& c : cases) {
@@ -184,185 +234,187 @@ TEST(CurrentCode, StopsAndWarningsWriteExactlyTheirFields) {
         testing::markResults(sheet);
         EXPECT_EQ(calculate(sheet, '.'), c.outcome);
         EXPECT_EQ(sheet.warnings(), c.warnings);
-        if (c.focus) {
-            EXPECT_EQ(sheet.focusMoves(), std::vector<Field>{*c.focus});
-        } else {
-            EXPECT_TRUE(sheet.focusMoves().empty());
+        EXPECT_EQ(c.focus.has_value(), !sheet.focusMoves().empty());
+        if (c.focus && !sheet.focusMoves().empty()) {
+            EXPECT_EQ(sheet.focus(), *c.focus);
         }
-        EXPECT_EQ(testing::changedResults(sheet), c.written);
-        EXPECT_EQ(sheet.enabled(Command::Calculate), c.outcome != Outcome::Completed);
+        EXPECT_EQ(sheet.text(Field::SuggestedThickness), c.suggested);
+        EXPECT_EQ(sheet.enabled(Command::Save), c.outcome == Outcome::Completed);
+        if (c.outcome == Outcome::Stopped) {
+            // The support comes last: a stop leaves it without bars.
+            EXPECT_TRUE(sheet.items(Field::SupportBars).empty());
+        }
     }
 }
 
-TEST(CurrentCode, OverReinforcedMidSpanWarnsInRedAndGoesOn) {
-    // t = 62, h0 = 42: ξ = 0.50, below ξb of HRB400 (0.518) but above that of HRB500 (0.482).
+// The shear the slab carries is red when below the shear; a pick works it out again at the
+// picked bars' depth.
+TEST(CurrentCode, ShearResistanceIsRedBelowTheShear) {
     MemorySheet sheet = currentSheet(
-        {{Field::SlabThickness, "62"}, {Field::LiveLoad, "2.5"}, {Field::SteelGrade, "HRB500"}});
+        {{Field::LiveLoad, "250"}, {Field::Span, "1500"}, {Field::SlabThickness, "200"}});
     calculate(sheet, '.');
-    ASSERT_FALSE(sheet.warnings().empty());
-    EXPECT_EQ(sheet.warnings().front(), "跨中超筋");
-    EXPECT_EQ(sheet.colour(Field::MidSpanArea), kRed);
-    EXPECT_EQ(sheet.colour(Field::MidSpanBars), kRed);
-    EXPECT_FALSE(sheet.text(Field::MidSpanBars).empty());
+    EXPECT_EQ(sheet.text(Field::ShearResistance), "178.18");
+    EXPECT_EQ(sheet.colour(Field::ShearResistance), kRed);
 }
 
-TEST(CurrentCode, SupportTakesTheMomentOrAThirdOfTheMidSpanSteel) {
-    // k2 = 1/12: M2 = 11.6605·3.2²/12 = 9.9503; αs = 0.0695822, ξ = 0.0721878,
-    // As = 14.3·1000·0.0721878·100/360 = 286.75, above As,min = 240 and As1/3 = 115.61.
-    MemorySheet designed = currentSheet({{Field::SupportCoefficient, "1/12"}});
+// The suggested thickness is the least at which the same sheet passes every check; a pick
+// leaves it; nothing fails, nothing is suggested; no thickness up to 400 mm, nothing either.
+TEST(CurrentCode, SuggestedThickness) {
+    MemorySheet slender = currentSheet({{Field::Span, "3900"}});
     std::optional<FlightRecord> record;
-    calculate(designed, '.', record);
-    const gb2010::FlightDesign& v = std::get<gb2010::FlightDesign>(*record);
-    EXPECT_EQ(designed.text(Field::SupportMoment), "9.95");
-    EXPECT_EQ(designed.text(Field::SupportArea), "286.75");
-    EXPECT_EQ(designed.text(Field::SupportBars), "C8@170");
-    expectClose(v.As2, *v.As2_strength, "As2");
+    calculate(slender, '.', record);
+    EXPECT_EQ(slender.text(Field::SuggestedThickness), "140");
+    slender.setText(Field::MidSpanBars, "C14@100");
+    reevaluate(slender, Section::MidSpan, '.', &*record);
+    EXPECT_EQ(slender.text(Field::SuggestedThickness), "140");
 
-    // k2 = 1/24: the strength area 140.6 falls below As,min 240, which governs.
-    MemorySheet minimum = currentSheet({{Field::SupportCoefficient, "1/24"}});
-    calculate(minimum, '.');
-    EXPECT_EQ(minimum.text(Field::SupportArea), "#240.00");
+    // At 140 mm the same flight passes: 3900/140 = 27.9, and its default bars meet the checks.
+    MemorySheet thicker = currentSheet({{Field::Span, "3900"}, {Field::SlabThickness, "140"}});
+    ASSERT_EQ(calculate(thicker, '.'), Outcome::Completed);
+    EXPECT_TRUE(thicker.warnings().empty());
+    EXPECT_EQ(thicker.colour(Field::Deflection), kBlack);
+    MemorySheet between = currentSheet({{Field::Span, "3900"}, {Field::SlabThickness, "130"}});
+    calculate(between, '.');
+    EXPECT_FALSE(between.warnings().empty());  // 130 mm still fails: 140 is the least
+
+    // A crack limit of 0.001 mm no slab meets; a 20 m flight no slab up to 400 mm spans.
+    for (const FieldTexts& hopeless :
+         {FieldTexts{{Field::CrackLimit, "0.001"}}, FieldTexts{{Field::Span, "20000"}}}) {
+        MemorySheet sheet = currentSheet(hopeless);
+        testing::markResults(sheet);
+        calculate(sheet, '.');
+        EXPECT_EQ(sheet.text(Field::SuggestedThickness), "");
+    }
 }
 
-TEST(CurrentCode, ListsPassingBarsBeforeFailingOnesEachByArea) {
-    // A crack limit of 0.03 mm: 8 mm bars never meet it and come last, as their widest
-    // spacing reaching As; the others keep the widest spacing that meets it.
-    MemorySheet mixed = currentSheet({{Field::CrackLimit, "0.03"}});
-    calculate(mixed, '.');
-    EXPECT_EQ(mixed.items(Field::MidSpanBars),
-              (std::vector<std::string>{"C10@100", "C12@140", "C14@180", "C16@200", "C18@200",
-                                        "C20@200", "C22@200", "C25@200", "C8@140"}));
-    EXPECT_EQ(mixed.colour(Field::CrackWidth), kBlack);
-
-    // None meets 0.001 mm: every diameter at its widest spacing reaching As, the lightest
-    // chosen and shown red, and a warning.
-    MemorySheet none = currentSheet({{Field::CrackLimit, "0.001"}, {Field::LiveLoad, "2"}});
-    calculate(none, '.');
-    EXPECT_EQ(none.text(Field::MidSpanBars), none.items(Field::MidSpanBars).front());
-    EXPECT_EQ(none.colour(Field::CrackWidth), kRed);
-    EXPECT_EQ(none.warnings(), std::vector<std::string>{"挠度或裂缝宽度不满足,请加大板厚"});
-}
-
-TEST(CurrentCode, PlainBarsBondLessAndGetTheirOwnLetter) {
-    // HPB300 with C25: deq = d/0.7 widens the cracks; the letter is "A".
-    //   ξb = 0.8/(1 + 270/693) = 0.5757;  ρmin = max(0.002, 0.45·1.27/270) = 0.0021167
-    //   As1 = 466.97;  A8@100: ψ = 0.46966, w = 1.9·ψ·183.553/2.1e5·(38 + 0.08·11.4286/0.01)
-    //   = 0.10095
-    MemorySheet sheet =
-        currentSheet({{Field::ConcreteGrade, "C25"}, {Field::SteelGrade, "HPB300"}});
+// The support's top bars carry a third of the mid-span's provided bars (M2 = 0): a pick of
+// heavier mid-span bars works the support out again.
+//   C14@160 = 962.11 mm² -> As2 = 320.70 -> C8@150 (335.10), no longer C8@160 (314.16 < 320.70)
+TEST(CurrentCode, SupportFollowsTheMidSpanPick) {
+    MemorySheet sheet = currentSheet();
     std::optional<FlightRecord> record;
     calculate(sheet, '.', record);
-    const gb2010::FlightDesign& v = std::get<gb2010::FlightDesign>(*record);
-    EXPECT_EQ(sheet.text(Field::MidSpanBars), "A8@100");
-    EXPECT_EQ(sheet.text(Field::CrackWidth), "0.101");
-    expectClose(v.w, 0.10095157399486007, "w");
-    expectClose(v.xi_b, 0.5757009345794393, "xi_b");
-    EXPECT_EQ(sheet.text(Field::DistributionBars), "A6@150");
+    sheet.setText(Field::SupportBars, "C10@200");
+    reevaluate(sheet, Section::Support, '.', &*record);
+    EXPECT_EQ(sheet.text(Field::SupportProvided), "392.70");
+
+    sheet.setText(Field::MidSpanBars, "C14@160");
+    reevaluate(sheet, Section::MidSpan, '.', &*record);
+    EXPECT_EQ(sheet.text(Field::SupportArea), "#320.70");
+    EXPECT_EQ(sheet.text(Field::SupportBars), "C8@150");
+    EXPECT_EQ(sheet.text(Field::SupportProvided), "335.10");
+    EXPECT_EQ(sheet.items(Field::SupportBars).front(), "C8@150");
+    expectClose(designOf(record).supportChosen->design->requiredArea, 962.1127501618877 / 3.0,
+                "As2");
+
+    // With a support moment the support is designed for it at each depth, but never below a
+    // third of the mid-span's bars: k2 = 1/12 gives M2 = 12.51 kN·m, As2 = 367.3 at d = 8.
+    MemorySheet moment = currentSheet({{Field::SupportCoefficient, "1/12"}});
+    calculate(moment, '.');
+    EXPECT_EQ(moment.text(Field::SupportMoment), "12.51");
+    EXPECT_FALSE(moment.text(Field::SupportArea).starts_with('#'));
+}
+
+// HPB300: bars up to 22 mm with the letter "A"; plain bars bond less (ν = 0.7).
+TEST(CurrentCode, PlainBarsStopAt22Millimetres) {
+    MemorySheet sheet = currentSheet(
+        {{Field::ConcreteGrade, "C25"}, {Field::SteelGrade, "HPB300"}, {Field::Cover, "25"}});
+    ASSERT_EQ(calculate(sheet, '.'), Outcome::Completed);
+    EXPECT_EQ(sheet.text(Field::MidSpanBars), "A16@100");
+    for (const std::string& item : sheet.items(Field::MidSpanBars)) {
+        EXPECT_TRUE(item.starts_with('A')) << item;
+        EXPECT_EQ(item.find("A25"), std::string::npos) << item;
+    }
+    EXPECT_EQ(sheet.text(Field::DistributionBars), "A10@250");
 }
 
 TEST(CurrentCode, ChosenBarsCarryTheirChecks) {
     MemorySheet sheet = currentSheet();
-    calculate(sheet, '.');
-    // C8@140 carries the moment but sags 24.42 mm, over the 16 mm limit.
-    sheet.setText(Field::MidSpanBars, "C8@140");
-    std::optional<FlightRecord> record = designFlight(sheet, '.');
-    reevaluate(sheet, Section::MidSpan, '.', &*record);
-    const gb2010::FlightDesign& v = std::get<gb2010::FlightDesign>(*record);
-    EXPECT_EQ(sheet.text(Field::MidSpanProvided), "359.04");
-    EXPECT_EQ(sheet.text(Field::Deflection), "24.42");
-    EXPECT_EQ(sheet.colour(Field::Deflection), kRed);
-    EXPECT_EQ(sheet.text(Field::CrackWidth), "0.147");
-    EXPECT_EQ(sheet.text(Field::DistributionBars), "C6@150");
-    expectClose(v.f, 24.418003751817086, "f");
-
-    // Through the engine's change handler, as the window and the command line call it.
+    std::optional<FlightRecord> record;
+    calculate(sheet, '.', record);
     sheet.setText(Field::MidSpanBars, "C12@200");
-    reevaluate(sheet, Section::MidSpan, '.');
+    reevaluate(sheet, Section::MidSpan, '.', &*record);
     EXPECT_EQ(sheet.text(Field::MidSpanProvided), "565.49");
-    EXPECT_EQ(sheet.text(Field::CrackWidth), "0.062");
-    EXPECT_EQ(sheet.colour(Field::Deflection), kBlack);
+    EXPECT_EQ(sheet.colour(Field::Deflection), kRed);  // lighter than the passing pick
 
     // A text that is no arrangement blanks the area and everything that follows it.
     for (const char* text : {"C12@", "C12", "", "C0@200", "C12@200mm"}) {
         SCOPED_TRACE(text);
         sheet.setText(Field::MidSpanBars, text);
-        reevaluate(sheet, Section::MidSpan, '.');
+        reevaluate(sheet, Section::MidSpan, '.', &*record);
         EXPECT_EQ(sheet.hint(Field::MidSpanBars), " ");
-        EXPECT_EQ(sheet.text(Field::MidSpanProvided), "");
-        EXPECT_EQ(sheet.text(Field::CrackWidth), "");
-        EXPECT_EQ(sheet.text(Field::DistributionBars), "");
+        for (const Field field :
+             {Field::MidSpanProvided, Field::MidSpanArea, Field::CrackWidth, Field::Deflection,
+              Field::ShearResistance, Field::DistributionBars, Field::GoverningCheck,
+              Field::SupportArea, Field::SupportBars, Field::SupportProvided}) {
+            EXPECT_EQ(sheet.text(field), "") << sheet::name(field);
+        }
+        EXPECT_FALSE(designOf(record).chosen.has_value());
     }
 
-    // The support list answers with its area only.
-    sheet.setText(Field::SupportBars, "C10@200");
-    reevaluate(sheet, Section::Support, '.');
-    EXPECT_EQ(sheet.text(Field::SupportProvided), "392.70");
-    EXPECT_TRUE(sheet.warnings().size() == 1);  // the live-load warning of Calculate only
+    // Before a calculation of these inputs a pick shows its area and nothing it cannot know.
+    MemorySheet fresh = currentSheet();
+    fresh.setText(Field::MidSpanBars, "C12@200");
+    reevaluate(fresh, Section::MidSpan, '.');
+    EXPECT_EQ(fresh.text(Field::MidSpanProvided), "565.49");
+    EXPECT_EQ(fresh.text(Field::CrackWidth), "");
 }
 
-TEST(CurrentCode, ChangesClearWhatDependsOnThem) {
-    const std::set<Field> service{Field::CrackWidth, Field::Deflection, Field::DeflectionLimit,
-                                  Field::DistributionBars};
-    struct Case {
-        Field field;
-        std::string text;
-        std::set<Field> kept;  // results still shown afterwards
-    };
-    const std::vector<Case> cases{
-        {Field::SupportCoefficient,
-         "1/12",
-         {Field::DesignLoad, Field::LandingBeamLoad, Field::MidSpanMoment, Field::MidSpanArea,
-          Field::MidSpanBars, Field::CrackWidth, Field::Deflection, Field::DeflectionLimit,
-          Field::DistributionBars, Field::GoverningCheck}},
-        {Field::QuasiPermanent,
-         "0.5",
-         {Field::DesignLoad, Field::LandingBeamLoad, Field::MidSpanMoment, Field::MidSpanArea,
-          Field::SupportMoment, Field::SupportArea, Field::SupportBars}},
-        {Field::CrackLimit,
-         "0.2",
-         {Field::DesignLoad, Field::LandingBeamLoad, Field::MidSpanMoment, Field::MidSpanArea,
-          Field::SupportMoment, Field::SupportArea, Field::SupportBars}},
-        {Field::ConcreteGrade,
-         "C99",  // no check while typing on this basis
-         {Field::DesignLoad, Field::LandingBeamLoad, Field::MidSpanMoment, Field::SupportMoment}},
-        {Field::MidSpanCoefficient,
-         "1/8",
-         {Field::DesignLoad, Field::LandingBeamLoad, Field::SupportMoment, Field::SupportArea,
-          Field::SupportBars}},
-        {Field::Span, "3600", {}},
-        {Field::DesignCode, "GBJ 10-89", {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(sheet::name(c.field)) + "=" + c.text);
+TEST(CurrentCode, EveryInputClearsEveryResult) {
+    for (const Field field :
+         {Field::SupportCoefficient, Field::QuasiPermanent, Field::CrackLimit, Field::ConcreteGrade,
+          Field::Span, Field::ImportanceFactor, Field::EnvironmentClass, Field::DesignCode}) {
+        SCOPED_TRACE(sheet::name(field));
         MemorySheet sheet = currentSheet();
         calculate(sheet, '.');
-        sheet.setText(c.field, c.text);
-        inputChanged(sheet, c.field);
+        sheet.setText(field, field == Field::DesignCode ? "GBJ 10-89" : "0.9");
+        inputChanged(sheet, field);
         EXPECT_TRUE(sheet.enabled(Command::Calculate));
-        EXPECT_EQ(sheet.warnings().size(), 1u);  // Calculate's live-load note, nothing new
         for (const sheet::FieldInfo& row : sheet::fields()) {
             if (row.kind == sheet::Kind::Input || row.kind == sheet::Kind::Hidden) continue;
-            EXPECT_EQ(sheet.text(row.field).empty(), !c.kept.contains(row.field)) << row.name;
+            EXPECT_EQ(sheet.text(row.field), "") << row.name;
         }
     }
 }
 
-TEST(CurrentCode, AnotherBasisBringsItsGradeLists) {
-    MemorySheet sheet;  // C20 and 1, the original start grades
+// The crack width limit that holds a class's limit follows the class; a typed one stays.
+TEST(CurrentCode, CrackLimitFollowsTheClass) {
+    MemorySheet sheet = currentSheet({{Field::CrackLimit, "0,3"}});
+    sheet.setText(Field::EnvironmentClass, "二a");
+    inputChanged(sheet, Field::EnvironmentClass);
+    EXPECT_EQ(sheet.text(Field::CrackLimit), "0,2");
+    sheet.setText(Field::EnvironmentClass, "一");
+    inputChanged(sheet, Field::EnvironmentClass);
+    EXPECT_EQ(sheet.text(Field::CrackLimit), "0,3");
+    sheet.setText(Field::CrackLimit, "0.25");
+    sheet.setText(Field::EnvironmentClass, "二b");
+    inputChanged(sheet, Field::EnvironmentClass);
+    EXPECT_EQ(sheet.text(Field::CrackLimit), "0.25");
+}
+
+TEST(CurrentCode, AnotherBasisBringsItsGradeListsAndLiveLoad) {
+    MemorySheet sheet;  // C20 and 1, the original start grades; live load 1.5, ψq 0.4
+    sheet.setText(Field::QuasiPermanent, "0,4");  // as a window of a comma locale shows it
     sheet.setText(Field::DesignCode, "GB 50010-2010");
     inputChanged(sheet, Field::DesignCode);
     EXPECT_EQ(sheet.text(Field::ConcreteGrade), "C30");
     EXPECT_EQ(sheet.text(Field::SteelGrade), "HRB400");
+    EXPECT_EQ(sheet.text(Field::LiveLoad), "3.5");
+    EXPECT_EQ(sheet.text(Field::QuasiPermanent), "0,3");
     EXPECT_EQ(sheet.items(Field::SteelGrade),
               (std::vector<std::string>{"HPB300", "HRB400", "HRB500"}));
     EXPECT_TRUE(sheet.enabled(Command::Calculate));
 
-    // A grade both bases list stays; the other goes back to the original start text.
+    // A grade both bases list stays; the other goes back to the original start text; a live
+    // load the user typed stays.
     sheet.setText(Field::ConcreteGrade, "C35");
+    sheet.setText(Field::LiveLoad, "2.5");
     sheet.setText(Field::DesignCode, "GBJ 10-89");
     inputChanged(sheet, Field::DesignCode);
     EXPECT_EQ(sheet.text(Field::ConcreteGrade), "C35");
     EXPECT_EQ(sheet.text(Field::SteelGrade), "1");
+    EXPECT_EQ(sheet.text(Field::LiveLoad), "2.5");
+    EXPECT_EQ(sheet.text(Field::QuasiPermanent), "0,4");
     EXPECT_EQ(sheet.items(Field::ConcreteGrade).size(), 11u);
     EXPECT_TRUE(sheet.warnings().empty());
 }
@@ -374,10 +426,11 @@ TEST(CurrentCode, SaysWhichRuleFixedTheBars) {
         {{{Field::Span, "2000"}, {Field::MidSpanCoefficient, "1/8"}, {Field::LiveLoad, "8"}},
          "承载力控制选筋"},
         {{{Field::CrackLimit, "0.03"}}, "挠度和裂缝宽度控制选筋"},
-        // A short flight: C8@200 sags 10.75 mm of 12 allowed but opens 0.116 mm cracks.
-        {{{Field::Span, "2400"}, {Field::LiveLoad, "3.5"}, {Field::CrackLimit, "0.1"}},
-         "裂缝宽度控制选筋"},
-        {{{Field::CrackLimit, "0.001"}}, "正常使用验算不满足"},
+        // A short flight: C8@200 sags little but opens cracks over 0.05 mm; C8@170 does not.
+        {{{Field::Span, "2000"}, {Field::CrackLimit, "0.05"}}, "裂缝宽度控制选筋"},
+        // The default bars failing a check say which.
+        {{{Field::CrackLimit, "0.001"}}, "挠度和裂缝宽度不满足"},
+        {{{Field::Span, "3900"}}, "挠度不满足"},
     };
     for (const auto& [inputs, text] : cases) {
         MemorySheet sheet = currentSheet(inputs);
@@ -392,23 +445,18 @@ TEST(CurrentCode, RecordFollowsThePicks) {
     MemorySheet sheet = currentSheet();
     std::optional<FlightRecord> record;
     calculate(sheet, '.', record);
-    const gb2010::FlightDesign& design = std::get<gb2010::FlightDesign>(*record);
-    expectClose(design.As1_provided, 490.87385212340524, "As1_provided");
+    const gb2010::FlightDesign& design = designOf(record);
+    expectClose(design.chosen->area, 904.7786842338604, "As1_provided");
 
     sheet.setText(Field::MidSpanBars, "C12@200");
     reevaluate(sheet, Section::MidSpan, '.', &*record);
-    expectClose(design.As1_provided, 565.4866776461628, "picked");
+    expectClose(design.chosen->area, 565.4866776461628, "picked");
     EXPECT_EQ(design.chosen->text, "C12@200");
 
     sheet.setText(Field::SupportBars, "C10@200");
     reevaluate(sheet, Section::Support, '.', &*record);
-    expectClose(design.As2_provided, 392.69908169872417, "support picked");
-    EXPECT_EQ(design.supportChosen, "C10@200");
-
-    // A text that is no arrangement leaves no chosen bars to check.
-    sheet.setText(Field::MidSpanBars, "C12@");
-    reevaluate(sheet, Section::MidSpan, '.', &*record);
-    EXPECT_FALSE(design.chosen.has_value());
+    expectClose(design.supportChosen->area, 392.69908169872417, "support picked");
+    EXPECT_EQ(design.supportChosen->text, "C10@200");
 }
 
 TEST(CurrentCode, DesignCodeOtherThanTheTwoIsAnError) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <set>
@@ -25,7 +26,7 @@ using sheet::MemoryBeamForm;
 using BeamTexts = std::vector<std::pair<BeamField, std::string>>;
 
 // The flight's line load R of the start sheet designed to the current codes.
-constexpr const char* kFlightR = "18.656736368439258";
+constexpr const char* kFlightR = "23.45673636843926";
 
 // A 250 × 400 beam of span 3600 carrying that flight and a uniform landing load of 35 kN/m,
 // then `more`.
@@ -42,9 +43,16 @@ MemoryBeamForm beamWith(const BeamTexts& more = {}) {
     return form;
 }
 
-BeamOutcome design(MemoryBeamForm& form, std::optional<BeamDesign>& v, const char* steel = "HRB400",
-                   char sep = '.') {
-    return designLandingBeam(form, "C30", steel, sep, v);
+// The main sheet's side: C30, HRB400, class 一, γ0 1.0, crack width limit 0.3.
+SheetSide sheetSide(const char* steel = "HRB400") {
+    SheetSide side;
+    side.steelGrade = steel;
+    return side;
+}
+
+BeamOutcome design(MemoryBeamForm& form, std::optional<BeamDesign>& v,
+                   const SheetSide& side = sheetSide(), char sep = '.') {
+    return designLandingBeam(form, side, sep, v);
 }
 
 void expectClose(const std::optional<double>& found, double expected, const char* name) {
@@ -52,79 +60,111 @@ void expectClose(const std::optional<double>& found, double expected, const char
     EXPECT_NEAR(*found, expected, std::abs(expected) * 1e-12 + 1e-12) << name;
 }
 
-// Every value by hand (C30: fc 14.3, ft 1.43; HRB400: fy 360, ξb 0.5176471, letter "C"):
-//   p_sw = 1.3·25·250·400/10⁶ = 3.25 kN/m;  p = 18.656736 + 3.25 = 21.906736 kN/m
-//   L = 3.6 m:  M = (21.906736 + 35)·3.6²/8 = 56.906736·1.62 = 92.188913 -> "92.19"
-//               V = 56.906736·3.6/2 = 102.432125 -> "102.43"
-//   h0 = 400 − 35 = 365;  αs = 92.188913e6/(14.3·250·365²) = 92.188913e6/476279375 = 0.1935606
-//   ξ = 1 − √(1 − 2·0.1935606) = 1 − √0.6128788 = 0.2171342 < ξb
-//   As = 14.3·250·0.2171342·365/360 = 787.0361;  As,min = max(0.002, 0.45·1.43/360 =
-//   0.0017875)·250·400 = 200 -> As governs: "787.04", black
-//   Bars, least n ≥ 2 reaching 787.04 and its clear distance (250 − 56 − n·d)/(n − 1) ≥ 25:
-//     12: 7 (791.68), clear 18.3 -> no;  14: 6 (923.63), clear 22.0 -> no
-//     16: 4 (804.25), 43.3;  18: 4 (1017.88), 40.7;  20: 3 (942.48), 67;  22: 3 (1140.40), 64
-//     25: 2 (981.75), 144  -> by area 4C16, 3C20, 2C25, 4C18, 3C22; hint 804.25
-//   Shear: 0.25·14.3·250·365/1000 = 326.22 ≥ V;  Vc = 0.7·1.43·250·365/1000 = 91.34125 < V
-//     (V − Vc)·1000/(360·365) = 11.09088e3/131400 = 0.0844054
-//     least 0.24·1.43/360·250 = 0.2383333 governs -> "0.238"
-//   smax: 300 < h ≤ 500 with V > Vc -> 200
-//   Stirrups, two legs, widest s ≤ 200 with 2·π·d²/4/s ≥ 0.2383333:
-//     6: 56.549/s -> s ≤ 237 -> 200 (0.2827);  8: 200 (0.5027);  10: 200 (0.7854)
-//     -> C6@200(2), C8@200(2), C10@200(2); hint 0.283
+// Every value by hand (C30: fc 14.3, ft 1.43, ftk 2.01, Ec 3.0e4; HRB400: fy 360, Es 2e5,
+// ξb = 0.8/(1 + 360/660) = 0.5176471, αs,max = 0.3836678; class 一: c_b = 20):
+//   p_sw = 1.3·25·250·400/10⁶ = 3.25;  p = 23.456736 + 3.25 + 35 = 61.706736 kN/m
+//   M = 61.706736·3.6²/8 = 99.964913 -> "99.96";  V = 61.706736·1.8 = 111.072125 -> "111.07"
+//   As,min = max(0.002, 0.45·1.43/360)·250·400 = 200
+//   Each diameter at h0 = 400 − 20 − 10 − d/2, αs = M/(14.3·250·h0²), As = 14.3·250·ξ·h0/360:
+//     12: h0 364, αs 0.21104, As 866.78 -> 8 bars, clear (250 − 60 − 96)/7 = 13.4: no
+//     14: 363, 869.93 -> 6, clear 21.2: no;   16: 362, 873.10 -> 5 (1005.31), clear 27.5
+//     18: 361, 876.30 -> 4 (1017.88);  20: 360, αs 0.2157578, ξ 0.2460210, As 879.53 ->
+//     3 (942.48);  22: 359, 882.78 -> 3 (1140.40);  25: 357.5, 887.71 -> 2 (981.75)
+//     -> by area 3C20, 2C25, 5C16, 4C18, 3C22; the values are the 20 mm bars'
+//   Shear at h0 360: limit 0.25·14.3·250·360 = 321.75 kN (h0/b 1.44) ≥ V;
+//     Vc = 0.7·1.43·250·360 = 90.09 < V;  (V − Vc)·1000/(360·360) = 0.16190 below the least
+//     0.24·1.43/360·250 = 0.2383333 -> "0.238";  smax 200 (300 < h ≤ 500, V > Vc)
+//     8 mm: 100.53/s ≥ 0.2383 up to s = 421 -> 200 (0.503);  10 mm: 200 (0.785)
+//   Top bars (span < 4 m, 8 mm or more): a quarter of 879.53 is 219.88; two of 10 give 157.08,
+//     two of 12 give 226.19 -> "2C12".  No side bars: h0 360 < 450.
+//   Checks of 3C20 under Mq = 99.964913/1.3 = 76.896087:
+//     σsq = 76.896087e6/(0.87·360·942.48) = 260.502;  ρte = 942.48/(0.5·250·400) = 0.0188496
+//     ψ = 1.1 − 0.65·2.01/(0.0188496·260.502) = 0.833929
+//     w = 1.9·0.833929·260.502/2e5·(1.9·30 + 0.08·20/0.0188496) = 0.29282 -> "0.293"
+//     αE = 6.6667, ρ = 942.48/(250·360) = 0.0104720
+//     Bs = 2e5·942.48·360²/(1.15·0.833929 + 0.2 + 6·6.6667·0.010472) = 1.5482007e13, B = Bs/2
+//     f = 5/48·76.896087e6·3600²/B = 13.410 -> "13.41" ≤ 3600/200 = "18.00"
 TEST(LandingBeam, WorkedExample) {
     MemoryBeamForm form = beamWith();
     std::optional<BeamDesign> v;
     ASSERT_EQ(design(form, v), BeamOutcome::Completed);
 
     const std::vector<std::pair<BeamField, std::string>> shown{
-        {BeamField::Moment, "92.19"},      {BeamField::RequiredArea, "787.04"},
-        {BeamField::Bars, "4C16"},         {BeamField::Shear, "102.43"},
-        {BeamField::StirrupArea, "0.238"}, {BeamField::Stirrups, "C6@200(2)"},
+        {BeamField::Moment, "99.96"},
+        {BeamField::RequiredArea, "879.53"},
+        {BeamField::Bars, "3C20"},
+        {BeamField::Shear, "111.07"},
+        {BeamField::StirrupArea, "0.238"},
+        {BeamField::Stirrups, "C8@200(2)"},
+        {BeamField::TopBars, "2C12"},
+        {BeamField::SideBars, ""},
+        {BeamField::CrackWidth, "0.293"},
+        {BeamField::Deflection, "13.41"},
+        {BeamField::DeflectionLimit, "18.00"},
     };
     for (const auto& [field, text] : shown) EXPECT_EQ(form.text(field), text) << name(field);
     EXPECT_EQ(form.items(BeamField::Bars),
-              (std::vector<std::string>{"4C16", "3C20", "2C25", "4C18", "3C22"}));
+              (std::vector<std::string>{"3C20", "2C25", "5C16", "4C18", "3C22"}));
     EXPECT_EQ(form.items(BeamField::Stirrups),
-              (std::vector<std::string>{"C6@200(2)", "C8@200(2)", "C10@200(2)"}));
-    EXPECT_EQ(form.hint(BeamField::Bars), "   平台梁跨中实配钢筋面积As= 804.25(mm^2)");
-    EXPECT_EQ(form.hint(BeamField::Stirrups), "   平台梁实配箍筋Asv/s= 0.283(mm^2/mm)");
+              (std::vector<std::string>{"C8@200(2)", "C10@200(2)"}));
+    EXPECT_EQ(form.hint(BeamField::Bars), "   平台梁跨中实配钢筋面积As= 942.48(mm^2)");
+    EXPECT_EQ(form.hint(BeamField::Stirrups), "   平台梁实配箍筋Asv/s= 0.503(mm^2/mm)");
     EXPECT_EQ(form.hint(BeamField::Moment),
               "   平台梁跨中弯矩设计值(kN-m),已自动计入平台梁自重 3.25(kN/m)");
-    EXPECT_EQ(form.colour(BeamField::RequiredArea), kBlack);
+    for (const BeamField check :
+         {BeamField::RequiredArea, BeamField::CrackWidth, BeamField::Deflection}) {
+        EXPECT_EQ(form.colour(check), kBlack) << name(check);
+    }
     EXPECT_TRUE(form.warnings().empty());
     EXPECT_TRUE(form.focusMoves().empty());
 
     expectClose(v->p_sw, 3.25, "p_sw");
-    expectClose(v->M, 92.1889129168716, "M");
-    expectClose(v->V, 102.43212546319066, "V");
-    expectClose(v->h0, 365.0, "h0");
-    expectClose(v->alpha_s, 0.1935605817843185, "alpha_s");
-    expectClose(v->xi, 0.21713421556989543, "xi");
-    expectClose(v->As, 787.0361376160203, "As");
+    expectClose(v->M, 99.96491291687161, "M");
+    expectClose(v->V, 111.07212546319067, "V");
+    expectClose(v->c, 20.0, "c");
+    expectClose(v->h0, 360.0, "h0");
+    expectClose(v->alpha_s, 0.21575781947006736, "alpha_s");
+    expectClose(v->xi, 0.2460209810214442, "xi");
+    expectClose(v->As, 879.5250071516631, "As");
     expectClose(v->As_min, 200.0, "As_min");
-    expectClose(v->Vc, 91.34125, "Vc");
+    expectClose(v->sectionLimit, 321.75, "section limit");
+    expectClose(v->Vc, 90.09, "Vc");
     expectClose(v->Asv_s, 0.23833333333333329, "Asv_s");
     expectClose(v->smax, 200.0, "smax");
+    expectClose(v->Mq, 76.89608685913201, "Mq");
+    ASSERT_TRUE(v->chosenBars && v->chosenBars->service);
+    EXPECT_NEAR(v->chosenBars->service->w, 0.29281511088, 1e-9);
+    EXPECT_NEAR(v->chosenBars->service->f, 13.41036967, 1e-7);
+    expectClose(v->f_limit, 18.0, "f_limit");
 }
 
 TEST(LandingBeam, TextsUseTheGivenSeparator) {
     MemoryBeamForm form = beamWith();
     std::optional<BeamDesign> v;
-    ASSERT_EQ(design(form, v, "HRB400", '?'), BeamOutcome::Completed);
-    EXPECT_EQ(form.text(BeamField::Moment), "92?19");
+    ASSERT_EQ(design(form, v, sheetSide(), '?'), BeamOutcome::Completed);
+    EXPECT_EQ(form.text(BeamField::Moment), "99?96");
     EXPECT_EQ(form.text(BeamField::StirrupArea), "0?238");
-    EXPECT_EQ(form.hint(BeamField::Bars), "   平台梁跨中实配钢筋面积As= 804?25(mm^2)");
+    EXPECT_EQ(form.text(BeamField::CrackWidth), "0?293");
+    EXPECT_EQ(form.hint(BeamField::Bars), "   平台梁跨中实配钢筋面积As= 942?48(mm^2)");
 }
 
-// The worked beam under each landing-load shape, and under a light load (least steel).
-//   trapezoid a 900, α = 0.25: M = 21.906736·1.62 + 35·12.96·(3 − 0.25)/24 = 35.488913 + 51.975
-//     = 87.463913;  V = 21.906736·1.8 + 35·3.6·0.75/2 = 39.432125 + 47.25 = 86.682125
-//   triangle: M = 35.488913 + 35·12.96/12 = 73.288913;  V = 39.432125 + 35·3.6/4 = 70.932125
-//   The bars of the trapezoid (As 741.47): 2C22 (760.27) before 3C18 (763.41); of the
-//   triangle (As 608.90): 4C14 (615.75) fits (clear 46), 6C12 (clear 24.4) does not.
-//   p_f 0.1, q 0.1: M = (0.1 + 3.25 + 0.1)·1.62 = 5.589;  V = 3.45·1.8 = 6.21;
-//     As = 43.2 < As,min 200 -> "#200.00", 2C12 (226.19) the least count even where one bar
-//     would do.
+// The beam's own inputs read "." and the locale's separator alike.
+TEST(LandingBeam, InputsReadEitherPoint) {
+    MemoryBeamForm form = beamWith({{BeamField::FlightLoad, "23,45673636843926"}});
+    std::optional<BeamDesign> v;
+    ASSERT_EQ(design(form, v, sheetSide(), ','), BeamOutcome::Completed);
+    expectClose(v->M, 99.96491291687161, "M");
+    EXPECT_EQ(form.text(BeamField::Moment), "99,96");
+}
+
+// The worked beam under each landing-load shape, and under a light load (least steel). With
+// g = 23.456736 + 3.25 = 26.706736: g·1.62 = 43.264913, g·1.8 = 48.072125.
+//   trapezoid a 900, α = 0.25: M = 43.264913 + 35·3.6²·(3 − 4·0.25²)/24 = 95.239913;
+//     V = 48.072125 + 35·2.7/2 = 95.322125;  the 20 mm bars need 831.60 -> 3C20 still first
+//   triangle: M = 43.264913 + 35·3.6²/12 = 81.064913;  V = 48.072125 + 35·3.6/4 = 79.572125;
+//     at h0 359 the 22 mm bars need 694.98: 2C22 (760.27) before 3C18 (763.41)
+//   p_f 0.1, q 0.1: M = 3.45·1.62 = 5.589;  V = 6.21;  every diameter needs As,min = 200 ->
+//     "#200.00", 2C12 (226.19), the least count even where one bar would do
 TEST(LandingBeam, LoadShapes) {
     struct Case {
         const char* name;
@@ -132,33 +172,17 @@ TEST(LandingBeam, LoadShapes) {
         double M, V;
         std::string moment, shear, area, bars;
     };
+    // clang-format off
     const std::vector<Case> cases{
-        {"uniform", {}, 92.1889129168716, 102.43212546319066, "92.19", "102.43", "787.04", "4C16"},
-        {"trapezoid",
-         {{BeamField::LoadShape, "1"}, {BeamField::RiseLength, "900"}},
-         87.4639129168716,
-         86.68212546319066,
-         "87.46",
-         "86.68",
-         "741.47",
-         "2C22"},
-        {"triangle",
-         {{BeamField::LoadShape, "2"}, {BeamField::RiseLength, "-5"}},
-         73.2889129168716,
-         70.93212546319066,
-         "73.29",
-         "70.93",
-         "608.90",
-         "4C14"},
-        {"light",
-         {{BeamField::FlightLoad, "0.1"}, {BeamField::SlabLoad, "0.1"}},
-         5.589,
-         6.21,
-         "5.59",
-         "6.21",
-         "#200.00",
-         "2C12"},
+        {"uniform", {}, 99.96491291687161, 111.07212546319067, "99.96", "111.07", "879.53", "3C20"},
+        {"trapezoid", {{BeamField::LoadShape, "1"}, {BeamField::RiseLength, "900"}},
+         95.2399129168716, 95.32212546319067, "95.24", "95.32", "831.60", "3C20"},
+        {"triangle", {{BeamField::LoadShape, "2"}, {BeamField::RiseLength, "-5"}},
+         81.0649129168716, 79.57212546319067, "81.06", "79.57", "694.98", "2C22"},
+        {"light", {{BeamField::FlightLoad, "0.1"}, {BeamField::SlabLoad, "0.1"}},
+         5.589, 6.21, "5.59", "6.21", "#200.00", "2C12"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MemoryBeamForm form = beamWith(c.inputs);
@@ -185,34 +209,82 @@ TEST(LandingBeam, TrapezoidOfHalfTheSpanIsTheTriangle) {
     EXPECT_NEAR(*trapezoid->V, *triangle->V, 1e-12);
 }
 
+// What the main sheet gives the beam: the cover by class and grade, γ0 on the actions only.
+//   γ0 1.1: M = 109.961404, V = 122.179338, Mq = M/(1.3·1.1) = 76.896087 as with γ0 1.0
+TEST(LandingBeam, TheSheetsClassGradeAndImportance) {
+    struct Case {
+        const char* environment;
+        const char* concrete;
+        const char* gamma0;
+        double cover;
+        double M;
+    };
+    const std::vector<Case> cases{
+        {"一", "C30", "1.0", 20.0, 99.96491291687161},
+        {"一", "C25", "1.0", 25.0, 99.96491291687161},
+        {"二a", "C30", "1.0", 25.0, 99.96491291687161},
+        {"二b", "C30", "1.0", 35.0, 99.96491291687161},
+        {"三a", "C35", "1.0", 40.0, 99.96491291687161},
+        {"三b", "C40", "1.0", 50.0, 99.96491291687161},
+        {"一", "C30", "1.1", 20.0, 109.96140420855878},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.environment) + " " + c.concrete + " " + c.gamma0);
+        SheetSide side = sheetSide();
+        side.environment = c.environment;
+        side.concreteGrade = c.concrete;
+        side.importanceFactor = c.gamma0;
+        side.crackLimit = "0.2";
+        MemoryBeamForm form = beamWith();
+        std::optional<BeamDesign> v;
+        design(form, v, side);
+        expectClose(v->c, c.cover, "c");
+        expectClose(v->M, c.M, "M");
+        expectClose(v->Mq, 76.89608685913201, "Mq");
+    }
+}
+
 // Each stop: its warning, the focus and exactly the results written before it.
-//   q 400: M = 421.906736·1.62 = 683.49, αs = 1.435 -> 1 − 2αs < 0
-//   l0 600, q 1500: V = 1521.906736·0.3 = 456.57 > 326.22 while αs = 0.144
+//   q 400: M = 426.706736·1.62 = 691.26, αs = 1.46 at the shallowest 25 mm bars: every
+//     diameter over αs,max
+//   l0 600, q 1500: V = 1526.706736·0.3 = 458.01 over 0.25·14.3·250·362 = 323.54 (the first
+//     bars 3C16 at h0 362) while αs = 0.147
 TEST(LandingBeam, StopsWarnAndFocus) {
     using enum BeamField;
     struct Case {
         const char* name;
         BeamTexts inputs;
-        const char* concrete;
+        SheetSide side;
         std::string warning;
         std::optional<BeamField> focus;
         std::set<BeamField> written;
     };
+    const auto side = [](auto member, const char* text) {
+        SheetSide s = sheetSide();
+        s.*member = text;
+        return s;
+    };
+    const SheetSide start = sheetSide();
     const std::set<BeamField> actions{Moment, Shear};
     const std::set<BeamField> flexure{Moment, Shear, RequiredArea, Bars};
     // clang-format off
     const std::vector<Case> cases{
-        {"zero width", {{Width, "0"}}, "C30", "平台梁尺寸有错", Width, {}},
-        {"blank depth", {{Depth, ""}}, "C30", "平台梁尺寸有错", Depth, {}},
-        {"negative span", {{Span, "-3600"}}, "C30", "平台梁尺寸有错", Span, {}},
-        {"negative flight load", {{FlightLoad, "-1"}}, "C30", "荷载不能为负", FlightLoad, {}},
-        {"negative landing load", {{SlabLoad, "-0.5"}}, "C30", "荷载不能为负", SlabLoad, {}},
-        {"trapezoid without a", {{LoadShape, "1"}, {RiseLength, "0"}}, "C30", "梯形荷载a值有错", RiseLength, {}},
-        {"trapezoid past mid-span", {{LoadShape, "1"}, {RiseLength, "1801"}}, "C30", "梯形荷载a值有错", RiseLength, {}},
-        {"concrete of the old tables", {}, "C20", "混凝土强度等级有错", std::nullopt, actions},
-        {"no effective depth", {{Depth, "35"}}, "C30", "平台梁有效高度不足", Depth, actions},
-        {"over-reinforced", {{SlabLoad, "400"}}, "C30", "超筋", Depth, actions},
-        {"section too small for the shear", {{Span, "600"}, {SlabLoad, "1500"}}, "C30", "截面尺寸不足", Depth, flexure},
+        {"zero width", {{Width, "0"}}, start, "平台梁尺寸有错", Width, {}},
+        {"width no number", {{Width, "25O"}}, start, "平台梁宽度输入有错", Width, {}},
+        {"blank depth", {{Depth, ""}}, start, "平台梁高度输入有错", Depth, {}},
+        {"negative span", {{Span, "-3600"}}, start, "平台梁尺寸有错", Span, {}},
+        {"negative flight load", {{FlightLoad, "-1"}}, start, "荷载不能为负", FlightLoad, {}},
+        {"negative landing load", {{SlabLoad, "-0.5"}}, start, "荷载不能为负", SlabLoad, {}},
+        {"trapezoid without a", {{LoadShape, "1"}, {RiseLength, "0"}}, start, "梯形荷载a值有错", RiseLength, {}},
+        {"trapezoid past mid-span", {{LoadShape, "1"}, {RiseLength, "1801"}}, start, "梯形荷载a值有错", RiseLength, {}},
+        {"concrete of the old tables", {}, side(&SheetSide::concreteGrade, "C20"), "混凝土强度等级有错", std::nullopt, {}},
+        {"steel of the old tables", {}, side(&SheetSide::steelGrade, "2"), "钢筋级别有错", std::nullopt, {}},
+        {"no such class", {}, side(&SheetSide::environment, "四"), "环境类别有错", std::nullopt, {}},
+        {"importance below 0.9", {}, side(&SheetSide::importanceFactor, "0.8"), "结构重要性系数不应小于0.9", std::nullopt, {}},
+        {"crack limit over the class's", {}, side(&SheetSide::crackLimit, "0.4"), "裂缝宽度限值大于规范限值", std::nullopt, {}},
+        {"no effective depth", {{Depth, "35"}}, start, "平台梁有效高度不足", Depth, actions},
+        {"over-reinforced", {{SlabLoad, "400"}}, start, "超筋", Depth, actions},
+        {"section too small for the shear", {{Span, "600"}, {SlabLoad, "1500"}}, start, "截面尺寸不足", Depth, flexure},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -222,7 +294,7 @@ TEST(LandingBeam, StopsWarnAndFocus) {
             if (row.kind != sheet::Kind::Input) form.setText(row.field, "old");
         }
         std::optional<BeamDesign> v;
-        EXPECT_EQ(designLandingBeam(form, c.concrete, "HRB400", '.', v), BeamOutcome::Stopped);
+        EXPECT_EQ(design(form, v, c.side), BeamOutcome::Stopped);
         EXPECT_EQ(form.warnings(), std::vector<std::string>{c.warning});
         if (c.focus) {
             EXPECT_EQ(form.focusMoves(), std::vector<BeamField>{*c.focus});
@@ -238,10 +310,6 @@ TEST(LandingBeam, StopsWarnAndFocus) {
         }
         EXPECT_EQ(written, c.written);
     }
-    MemoryBeamForm steel = beamWith();
-    std::optional<BeamDesign> v;
-    EXPECT_EQ(design(steel, v, "2"), BeamOutcome::Stopped);
-    EXPECT_EQ(steel.warnings(), std::vector<std::string>{"钢筋级别有错"});
 }
 
 TEST(LandingBeam, AStopBlanksTheResultsOfTheRunBefore) {
@@ -254,6 +322,7 @@ TEST(LandingBeam, AStopBlanksTheResultsOfTheRunBefore) {
         EXPECT_TRUE(form.items(list).empty());
         EXPECT_EQ(form.hint(list), " ");
     }
+    EXPECT_EQ(form.text(BeamField::CrackWidth), "");
     EXPECT_EQ(form.hint(BeamField::Moment), sheet::info(BeamField::Moment).hint);
     EXPECT_FALSE(v->p_sw.has_value());
 }
@@ -280,89 +349,250 @@ TEST(LandingBeam, FailuresAreTheUsersErrors) {
     }
 }
 
-// The compression depth past its limit is shown in red and the design goes on.
-//   q 100: M = 121.906736·1.62 = 197.489, αs = 0.41465, ξ = 0.58684 > 0.5176
-//   As = 14.3·250·0.58684·365/360 = 2127.09: 25 mm needs 5 (clear 17.25), 22 mm 6, ... none
-//   fits one layer -> "梁宽不足,请加大截面", ComboBox5 empty; the shear design follows.
-TEST(LandingBeam, OverLimitAndTooNarrowGoOn) {
-    MemoryBeamForm form = beamWith({{BeamField::SlabLoad, "100"}});
+// A diameter whose own, smaller h0 over-reinforces the section is left out, and the design
+// goes on with those left; bars that fit no layer warn and the shear design follows.
+//   q 80, HRB500 (fy 435, ξb = 0.8/(1 + 435/660) = 0.48244, αs,max = 0.36607):
+//     M = 106.706736·1.62 = 172.864913;  αs at h0 364 (12 mm) = 0.36491 stays,
+//     at h0 363 (14 mm) = 0.36692 is over: only 12 mm is left
+//     ξ = 1 − √(1 − 2·0.36491) = 0.48019, As = 14.3·250·0.48019·364/435 = 1436.75: 13 bars of
+//     12 mm, clear spacing below zero -> no bars, "梁宽不足,请加大截面"
+//   shear at h0 364: V = 106.706736·1.8 = 192.072125, Vc = 0.7·1.43·250·364 = 91.091,
+//     fyv = min(435, 360) = 360: (192.072 − 91.091)·1000/(360·364) = 0.77061
+//     8 mm: 100.53/0.77061 = 130 -> 100 (1.005);  10 mm: 157.08/0.77061 = 204 -> 200 (0.785)
+TEST(LandingBeam, OverReinforcedDiametersLeftOutAndTooNarrowGoesOn) {
+    MemoryBeamForm form = beamWith({{BeamField::SlabLoad, "80"}});
     std::optional<BeamDesign> v;
-    ASSERT_EQ(design(form, v), BeamOutcome::Completed);
-    EXPECT_EQ(form.warnings(), (std::vector<std::string>{"跨中超筋", "梁宽不足,请加大截面"}));
-    EXPECT_EQ(form.colour(BeamField::RequiredArea), kRed);
-    EXPECT_EQ(form.text(BeamField::RequiredArea), "2127.09");
+    ASSERT_EQ(design(form, v, sheetSide("HRB500")), BeamOutcome::Completed);
+    ASSERT_EQ(v->diameters.size(), 1u);
+    EXPECT_EQ(v->diameters.front().diameter, 12);
+    expectClose(v->h0, 364.0, "h0");
+    expectClose(v->As, 1436.754632616175, "As");
+    EXPECT_EQ(form.warnings(), std::vector<std::string>{"梁宽不足,请加大截面"});
+    EXPECT_EQ(form.text(BeamField::RequiredArea), "1436.75");
     EXPECT_TRUE(form.items(BeamField::Bars).empty());
     EXPECT_EQ(form.text(BeamField::Bars), "");
     EXPECT_EQ(form.hint(BeamField::Bars), " ");
-    EXPECT_FALSE(form.text(BeamField::Stirrups).empty());
+    EXPECT_EQ(form.text(BeamField::CrackWidth), "");  // no bars to check
+    expectClose(v->Vc, 91.091, "Vc");
+    expectClose(v->Asv_s, 0.7706129843039583, "Asv_s");
+    EXPECT_EQ(form.items(BeamField::Stirrups),
+              (std::vector<std::string>{"E10@200(2)", "E8@100(2)"}));
 }
 
-// The shear design (Vc = 91.34125 for the worked beam with C30).
-//   q 8.5: V = 30.406736·1.8 = 54.73 ≤ Vc -> Asv/s 0, smax 300, C6@300(2) (0.188)
+// The shear design at the first bars' h0.
+//   q 8.5: V = 35.206736·1.8 = 63.37 ≤ Vc = 0.7·1.43·250·361 = 90.34 (2C18) -> Asv/s 0,
+//     smax 300: 8 and 10 mm at 300
 //   q 35 (worked example): the least ratio 0.2383 governs.
-//   q 80, HRB500: V = 101.906736·1.8 = 183.43; fyv = min(435, 360) = 360:
-//     (183.43 − 91.34)·1000/(360·365) = 0.70084 > 0.2383; smax 200: 6 mm would need 80.7,
-//     8 mm at 100 (1.005), 10 mm at 200 (0.785) -> E10@200(2) first
-//   l0 600, q 1000: V = 1021.906736·0.3 = 306.57 ≤ 326.22; (306.57 − 91.34)·1000/131400 =
-//     1.638 > 10 mm at 100 (1.571): no stirrups
+//   l0 600, q 1000: V = 1026.706736·0.3 = 308.01 ≤ 323.54 (2C16, h0 362); Vc = 90.5905:
+//     (308.01 − 90.59)·1000/(360·362) = 1.66837 > two legs of 10 mm at 100 (1.571): none
 TEST(LandingBeam, ShearCases) {
     struct Case {
         const char* name;
         BeamTexts inputs;
-        const char* steel;
+        double Vc;
         double AsvS;
         double smax;
         std::string area;
         std::vector<std::string> stirrups;
-        std::vector<std::string> warnings;
     };
     const std::vector<Case> cases{
         {"concrete alone",
          {{BeamField::SlabLoad, "8.5"}},
-         "HRB400",
+         90.34025,
          0.0,
          300.0,
          "0.000",
-         {"C6@300(2)", "C8@300(2)", "C10@300(2)"},
-         {}},
+         {"C8@300(2)", "C10@300(2)"}},
         {"least ratio",
          {},
-         "HRB400",
+         90.09,
          0.23833333333333329,
          200.0,
          "0.238",
-         {"C6@200(2)", "C8@200(2)", "C10@200(2)"},
-         {}},
-        {"formula",
-         {{BeamField::SlabLoad, "80"}},
-         "HRB500",
-         0.7008438010897311,
-         200.0,
-         "0.701",
-         {"E10@200(2)", "E8@100(2)"},
-         {}},
+         {"C8@200(2)", "C10@200(2)"}},
         {"beyond two legs",
          {{BeamField::Span, "600"}, {BeamField::SlabLoad, "1000"}},
-         "HRB400",
-         1.6379815137787803,
+         90.5905,
+         1.6683664894914962,
          200.0,
-         "1.638",
-         {},
-         {"箍筋面积过大,请加大截面"}},
+         "1.668",
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MemoryBeamForm form = beamWith(c.inputs);
         std::optional<BeamDesign> v;
-        ASSERT_EQ(design(form, v, c.steel), BeamOutcome::Completed);
-        expectClose(v->Vc, 91.34124999999999, "Vc");
+        ASSERT_EQ(design(form, v), BeamOutcome::Completed);
+        expectClose(v->Vc, c.Vc, "Vc");
         expectClose(v->Asv_s, c.AsvS, "Asv_s");
         expectClose(v->smax, c.smax, "smax");
         EXPECT_EQ(form.text(BeamField::StirrupArea), c.area);
         EXPECT_EQ(form.items(BeamField::Stirrups), c.stirrups);
         EXPECT_EQ(form.text(BeamField::Stirrups), c.stirrups.empty() ? "" : c.stirrups.front());
+        const auto& w = form.warnings();
+        EXPECT_EQ(std::count(w.begin(), w.end(), "箍筋面积过大,请加大截面"),
+                  c.stirrups.empty() ? 1 : 0);
+    }
+}
+
+// The section limit by h0/b: 0.25 up to 4, 0.20 from 6, straight between.
+//   b 150, h 1000, l0 2000, q 1000: M = 1028.33·2²/8 = 514.17 needs some 1750 mm² that no
+//   count fits in one layer 150 wide, so the values are the largest bars': h0 = 1000 − 30 −
+//   12.5 = 957.5, h0/b = 6.38 -> 0.20·14.3·150·957.5 = 410.77 kN against
+//   V = (23.456736 + 4.875 + 1000)·1 = 1028.33: stops
+TEST(LandingBeam, SectionLimitByDepthOverWidth) {
+    EXPECT_EQ(sectionLimitFactor(1.44), 0.25);
+    EXPECT_EQ(sectionLimitFactor(4.0), 0.25);
+    EXPECT_DOUBLE_EQ(sectionLimitFactor(5.0), 0.225);
+    EXPECT_EQ(sectionLimitFactor(6.0), 0.20);
+    EXPECT_EQ(sectionLimitFactor(9.0), 0.20);
+
+    MemoryBeamForm form = beamWith({{BeamField::Width, "150"},
+                                    {BeamField::Depth, "1000"},
+                                    {BeamField::Span, "2000"},
+                                    {BeamField::SlabLoad, "1000"}});
+    std::optional<BeamDesign> v;
+    EXPECT_EQ(design(form, v), BeamOutcome::Stopped);
+    EXPECT_EQ(form.warnings().back(), "截面尺寸不足");
+    expectClose(v->h0, 957.5, "h0");
+    expectClose(v->sectionLimit, 410.76750000000004, "section limit");
+}
+
+// The detailing bars of deeper and longer beams.
+//   h 600 (p_sw 4.875): M = 63.331736·1.62 = 102.597, the 12 mm bars first (5C12, h0 564):
+//     strength area 530.42 -> a quarter 132.6: two of 8 give 100.5, two of 10 give 157.1 ->
+//     "2C10";  h0 564 ≥ 450: ⌈564/200⌉ − 1 = 2 a side, 0.1 %·250·564 = 141 ≤ 2·78.54 ->
+//     "G4C10"
+TEST(LandingBeam, TopAndSideBars) {
+    MemoryBeamForm form = beamWith({{BeamField::Depth, "600"}});
+    std::optional<BeamDesign> v;
+    ASSERT_EQ(design(form, v), BeamOutcome::Completed);
+    EXPECT_EQ(form.text(BeamField::Bars), "5C12");
+    EXPECT_EQ(form.text(BeamField::TopBars), "2C10");
+    EXPECT_EQ(form.text(BeamField::SideBars), "G4C10");
+
+    struct TopCase {
+        double span;
+        double area;
+        int largest;
+        int diameter;
+    };
+    // The least diameter by span (8 below 4 m, 10 up to 6 m, 12 beyond), then by a quarter
+    // of the bottom steel: 879.53/4 = 219.9 -> 12 (226.2); 5000/4 = 1250 beyond 2C25 (981.7)
+    // and 2C22 -> the largest.
+    const std::vector<TopCase> tops{
+        {3600, 100, 25, 8},  {3999, 100, 25, 8},     {4000, 100, 25, 10},  {6000, 100, 25, 10},
+        {6001, 100, 25, 12}, {3600, 879.53, 25, 12}, {3600, 5000, 25, 25}, {3600, 5000, 22, 22},
+    };
+    for (const TopCase& c : tops) {
+        EXPECT_EQ(topBarDiameter(c.span, c.area, c.largest), c.diameter) << c.span << " " << c.area;
+    }
+
+    struct SideCase {
+        double h0;
+        double width;
+        std::optional<std::tuple<int, int, bool>> bars;
+    };
+    // n = ⌈h0/200⌉ − 1 a side reaching 0.1 %·b·h0:
+    //   450, 250: 2 bars, 112.5 -> 10 (157.1);  1000, 600: 4 bars, 600 -> 14 (615.8)
+    //   1000, 2000: 2000 beyond 4 of 20 (1256.6) -> 20, not enough
+    const std::vector<SideCase> sides{
+        {449.9, 250, std::nullopt},
+        {450, 250, std::tuple(2, 10, true)},
+        {1000, 600, std::tuple(4, 14, true)},
+        {1000, 2000, std::tuple(4, 20, false)},
+    };
+    for (const SideCase& c : sides) {
+        const auto found = sideBars(c.h0, c.width);
+        ASSERT_EQ(found.has_value(), c.bars.has_value()) << c.h0;
+        if (found) {
+            EXPECT_EQ(std::tuple(found->perSide, found->diameter, found->enough), *c.bars)
+                << c.h0 << " " << c.width;
+        }
+    }
+}
+
+// The crack width and deflection of the first bars against the sheet's limits, red and
+// warned over them; a pick works them out again.
+//   the worked beam with a crack width limit of 0.2: 0.293 over it
+//   l0 6000, q 10: M = 36.706736·4.5 = 165.18, only 4C25 fits (h0 357.5); Mq = 127.062:
+//     w = 0.2006 passes;  f = 41.01 over 6000/200 = 30.00
+//   p_f 20 below the flight's R of 23.46 carried by the sheet's design
+TEST(LandingBeam, ChecksOverTheirLimits) {
+    struct Case {
+        const char* name;
+        BeamTexts inputs;
+        const char* crackLimit;
+        std::optional<double> flightLoad;
+        std::string crack, deflection, limit;
+        sheet::Colour crackColour, deflectionColour;
+        std::vector<std::string> warnings;
+    };
+    const std::vector<Case> cases{
+        {"crack width",
+         {},
+         "0.2",
+         std::nullopt,
+         "0.293",
+         "13.41",
+         "18.00",
+         kRed,
+         kBlack,
+         {"平台梁裂缝宽度不满足"}},
+        {"deflection",
+         {{BeamField::Span, "6000"}, {BeamField::SlabLoad, "10"}},
+         "0.3",
+         std::nullopt,
+         "0.201",
+         "41.01",
+         "30.00",
+         kBlack,
+         kRed,
+         {"平台梁挠度不满足"}},
+        {"lighter than the flight",
+         {{BeamField::FlightLoad, "20"}},
+         "0.3",
+         23.45673636843926,
+         "0.271",
+         "12.51",
+         "18.00",
+         kBlack,
+         kBlack,
+         {"平台梁荷载小于梯板传来荷载"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SheetSide side = sheetSide();
+        side.crackLimit = c.crackLimit;
+        side.flightLoad = c.flightLoad;
+        MemoryBeamForm form = beamWith(c.inputs);
+        std::optional<BeamDesign> v;
+        ASSERT_EQ(design(form, v, side), BeamOutcome::Completed);
+        EXPECT_EQ(form.text(BeamField::CrackWidth), c.crack);
+        EXPECT_EQ(form.text(BeamField::Deflection), c.deflection);
+        EXPECT_EQ(form.text(BeamField::DeflectionLimit), c.limit);
+        EXPECT_EQ(form.colour(BeamField::CrackWidth), c.crackColour);
+        EXPECT_EQ(form.colour(BeamField::Deflection), c.deflectionColour);
         EXPECT_EQ(form.warnings(), c.warnings);
     }
+
+    // Picking 4C18 (1017.88, h0 361) for the worked beam under the 0.2 limit:
+    //   σsq = 76.896087e6/(0.87·361·1017.88) = 240.54;  ρte = 0.0203575
+    //   ψ = 1.1 − 0.65·2.01/(0.0203575·240.54) = 0.83319
+    //   w = 1.9·0.83319·240.54/2e5·(57 + 0.08·18/0.0203575) = 0.24320 -> still red
+    SheetSide side = sheetSide();
+    side.crackLimit = "0.2";
+    MemoryBeamForm form = beamWith();
+    std::optional<BeamDesign> v;
+    ASSERT_EQ(design(form, v, side), BeamOutcome::Completed);
+    form.setText(BeamField::Bars, "4C18");
+    reevaluateLandingBeamList(form, BeamField::Bars, '.', &*v);
+    EXPECT_EQ(form.text(BeamField::CrackWidth), "0.243");
+    EXPECT_EQ(form.colour(BeamField::CrackWidth), kRed);
+    EXPECT_EQ(v->chosenBars->text, "4C18");
+    form.setText(BeamField::Bars, "4C");
+    reevaluateLandingBeamList(form, BeamField::Bars, '.', &*v);
+    EXPECT_EQ(form.text(BeamField::CrackWidth), "");
 }
 
 TEST(LandingBeamBars, OneLayerFit) {
@@ -372,29 +602,42 @@ TEST(LandingBeamBars, OneLayerFit) {
         int diameter;
         bool fits;
     };
-    // Clear distance (b − 56 − n·d)/(n − 1) against 25 mm.
+    // Clear distance (b − 2·30 − n·d)/(n − 1) against 25 mm and d.
     const std::vector<Case> cases{
-        {154, 3, 16, true},
-        {153, 3, 16, false},
-        {131, 2, 25, true},
-        {130, 2, 25, false},
+        {158, 3, 16, true},
+        {157, 3, 16, false},
+        {135, 2, 25, true},
+        {134, 2, 25, false},
+        {156, 2, 32, true},  // a typed 32 mm bar: 32 clear
+        {155, 2, 32, false},
         {250, 7, 12, false},
         {250, 4, 16, true},
         // A typed arrangement: n·d beyond any int.
         {1.0e12, 999999, 999999, false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(fitsOneLayer(c.width, c.count, c.diameter), c.fits)
+        EXPECT_EQ(fitsOneLayer(c.width, 30.0, c.count, c.diameter), c.fits)
             << c.width << " " << c.count << "x" << c.diameter;
     }
+    const auto every = [](double area) {
+        std::vector<BeamCandidate> list;
+        for (const int d : kBeamDiameters) list.push_back({d, area});
+        return list;
+    };
     // 3000 mm² in a 150 mm beam: 25 mm needs 7 bars, far beyond one layer.
-    EXPECT_TRUE(longitudinalBars(3000.0, 150.0).empty());
-    // 600 mm² in 154 mm: 3 of 16 (603.19) just fit, 4 of 14 (clear 10.7) and 6 of 12 do not.
-    const auto narrow = longitudinalBars(600.0, 154.0);
+    EXPECT_TRUE(longitudinalBars(every(3000.0), 150.0, 30.0).empty());
+    // 600 mm² in 158: 3 of 16 (603.19) just fit, 4 of 14 (clear 14) and 6 of 12 do not.
+    const auto narrow = longitudinalBars(every(600.0), 158.0, 30.0);
     ASSERT_FALSE(narrow.empty());
     EXPECT_EQ(std::pair(narrow.front().count, narrow.front().diameter), std::pair(3, 16));
     // One millimetre less and the three 16 mm bars are 24.5 apart: 2C20 (628.32) comes first.
-    EXPECT_EQ(longitudinalBars(600.0, 153.0).front().diameter, 20);
+    EXPECT_EQ(longitudinalBars(every(600.0), 157.0, 30.0).front().diameter, 20);
+    // Each diameter counts to its own area: 16 mm needing 610 takes 4 (804.25), after 2C20.
+    const std::vector<BeamCandidate> own{{16, 610.0}, {20, 600.0}};
+    const auto listed = longitudinalBars(own, 250.0, 30.0);
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(std::pair(listed[0].count, listed[0].diameter), std::pair(2, 20));
+    EXPECT_EQ(std::pair(listed[1].count, listed[1].diameter), std::pair(4, 16));
 }
 
 TEST(LandingBeamBars, StirrupSpacingBands) {
@@ -411,17 +654,16 @@ TEST(LandingBeamBars, StirrupSpacingBands) {
         EXPECT_EQ(stirrupSpacingLimit(c.depth, true), c.above) << c.depth;
         EXPECT_EQ(stirrupSpacingLimit(c.depth, false), c.below) << c.depth;
     }
-    // Deeper than 800 mm: 8 mm at least.
-    const auto deep = stirrups(0.0, 400.0, 801.0);
-    ASSERT_EQ(deep.size(), 2u);
-    EXPECT_EQ(std::pair(deep[0].diameter, deep[0].spacing), std::pair(8, 400));
-    EXPECT_EQ(stirrups(0.0, 400.0, 800.0).front().diameter, 6);
     // The widest spacing within smax that provides Asv/s: 0.6 with smax 300 -> 10 mm at 250
-    // (0.628) before 8 mm at 150 (0.670); 6 mm would need 94.
-    const auto six = stirrups(0.6, 300.0, 600.0);
+    // (0.628) before 8 mm at 150 (0.670).
+    const auto six = stirrups(0.6, 300.0);
     ASSERT_EQ(six.size(), 2u);
     EXPECT_EQ(std::pair(six[0].diameter, six[0].spacing), std::pair(10, 250));
     EXPECT_EQ(std::pair(six[1].diameter, six[1].spacing), std::pair(8, 150));
+    // Nothing needed: the widest allowed.
+    const auto none = stirrups(0.0, 400.0);
+    ASSERT_EQ(none.size(), 2u);
+    EXPECT_EQ(std::pair(none[0].diameter, none[0].spacing), std::pair(8, 400));
 }
 
 TEST(LandingBeamBars, PickedOrTypedTextsGetTheirArea) {
@@ -465,25 +707,27 @@ TEST(LandingBeamBars, PickedOrTypedTextsGetTheirArea) {
 }
 
 // A calculation book puts the beam's full-precision numbers beside its results only when the
-// window shows that design: of its inputs as they stand, with the sheet's grades.
+// window shows that design: of its inputs as they stand, with the sheet's texts.
 TEST(LandingBeam, DesignShownOnTheWindow) {
     const auto shown = [](const std::optional<BeamDesign>& design, const MemoryBeamForm& form,
                           const char* concrete = "C30") {
-        return design && isShownOn(*design, form, concrete, "HRB400", '.');
+        SheetSide side = sheetSide();
+        side.concreteGrade = concrete;
+        return design && isShownOn(*design, form, side, '.');
     };
 
     MemoryBeamForm form = beamWith();
     std::optional<BeamDesign> v;
     design(form, v);
     ASSERT_TRUE(shown(v, form));
-    expectClose(v->M, 92.1889129168716, "M");
-    expectClose(v->As, 787.0361376160203, "As");
+    expectClose(v->M, 99.96491291687161, "M");
+    expectClose(v->As, 879.5250071516631, "As");
     expectClose(v->smax, 200.0, "smax");
-    form.setText(BeamField::Bars, "3C20");  // the user's pick is no result
+    form.setText(BeamField::Bars, "3C22");  // the user's pick is no result
     EXPECT_TRUE(shown(v, form));
 
     // A design that stops after the moment has the values it reached.
-    MemoryBeamForm shortBeam = beamWith({{BeamField::Span, "1000"}, {BeamField::SlabLoad, "1500"}});
+    MemoryBeamForm shortBeam = beamWith({{BeamField::Span, "600"}, {BeamField::SlabLoad, "1500"}});
     std::optional<BeamDesign> stopped;
     design(shortBeam, stopped);
     ASSERT_EQ(shortBeam.warnings().back(), "截面尺寸不足");
@@ -501,7 +745,7 @@ TEST(LandingBeam, DesignShownOnTheWindow) {
     form.setText(BeamField::SlabLoad, "35");
     ASSERT_TRUE(shown(v, form));
     EXPECT_FALSE(shown(v, form, "C35"));  // the sheet's grade changed since
-    form.setText(BeamField::Moment, "92.20");
+    form.setText(BeamField::Moment, "99.97");
     EXPECT_FALSE(shown(v, form));  // a result that is not the design's
 }
 
@@ -539,10 +783,11 @@ TEST(LandingBeam, FlightLoadOnOpening) {
 TEST(LandingBeamForm, StartsWithTheWindowsTexts) {
     const MemoryBeamForm form;
     const std::vector<std::pair<const char*, const char*>> start{
-        {"Edit1", "300"}, {"Edit2", "150"},   {"Edit5", "3200"}, {"TBBH", "PTL-1"},
-        {"Edit6", "0.1"}, {"radPTHZLX", "0"}, {"Edit3", "0.1"},  {"Edit4", "0.1"},
-        {"Edit13", ""},   {"Edit14", ""},     {"ComboBox5", ""}, {"Edit16", ""},
-        {"Edit17", ""},   {"ComboBox6", ""},
+        {"Edit1", "300"},   {"Edit2", "150"},   {"Edit5", "3200"},       {"TBBH", "PTL-1"},
+        {"Edit6", "0.1"},   {"radPTHZLX", "0"}, {"Edit3", "0.1"},        {"Edit4", "0.1"},
+        {"Edit13", ""},     {"Edit14", ""},     {"ComboBox5", ""},       {"Edit16", ""},
+        {"Edit17", ""},     {"ComboBox6", ""},  {"TopBars", ""},         {"SideBars", ""},
+        {"CrackWidth", ""}, {"Deflection", ""}, {"DeflectionLimit", ""},
     };
     ASSERT_EQ(start.size(), sheet::beamFields().size());
     for (const auto& [componentName, text] : start) {

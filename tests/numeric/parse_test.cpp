@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -391,6 +392,45 @@ TEST(StrictInteger, Failures) {
         EXPECT_EQ(errorOf([&] { (void)n::strictInteger(text); }),
                   "'" + text + "' is not a valid integer value")
             << '"' << text << '"';
+    }
+}
+
+// The reading of the codes in force: "." and the locale's separator alike, nothing else.
+TEST(DecimalNumber, Table) {
+    struct Case {
+        const char* text;
+        char separator;
+        std::optional<long double> value;
+    };
+    const Case cases[] = {
+        {"2,5", ',', 2.5L},
+        {"2.5", ',', 2.5L},
+        {"2.5", '.', 2.5L},
+        {" 300 ", '.', 300.0L},
+        {"-1,25E1", ',', -12.5L},
+        {"+.5", '.', 0.5L},
+        {"5.", '.', 5.0L},
+        {"1e2", '.', 100.0L},
+        {"1E-5000", '.', 0.0L},
+        {"1?5", '?', 1.5L},
+        // No number.
+        {"2,5", '.', std::nullopt},      // a comma where the locale writes a point
+        {"1,000.5", ',', std::nullopt},  // two points: no grouping separators
+        {"1.000.5", '.', std::nullopt},
+        {"abc", '.', std::nullopt},
+        {"", '.', std::nullopt},
+        {"   ", '.', std::nullopt},
+        {".", '.', std::nullopt},
+        {"-", '.', std::nullopt},
+        {"1e", '.', std::nullopt},
+        {"1e+", '.', std::nullopt},
+        {"1.5x", '.', std::nullopt},
+        {"1/10", '.', std::nullopt},
+        {"1e5000", '.', std::nullopt},  // beyond the extended range
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(n::decimalNumber(c.text, c.separator), c.value)
+            << '"' << c.text << "\" with '" << c.separator << "'";
     }
 }
 

@@ -25,7 +25,7 @@ using namespace testing;
 using BeamInputs = std::vector<std::pair<BeamField, std::string>>;
 
 // The flight's line load R of the start sheet designed to the current codes, whole.
-constexpr const char* kFlightR = "18.656736368439258";
+constexpr const char* kFlightR = "23.45673636843926";
 
 // The worked beam, 250 × 400 of span 3600 carrying that flight and a uniform landing load of
 // 35 kN/m, then `more`, after 计算 with the sheet's grades.
@@ -41,8 +41,8 @@ DesignedBeam designedBeam(const Designed& d, const BeamInputs& more = {}, char s
     }
     for (const auto& [field, text] : more) beam.setText(field, text);
     try {
-        engine::beam::designLandingBeam(beam, d.sheet.text(Field::ConcreteGrade),
-                                        d.sheet.text(Field::SteelGrade), sep, designed.design);
+        engine::beam::designLandingBeam(beam, engine::beam::sheetSideOf(d.sheet, std::nullopt), sep,
+                                        designed.design);
     } catch (const UserError&) {
         // The book is written of whatever the design reached.
     }
@@ -73,27 +73,32 @@ std::vector<BookStep> beamSteps(const BookContent& book, std::string_view name) 
     return steps(beamOnly, name);
 }
 
-// The worked beam's numbers by hand (C30: fc 14.3, ft 1.43; HRB400: fy 360, ξb 0.5176):
-//   p_sw = 1.3·25·250·400/10⁶ = 3.25; p = 18.656736 + 3.25 = 21.906736 kN/m; L = 3.6 m
-//   M = 21.906736·3.6²/8 + 35·3.6²/8 = 35.488913 + 56.7 = 92.19 kN·m
-//   V = 21.906736·3.6/2 + 35·3.6/2 = 39.432125 + 63 = 102.43 kN
-//   h0 = 365; αs = 92.188913e6/(14.3·250·365²) = 0.1936; ξ = 1 − √(1 − 2·0.1935606) = 0.2171
-//   As = 14.3·250·0.2171342·365/360 = 787.04 above As,min = 0.2 %·250·400 = 200 (0.45·1.43/360
-//   = 0.179 % is less); 4C16 = 804.25 ≥ 787.04, clear (250 − 56 − 64)/3 = 43.33 ≥ 25
-//   0.25·14.3·250·365/1000 = 326.22 ≥ V; Vc = 0.7·1.43·250·365/1000 = 91.34 < V
-//   (102.432125 − 91.34125)·1000/(360·365) = 0.084 below 0.24·1.43/360·250 = 0.238;
-//   smax 200 (h ≤ 500, V > Vc); C6@200(2): 2·28.274/200 = 0.283 ≥ 0.238
+// The worked beam's numbers by hand (C30: fc 14.3, ft 1.43, ftk 2.01; HRB400: fy 360,
+// ξb 0.5176, αs,max 0.3837; class 一: c_b = 20; γ0 1.0):
+//   p_sw = 1.3·25·250·400/10⁶ = 3.25; p = 23.456736 + 3.25 = 26.706736 kN/m; L = 3.6 m
+//   M = 26.706736·3.6²/8 + 35·3.6²/8 = 43.264913 + 56.7 = 99.96 kN·m
+//   V = 26.706736·3.6/2 + 35·3.6/2 = 48.072125 + 63 = 111.07 kN
+//   As,min = 0.2 %·250·400 = 200 (0.45·1.43/360 = 0.179 % is less)
+//   3C20 first (942.48; 12 and 14 mm need more bars than fit): h0 = 400 − 20 − 10 − 10 = 360,
+//   αs = 99.964913e6/(14.3·250·360²) = 0.2158, As = 879.53; clear (250 − 60 − 60)/2 = 65
+//   top bars: 879.53/4 = 219.88 ≤ 2·113.10 = 226.19 -> 2C12; no side bars (h0 < 450)
+//   0.25·14.3·250·360/1000 = 321.75 ≥ V; Vc = 0.7·1.43·250·360/1000 = 90.09 < V
+//   (111.07 − 90.09)·1000/(360·360) = 0.162 below 0.24·1.43/360·250 = 0.238;
+//   smax 200 (300 < h ≤ 500, V > Vc); C8@200(2): 2·50.27/200 = 0.503 ≥ 0.238
+//   Mq = 99.96/1.3 = 76.90; σsq = 76.90e6/(0.87·360·942.48) = 260.50; ρte = 0.0188;
+//   ψ = 0.834; w = 1.9·0.834·260.50/2e5·(1.9·30 + 0.08·20/0.0188) = 0.293 ≤ 0.3;
+//   Bs = 2e5·942.48·360²/(1.15·0.834 + 0.2 + 6·6.667·0.01047) = 1.548e13, f = 13.41 ≤ 18.00
 TEST(BookBeam, WorkedBeamStepByStep) {
     const Designed d = designed({{Field::DesignCode, kCurrentCode}});
     const DesignedBeam beam = designedBeam(d);
-    ASSERT_EQ(beam.form.text(BeamField::Moment), "92.19");
+    ASSERT_EQ(beam.form.text(BeamField::Moment), "99.96");
     const BookContent book = bookOf(d, '.', &beam);
 
     const std::vector<std::string> all = titles(book);
-    ASSERT_EQ(all.size(), 10u);
-    EXPECT_EQ(all[7], "八、正常使用极限状态验算");
-    EXPECT_EQ(all[8], "九、平台梁计算");
-    EXPECT_EQ(all[9], "十、验算汇总");
+    ASSERT_EQ(all.size(), 12u);
+    EXPECT_EQ(all[9], "十、正常使用极限状态验算");
+    EXPECT_EQ(all[10], "十一、平台梁计算");
+    EXPECT_EQ(all[11], "十二、验算汇总");
 
     struct Expected {
         const char* name;
@@ -102,30 +107,35 @@ TEST(BookBeam, WorkedBeamStepByStep) {
     };
     const Expected expected[] = {
         {"平台梁自重", "p_sw = 1.3×25·b·h/10⁶ = 1.3×25×250×400/10⁶ = 3.25 kN/m"},
-        {"均布线荷载", "p = p_f + p_sw = 18.6567 + 3.25 = 21.9067 kN/m"},
-        {"跨中弯矩", "M = p·L²/8 + q·L²/8 = 21.9067×3.6²/8 + 35×3.6²/8 = 92.19 kN·m"},
-        {"支座剪力", "V = p·L/2 + q·L/2 = 21.9067×3.6/2 + 35×3.6/2 = 102.43 kN"},
-        {"截面有效高度", "h0 = h − 35 = 400 − 35 = 365 mm"},
-        {"截面抵抗矩系数", "αs = M×10⁶/(α1·fc·b·h0²) = 92.19×10⁶/(1.0×14.3×250×365²) = 0.1936"},
-        {"相对受压区高度", "ξ = 1 − √(1 − 2αs) = 1 − √(1 − 2×0.1936) = 0.2171 ≤ ξb = 0.5176",
-         Verdict::Met},
-        {"受弯所需钢筋面积", "As = α1·fc·b·ξ·h0/fy = 1.0×14.3×250×0.2171×365/360 = 787.04 mm²"},
+        {"均布线荷载", "p = p_f + p_sw = 23.4567 + 3.25 = 26.7067 kN/m"},
+        {"跨中弯矩", "M = γ0·(p·L²/8 + q·L²/8) = 1.0×(26.7067×3.6²/8 + 35×3.6²/8) = 99.96 kN·m"},
+        {"支座剪力", "V = γ0·(p·L/2 + q·L/2) = 1.0×(26.7067×3.6/2 + 35×3.6/2) = 111.07 kN"},
+        {"界限截面抵抗矩系数", "αs,max = ξb·(1 − ξb/2) = 0.5176×(1 − 0.5176/2) = 0.3837"},
         {"最小配筋率",
          "ρmin = max(0.20%, 0.45ft/fy) = max(0.20%, 0.45×1.43/360 = 0.179%) = 0.200%"},
         {"最小配筋面积", "As,min = ρmin·b·h = 0.200%×250×400 = 200.00 mm²"},
-        {"计算配筋面积", "As = max(As, As,min) = max(787.04, 200.00) = 787.04 mm²(受弯承载力控制)"},
         {"纵筋净距",
-         "sn = (b − 2×28 − n·d)/(n − 1) = (250 − 56 − 4×16)/(4 − 1) = 43.33 mm ≥ max(25, d) = "
-         "25 mm",
+         "sn = (b − 2×(c + 10) − n·d)/(n − 1) = (250 − 60 − 3×20)/(3 − 1) = 65.00 mm ≥ "
+         "max(25, d) = 25 mm",
          Verdict::Met},
-        {"受剪截面限制", "0.25·βc·fc·b·h0 = 0.25×1.0×14.3×250×365/1000 = 326.22 kN ≥ V = 102.43 kN",
-         Verdict::Met},
-        {"混凝土受剪承载力", "Vc = 0.7·ft·b·h0 = 0.7×1.43×250×365/1000 = 91.34 kN"},
+        {"受剪截面限制(h0/b = 1.44)",
+         "0.25·βc·fc·b·h0 = 0.25×1.0×14.3×250×360/1000 = 321.75 kN ≥ V = 111.07 kN", Verdict::Met},
+        {"混凝土受剪承载力", "Vc = 0.7·ft·b·h0 = 0.7×1.43×250×360/1000 = 90.09 kN"},
         {"受剪所需箍筋",
-         "Asv/s = (V − Vc)×1000/(fyv·h0) = (102.43 − 91.34)×1000/(360×365) = 0.084 mm²/mm"},
+         "Asv/s = (V − Vc)×1000/(fyv·h0) = (111.07 − 90.09)×1000/(360×360) = 0.162 mm²/mm"},
         {"最小配箍", "Asv/s,min = 0.24·ft/fyv·b = 0.24×1.43/360×250 = 0.238 mm²/mm"},
         {"箍筋计算面积",
-         "Asv/s = max(Asv/s, Asv/s,min) = max(0.084, 0.238) = 0.238 mm²/mm(最小配箍率控制)"},
+         "Asv/s = max(Asv/s, Asv/s,min) = max(0.162, 0.238) = 0.238 mm²/mm(最小配箍率控制)"},
+        {"准永久组合弯矩(上限)", "Mq = M/(1.3·γ0) = 99.96/(1.3×1.0) = 76.90 kN·m"},
+        {"钢筋应力", "σsq = Mq×10⁶/(0.87·h0·As) = 76.90×10⁶/(0.87×360×942.48) = 260.50 N/mm²"},
+        {"钢筋外边缘至梁底距离", "cs = c + 10(20 ≤ cs ≤ 65) = 20 + 10 = 30 mm"},
+        {"最大裂缝宽度",
+         "wmax = 1.9ψ·σsq/Es·(1.9cs + 0.08deq/ρte) = 1.9×0.834×260.50/2.0×10⁵×(1.9×30 + "
+         "0.08×20/0.0188) = 0.293 mm ≤ wlim = 0.3 mm",
+         Verdict::Met},
+        {"平台梁挠度",
+         "f = 5/48·Mq·l0²/B = 5/48×76.90×10⁶×3600²/7.741×10¹² = 13.41 mm ≤ l0/200 = 18.00 mm",
+         Verdict::Met},
     };
     for (const Expected& e : expected) {
         const std::vector<BookStep> found = beamSteps(book, e.name);
@@ -136,30 +146,45 @@ TEST(BookBeam, WorkedBeamStepByStep) {
     const std::string text = allText(book);
     for (const char* piece : {
              "平台梁编号 |  | PTL-1 |  | ",
-             "梯板传来荷载 | p_f | 18.656736368439258 | kN/m | ",
+             "梯板传来荷载 | p_f | 23.45673636843926 | kN/m | ",
              "平台板传来荷载形式 |  | 均布荷载 |  | ",
              "fc = 14.3 N/mm²，ft = 1.43 N/mm²；钢筋 HRB400：fy = 360 N/mm²，箍筋 fyv = min(fy, "
              "360) = 360 N/mm²",
-             "纵向受力钢筋：4C16，As = 804.25 mm² ≥ 787.04 mm² 满足",
-             "箍筋最大间距 smax = 200 mm(h = 400 mm，V > Vc)，最小直径 6 mm",
-             "箍筋：C6@200(2)，Asv/s = 0.283 mm²/mm ≥ 0.238 mm²/mm 满足",
-             "箍筋直径 d = 6 mm ≥ 6 mm，间距 s = 200 mm ≤ smax = 200 mm 满足",
+             "环境类别 一，梁保护层厚度 c = 20 mm",
+             "20 | 360 | 0.2158 | 0.2460 | 879.53 | 879.53",
+             "取 d = 20 mm：h0 = 360 mm，αs = 0.2158 ≤ αs,max，As = 879.53 mm²(受弯承载力控制)",
+             "纵向受力钢筋：3C20，As = 942.48 mm² ≥ As,req = 879.53 mm²(d = 20 mm，h0 = 360 mm) "
+             "满足",
+             "架立筋(上部构造钢筋，第 9.2.6 条)：2C12，直径 12 mm ≥ 8 mm(l0 = 3600 mm)，面积 "
+             "226.19 mm² ≥ As/4 = 879.53/4 = 219.88 mm² 满足",
+             "腰筋：h0 = 360 mm < 450 mm，不需设置",
+             "箍筋最大间距 smax = 200 mm(h = 400 mm，V > Vc)",
+             "箍筋：C8@200(2)，Asv/s = 0.503 mm²/mm ≥ 0.238 mm²/mm 满足",
+             "箍筋直径 d = 8 mm ≥ 6 mm，间距 s = 200 mm ≤ smax = 200 mm 满足",
          }) {
         EXPECT_TRUE(has(text, piece)) << piece << "\n" << text;
     }
     EXPECT_FALSE(has(text, "梯形荷载升起长度"));
 
-    // The beam's checks follow the flight's six, all met.
+    // The beam's checks follow the flight's nine, all met.
     const auto table = checks(book);
-    ASSERT_EQ(table.size(), 12u);
-    const char* names[] = {"平台梁相对受压区高度 ξ", "平台梁纵向钢筋", "平台梁纵筋净距",
-                           "平台梁受剪截面",         "平台梁箍筋",     "平台梁箍筋直径、间距"};
-    for (std::size_t i = 0; i < std::size(names); ++i) {
-        EXPECT_EQ(table[6 + i][0].text, names[i]);
-        EXPECT_EQ(table[6 + i][3].verdict, Verdict::Met) << names[i];
+    const std::vector<std::vector<std::string>> rows{
+        {"平台梁纵向钢筋", "3C20，942.48 mm²", "≥ 879.53 mm²"},
+        {"平台梁纵筋净距", "65.00 mm", "≥ max(25, d) = 25 mm"},
+        {"平台梁架立筋", "2C12，226.19 mm²", "≥ 219.88 mm²"},
+        {"平台梁受剪截面", "V = 111.07 kN", "≤ 0.25βc·fc·b·h0 = 321.75 kN"},
+        {"平台梁箍筋", "C8@200(2)，0.503 mm²/mm", "≥ 0.238 mm²/mm"},
+        {"平台梁箍筋直径、间距", "d = 8 mm，s = 200 mm", "d ≥ 6 mm，s ≤ 200 mm"},
+        {"平台梁裂缝宽度 w", "0.293 mm", "≤ 0.3 mm"},
+        {"平台梁挠度 f", "13.41 mm", "≤ 18.00 mm"},
+    };
+    ASSERT_EQ(table.size(), 9u + rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        for (std::size_t column = 0; column < 3; ++column) {
+            EXPECT_EQ(table[9 + i][column].text, rows[i][column]);
+        }
+        EXPECT_EQ(table[9 + i][3].verdict, Verdict::Met) << rows[i][0];
     }
-    EXPECT_EQ(table[7][1].text, "4C16，804.25 mm²");
-    EXPECT_EQ(table[7][2].text, "≥ 787.04 mm²");
 }
 
 // A beam whose results are not those of its inputs, or of the sheet's grades, and a sheet of
@@ -182,7 +207,7 @@ TEST(BookBeam, NoSectionUnlessTheResultsAreThoseOfTheInputs) {
          [](sheet::MemorySheet&, MemoryBeamForm& beam) { beam = MemoryBeamForm(); }},
         {"span edited since", kCurrentCode, {}, beamEdit(BeamField::Span, "3900")},
         {"load shape edited since", kCurrentCode, {}, beamEdit(BeamField::LoadShape, "2")},
-        {"moment edited", kCurrentCode, {}, beamEdit(BeamField::Moment, "92.20")},
+        {"moment edited", kCurrentCode, {}, beamEdit(BeamField::Moment, "99.97")},
         {"concrete of the sheet changed since",
          kCurrentCode,
          {},
@@ -204,7 +229,7 @@ TEST(BookBeam, NoSectionUnlessTheResultsAreThoseOfTheInputs) {
 }
 
 // Each load shape with its formulas; each stop of the design and each check not met, the
-// chosen bars and stirrups as typed included.
+// chosen bars and stirrups as typed included. With g = 23.456736 + 3.25 = 26.706736.
 TEST(BookBeam, ShapesStopsAndChecks) {
     struct Case {
         const char* name;
@@ -215,65 +240,75 @@ TEST(BookBeam, ShapesStopsAndChecks) {
         std::vector<std::pair<const char*, Verdict>> verdicts;
     };
     const Case cases[] = {
-        // α = 900/3600 = 0.25: M = 35.488913 + 35·12.96·2.75/24 = 87.46, V = 39.432125 + 47.25
+        // α = 900/3600 = 0.25: M = 43.264913 + 35·12.96·2.75/24 = 95.24,
+        // V = 48.072125 + 35·2.7/2 = 95.32
         {"trapezoid",
          {{BeamField::LoadShape, "1"}, {BeamField::RiseLength, "900"}},
          {},
          {"梯形荷载升起长度 | a | 900 | mm", "平台板传来荷载形式 |  | 梯形荷载",
           "α = a/l0 = 900/3600 = 0.2500",
-          "M = p·L²/8 + q·L²·(3 − 4α²)/24 = 21.9067×3.6²/8 + 35×3.6²×(3 − 4×0.2500²)/24 = "
-          "87.46 kN·m",
-          "V = p·L/2 + q·L·(1 − α)/2 = 21.9067×3.6/2 + 35×3.6×(1 − 0.2500)/2 = 86.68 kN"},
+          "M = γ0·(p·L²/8 + q·L²·(3 − 4α²)/24) = 1.0×(26.7067×3.6²/8 + 35×3.6²×(3 − "
+          "4×0.2500²)/24) = 95.24 kN·m",
+          "V = γ0·(p·L/2 + q·L·(1 − α)/2) = 1.0×(26.7067×3.6/2 + 35×3.6×(1 − 0.2500)/2) = "
+          "95.32 kN"},
          {{"平台梁纵向钢筋", Verdict::Met}}},
-        // M = 35.488913 + 35·12.96/12 = 73.29, V = 39.432125 + 35·3.6/4 = 70.93
+        // M = 43.264913 + 35·12.96/12 = 81.06, V = 48.072125 + 35·3.6/4 = 79.57
         {"triangle",
          {{BeamField::LoadShape, "2"}},
          {},
-         {"M = p·L²/8 + q·L²/12 = 21.9067×3.6²/8 + 35×3.6²/12 = 73.29 kN·m",
-          "V = p·L/2 + q·L/4 = 21.9067×3.6/2 + 35×3.6/4 = 70.93 kN"},
+         {"M = γ0·(p·L²/8 + q·L²/12) = 1.0×(26.7067×3.6²/8 + 35×3.6²/12) = 81.06 kN·m",
+          "V = γ0·(p·L/2 + q·L/4) = 1.0×(26.7067×3.6/2 + 35×3.6/4) = 79.57 kN"},
          {{"平台梁箍筋", Verdict::Met}}},
-        // M = 3.45·1.62 = 5.59: As 42.8 below 200; V = 6.21 ≤ Vc, smax 300, C6@300(2) 0.188
+        // M = 3.45·1.62 = 5.59: As 42.9 below 200; V = 6.21 ≤ Vc = 0.7·1.43·250·364 = 91.09,
+        // smax 300, C8@300(2) 0.335
         {"light load: least steel, stirrups by detailing",
          {{BeamField::FlightLoad, "0.1"}, {BeamField::SlabLoad, "0.1"}},
          {},
-         {"= 200.00 mm²(最小配筋率控制)",
-          "V = 6.21 kN ≤ Vc = 91.34 kN，混凝土即可承受剪力，箍筋按构造配置，Asv/s = 0.000 mm²/mm",
-          "smax = 300 mm(h = 400 mm，V ≤ Vc)", "箍筋：C6@300(2)，Asv/s = 0.188 mm²/mm ≥ 0.000"},
+         {"As = 200.00 mm²(最小配筋率控制)",
+          "V = 6.21 kN ≤ Vc = 91.09 kN，混凝土即可承受剪力，箍筋按构造配置，Asv/s = 0.000 mm²/mm",
+          "smax = 300 mm(h = 400 mm，V ≤ Vc)", "箍筋：C8@300(2)，Asv/s = 0.335 mm²/mm ≥ 0.000"},
          {{"平台梁箍筋", Verdict::Met}, {"平台梁箍筋直径、间距", Verdict::Met}}},
-        // h0 245: αs = 89.56e6/(14.3·250·245²) = 0.419, ξ = 0.598 > ξb; the design goes on
-        {"compression depth over its limit",
-         {{BeamField::Depth, "280"}},
+        // h 310: M = (26.706736 − 3.25 + 2.51875 + 35)·1.62 = 98.76; at the 25 mm bars' h0
+        // 267.5, αs = 98.76e6/(14.3·250·267.5²) = 0.3861 > 0.3837: left out, the others go on
+        {"the deepest bars over-reinforced",
+         {{BeamField::Depth, "310"}},
          {},
-         {" > ξb = 0.5176 不满足"},
-         {{"平台梁相对受压区高度 ξ", Verdict::NotMet}, {"平台梁受剪截面", Verdict::Met}}},
-        // h0 215: αs = 90.21e6/(14.3·250·215²) = 0.546 > 0.5
+         {"25 | 267.5 | 0.3861 | > αs,max | 超筋 | 不采用", "取 d = 22 mm：h0 = 269 mm"},
+         {{"平台梁纵向钢筋", Verdict::Met}}},
+        // h 250: even the 12 mm bars' h0 214 gives αs = 0.60
         {"over-reinforced: stops",
          {{BeamField::Depth, "250"}},
          {},
-         {"1 − 2αs < 0，截面超筋，应加大梁高 不满足"},
+         {"超筋，应加大梁高 不满足"},
          {{"平台梁受弯承载力", Verdict::NotMet}, {"平台梁受剪截面", Verdict::None}}},
-        // l0 1000, q 1500: V = (21.9067 + 1500)/2 = 760.95 > 0.25·14.3·250·365/1000 = 326.22
+        // l0 600, q 1500: V = 1526.706736·0.3 = 458.01 > 0.25·14.3·250·362/1000 = 323.54
+        // (3C16 first, h0 362)
         {"section too small for the shear: stops",
-         {{BeamField::Span, "1000"}, {BeamField::SlabLoad, "1500"}},
+         {{BeamField::Span, "600"}, {BeamField::SlabLoad, "1500"}},
          {},
-         {"= 326.22 kN < V = 760.95 kN 不满足", "截面尺寸不足，应加大截面 不满足"},
+         {"= 323.54 kN < V = 458.01 kN 不满足", "截面尺寸不足，应加大截面 不满足",
+          "纵向受力钢筋：3C16，As = 603.19 mm² ≥ As,req = 572.81 mm²"},
          {{"平台梁受剪截面", Verdict::NotMet}, {"平台梁箍筋", Verdict::None}}},
-        // b 100: 100 − 56 − 2·d ≥ 25 needs d ≤ 9.5
+        // b 100: 100 − 60 = 40 leaves no room for two bars 25 apart
         {"no bars fit one layer",
          {{BeamField::Width, "100"}, {BeamField::Depth, "800"}},
          {},
          {"梁宽 b = 100 mm 放不下一排所需的纵向钢筋，应加大截面 不满足"},
          {{"平台梁纵向钢筋", Verdict::NotMet}, {"平台梁箍筋", Verdict::Met}}},
+        // 2C12 against what 12 mm bars need at their own h0 364: 866.78
         {"bars picked too light",
          {},
          {{BeamField::Bars, "2C12"}},
-         {"纵向受力钢筋：2C12，As = 226.19 mm² < 787.04 mm² 不满足"},
-         {{"平台梁纵向钢筋", Verdict::NotMet}, {"平台梁纵筋净距", Verdict::Met}}},
-        // 7C12 = 791.68 ≥ 787.04, but (250 − 56 − 84)/6 = 18.33 < 25
+         {"纵向受力钢筋：2C12，As = 226.19 mm² < As,req = 866.78 mm²(d = 12 mm，h0 = 364 mm) "
+          "不满足"},
+         {{"平台梁纵向钢筋", Verdict::NotMet},
+          {"平台梁纵筋净距", Verdict::Met},
+          {"平台梁裂缝宽度 w", Verdict::NotMet}}},
+        // 8C12 = 904.78 ≥ 866.78, but (250 − 60 − 96)/7 = 13.43 < 25
         {"bars typed that do not fit one layer",
          {},
-         {{BeamField::Bars, "7C12"}},
-         {"= (250 − 56 − 7×12)/(7 − 1) = 18.33 mm < max(25, d) = 25 mm 不满足"},
+         {{BeamField::Bars, "8C12"}},
+         {"= (250 − 60 − 8×12)/(8 − 1) = 13.43 mm < max(25, d) = 25 mm 不满足"},
          {{"平台梁纵向钢筋", Verdict::Met}, {"平台梁纵筋净距", Verdict::NotMet}}},
         {"one bar typed",
          {},
@@ -301,6 +336,19 @@ TEST(BookBeam, ShapesStopsAndChecks) {
          {{BeamField::Stirrups, ""}},
          {"无选定的箍筋 不满足"},
          {{"平台梁箍筋", Verdict::NotMet}}},
+        // h 600: h0 564 of the 5C12 -> 2 a side, 0.1 %·250·564 = 141 ≤ 2·78.54
+        {"side bars",
+         {{BeamField::Depth, "600"}},
+         {},
+         {"腰筋(第 9.2.13 条)：h0 = 564 mm ≥ 450 mm，间距不大于 200 mm，每侧 2 根直径 10 mm，"
+          "每侧面积 157.08 mm² ≥ 0.1%·b·h0 = 141.00 mm² 满足"},
+         {{"平台梁腰筋", Verdict::Met}}},
+        // l0 6000, q 10: 4C25 under Mq = 127.06 sags 41.01 mm over 6000/200 = 30
+        {"deflection over its limit",
+         {{BeamField::Span, "6000"}, {BeamField::SlabLoad, "10"}},
+         {},
+         {"= 41.01 mm > l0/200 = 30.00 mm 不满足"},
+         {{"平台梁挠度 f", Verdict::NotMet}, {"平台梁裂缝宽度 w", Verdict::Met}}},
     };
     const Designed d = designed({{Field::DesignCode, kCurrentCode}});
     for (const Case& c : cases) {
@@ -309,7 +357,7 @@ TEST(BookBeam, ShapesStopsAndChecks) {
         for (const auto& [field, text] : c.picks) pick(beam, field, text);
         const BookContent book = bookOf(d, '.', &beam);
         const std::string text = allText(book);
-        ASSERT_TRUE(has(text, "九、平台梁计算")) << text;
+        ASSERT_TRUE(has(text, "十一、平台梁计算")) << text;
         for (const char* piece : c.pieces) EXPECT_TRUE(has(text, piece)) << piece << "\n" << text;
         for (const auto& [check, verdict] : c.verdicts) {
             EXPECT_EQ(verdictOf(book, check), verdict) << check << "\n" << text;
@@ -317,20 +365,20 @@ TEST(BookBeam, ShapesStopsAndChecks) {
     }
 }
 
-// The design's numbers take the separator of the results; the inputs stay as typed (the
-// beam's inputs are read with the point).
+// The design's numbers take the separator of the results; the inputs stay as typed.
 TEST(BookBeam, NumbersUseTheDecimalSeparator) {
     const Designed d = designed({{Field::DesignCode, kCurrentCode},
                                  {Field::QuasiPermanent, "0,4"},
                                  {Field::CrackLimit, "0,3"}},
                                 ',');
     const DesignedBeam beam = designedBeam(d, {}, ',');
-    ASSERT_EQ(beam.form.text(BeamField::Moment), "92,19");
+    ASSERT_EQ(beam.form.text(BeamField::Moment), "99,96");
     const std::string text = allText(bookOf(d, ',', &beam));
-    for (const char* piece : {"M = p·L²/8 + q·L²/8 = 21,9067×3,6²/8 + 35×3,6²/8 = 92,19 kN·m",
-                              "p_sw = 1,3×25·b·h/10⁶ = 1,3×25×250×400/10⁶ = 3,25 kN/m",
-                              "梯板传来荷载 | p_f | 18.656736368439258 | kN/m",
-                              "| 4C16，804,25 mm² | ≥ 787,04 mm² | 满足"}) {
+    for (const char* piece :
+         {"M = γ0·(p·L²/8 + q·L²/8) = 1,0×(26,7067×3,6²/8 + 35×3,6²/8) = 99,96 kN·m",
+          "p_sw = 1,3×25·b·h/10⁶ = 1,3×25×250×400/10⁶ = 3,25 kN/m",
+          "梯板传来荷载 | p_f | 23.45673636843926 | kN/m",
+          "| 3C20，942,48 mm² | ≥ 879,53 mm² | 满足", "0,293 mm ≤ wlim = 0,3 mm"}) {
         EXPECT_TRUE(has(text, piece)) << piece << "\n" << text;
     }
 }

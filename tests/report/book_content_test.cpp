@@ -13,24 +13,32 @@ namespace {
 using sheet::Field;
 using namespace testing;
 
-// The default flight on the codes in force, C30, HRB400. The numbers, worked by hand:
-// α = arctan(0.5) = 26.57°, cos α = 0.8944; gk = 0.0625 + 1.5 + (134.164 + 75)·0.025 + 0.4472
-// = 7.2388; q = 1.3·7.2388 + 1.5·1.5 = 11.66; M1 = 0.1·11.6605·3.2² = 11.94;
-// Mq = 0.1·(7.2388 + 0.4·1.5)·3.2² = 8.03; αs = 11.9403e6/(14.3·1000·100²) = 0.0835,
-// ξ = 0.0873 against ξb = 0.8/(1 + 360/660) = 0.5176; As = 346.82 above 0.2 %·1000·120 = 240;
-// C10@160 (490.87): σsq = 8.0269e6/(0.87·100·490.87) = 187.96, ρte = 0.0082 → 0.01,
-// ψ = 1.1 − 0.65·2.01/1.8796 = 0.405, w = 0.085 ≤ 0.3; Bs = 1.139e12, f = 15.04 ≤ 16.00;
-// distribution bars max(0.15·490.87, 180) = 180 → C6@150 (188.50).
+// The default flight on the codes in force, C30, HRB400, a live load of 3.5 and ψq 0.3, class
+// 一, γ0 1.0. The numbers, worked by hand: α = arctan(0.5) = 26.57°, cos α = 0.8944;
+// gk = 0.0625 + 1.5 + (134.164 + 75)·0.025 + 0.4472 = 7.2388; q = 1.3·7.2388 + 1.5·3.5 =
+// 14.66; R = 14.66·1.6 = 23.46; M1 = 1.0·0.1·14.6605·3.2² = 15.01; V = 23.46;
+// Mq = (7.2388 + 0.3·3.5)·3.2²/8 = 10.61 (simply supported); Ls = 3200/0.8944 = 3577.7;
+// ξb = 0.8/(1 + 360/660) = 0.5176, αs,max = 0.5176·(1 − 0.2588) = 0.3837; As,min = 0.2 %·
+// 1000·120 = 240; the 12 mm bars at h0 = 120 − 15 − 6 = 99: αs = 15.01e6/(14.3e3·99²) =
+// 0.1071, ξ = 0.1136, As = 446.58. The least steel for strength, C8@110 (456.96), sags 32.69
+// mm over Ls/200 = 17.89, so the deflection picks C12@125 (904.78): σsq = 10.61e6/(0.87·99·
+// 904.78) = 136.15, ρte = 904.78/60000 = 0.0151, ψ = 1.1 − 0.65·2.01/(0.0151·136.15) = 0.464,
+// w = 1.9·0.464·136.15/2e5·(1.9·20 + 0.08·12/0.0151) = 0.061 ≤ 0.3; ρ = 904.78/99000 =
+// 0.00914, Bs = 2e5·904.78·99²/(1.15·0.464 + 0.2 + 6·6.667·0.00914) = 1.614e12, B = Bs/2,
+// f = 5/48·10.61e6·3577.7²/8.071e11 = 17.53 ≤ 17.89; Vc = 0.7·1.43·1000·99 = 99.10 kN ≥ 23.46;
+// L/t = 26.7 ≤ 30; the support takes a third of 904.78 = 301.59 -> C8@160 (314.16);
+// distribution bars max(0.15·904.78, 180) = 180 → C6@150 (188.50).
 TEST(BookContent, CurrentCodeDefaultSheetStepByStep) {
     const Designed d = designed({{Field::DesignCode, kCurrentCode}});
     const BookContent book = bookOf(d);
 
     EXPECT_EQ(book.title, "梯板 TB-1 计算书");
     EXPECT_EQ(book.writtenAt, "计算时间：2001-5-8 14:05:30");
-    EXPECT_EQ(titles(book), (std::vector<std::string>{
-                                "一、设计依据", "二、计算简图", "三、输入数据", "四、荷载计算",
-                                "五、内力计算", "六、正截面受弯承载力计算", "七、配筋选择",
-                                "八、正常使用极限状态验算", "九、验算汇总"}));
+    EXPECT_EQ(titles(book),
+              (std::vector<std::string>{
+                  "一、设计依据", "二、计算简图", "三、输入数据", "四、荷载计算", "五、内力计算",
+                  "六、材料与耐久性", "七、正截面受弯承载力计算", "八、配筋选择",
+                  "九、斜截面受剪承载力及跨厚比", "十、正常使用极限状态验算", "十一、验算汇总"}));
     const std::string text = allText(book);
     for (const char* code : {"GB 55001-2021", "GB 50010-2010", "GB 55008-2021"}) {
         EXPECT_TRUE(has(text, code)) << code;
@@ -49,38 +57,38 @@ TEST(BookContent, CurrentCodeDefaultSheetStepByStep) {
         {"梯板及踏步自重", "g3 = (t/cosα + h/2)×0.025 = (120/0.8944 + 150/2)×0.025 = 5.2291 kN/m"},
         {"恒荷载标准值",
          "gk = g1 + g2 + g3 + g4 = 0.0625 + 1.5000 + 5.2291 + 0.4472 = 7.2388 kN/m"},
-        {"荷载设计值", "q = 1.3gk + 1.5qk = 1.3×7.2388 + 1.5×1.5 = 11.66 kN/m"},
-        {"梯板传给梯梁的线荷载", "R = q·L/2000 = 11.66×3200/2000 = 18.66 kN/m"},
-        {"跨中弯矩", "M1 = k1·q·L² = 1/10×11.66×3.2² = 11.94 kN·m"},
-        {"准永久组合弯矩", "Mq = k1·(gk + ψq·qk)·L² = 1/10×(7.2388 + 0.4×1.5)×3.2² = 8.03 kN·m"},
+        {"荷载设计值", "q = 1.3gk + 1.5qk = 1.3×7.2388 + 1.5×3.5 = 14.66 kN/m"},
+        {"梯板传给梯梁的线荷载", "R = q·L/2000 = 14.66×3200/2000 = 23.46 kN/m"},
+        {"跨中弯矩", "M1 = γ0·k1·q·L² = 1.0×1/10×14.66×3.2² = 15.01 kN·m"},
+        {"支座剪力", "V = γ0·q·L/2 = 1.0×14.66×3.2/2 = 23.46 kN"},
+        {"准永久组合弯矩(按简支)",
+         "Mq = (gk + ψq·qk)·L²/8 = (7.2388 + 0.3×3.5)×3.2²/8 = 10.61 kN·m"},
+        {"梯板斜向长度", "Ls = L/cosα = 3200/0.8944 = 3577.7 mm"},
         {"界限相对受压区高度",
          "ξb = β1/(1 + fy/(εcu·Es)) = 0.8/(1 + 360/(0.0033×2.0×10⁵)) = 0.5176"},
+        {"界限截面抵抗矩系数", "αs,max = ξb·(1 − ξb/2) = 0.5176×(1 − 0.5176/2) = 0.3837"},
         {"最小配筋面积", "As,min = ρmin·b·t = 0.200%×1000×120 = 240.00 mm²"},
-        {"截面抵抗矩系数", "αs = M×10⁶/(α1·fc·b·h0²) = 11.94×10⁶/(1.0×14.3×1000×100²) = 0.0835"},
-        {"相对受压区高度", "ξ = 1 − √(1 − 2αs) = 1 − √(1 − 2×0.0835) = 0.0873 ≤ ξb = 0.5176",
-         Verdict::Met},
-        {"跨中计算配筋面积",
-         "As1 = max(As, As,min) = max(346.82, 240.00) = 346.82 mm²(受弯承载力控制)"},
-        {"支座计算配筋面积", "As2 = As1/3 = 346.82/3 = 115.61 mm²"},
-        {"钢筋应力", "σsq = Mq×10⁶/(0.87·h0·As) = 8.03×10⁶/(0.87×100×490.87) = 187.96 N/mm²"},
-        {"有效受拉配筋率",
-         "ρte = As/(0.5·b·t) = 490.87/(0.5×1000×120) = 0.0082 < 0.01，取 ρte = 0.0100"},
+        {"受剪承载力(不配箍筋，βh = 1)",
+         "Vc = 0.7·ft·b·h0 = 0.7×1.43×1000×99/1000 = 99.10 kN ≥ V = 23.46 kN", Verdict::Met},
+        {"跨厚比", "L/t = 3200/120 = 26.7 ≤ 30", Verdict::Met},
+        {"钢筋应力", "σsq = Mq×10⁶/(0.87·h0·As) = 10.61×10⁶/(0.87×99×904.78) = 136.15 N/mm²"},
+        {"有效受拉配筋率", "ρte = As/(0.5·b·t) = 904.78/(0.5×1000×120) = 0.0151"},
         {"钢筋应变不均匀系数",
-         "ψ = 1.1 − 0.65ftk/(ρte·σsq) = 1.1 − 0.65×2.01/(0.0100×187.96) = 0.405"},
+         "ψ = 1.1 − 0.65ftk/(ρte·σsq) = 1.1 − 0.65×2.01/(0.0151×136.15) = 0.464"},
         {"钢筋外边缘至底边距离", "cs = c(20 ≤ cs ≤ 65) = 15 mm < 20 mm，取 cs = 20 mm"},
         {"最大裂缝宽度",
-         "wmax = 1.9ψ·σsq/Es·(1.9cs + 0.08deq/ρte) = 1.9×0.405×187.96/2.0×10⁵×(1.9×20 + "
-         "0.08×10/0.0100) = 0.085 mm ≤ wlim = 0.3 mm",
+         "wmax = 1.9ψ·σsq/Es·(1.9cs + 0.08deq/ρte) = 1.9×0.464×136.15/2.0×10⁵×(1.9×20 + "
+         "0.08×12/0.0151) = 0.061 mm ≤ wlim = 0.3 mm",
          Verdict::Met},
         {"短期刚度",
-         "Bs = Es·As·h0²/(1.15ψ + 0.2 + 6αE·ρ) = 2.0×10⁵×490.87×100²/(1.15×0.405 + 0.2 + "
-         "6×6.667×0.00491) = 1.139×10¹² N·mm²"},
-        {"挠度限值", "flim = L/200 = 3200/200 = 16.00 mm"},
+         "Bs = Es·As·h0²/(1.15ψ + 0.2 + 6αE·ρ) = 2.0×10⁵×904.78×99²/(1.15×0.464 + 0.2 + "
+         "6×6.667×0.00914) = 1.614×10¹² N·mm²"},
+        {"挠度限值", "flim = Ls/200 = 3577.7/200 = 17.89 mm"},
         {"跨中挠度",
-         "f = 5/48·Mq·L²/B = 5/48×8.03×10⁶×3200²/5.695×10¹¹ = 15.04 mm ≤ flim = 16.00 mm",
+         "f = 5/48·Mq·Ls²/B = 5/48×10.61×10⁶×3577.7²/8.071×10¹¹ = 17.53 mm ≤ flim = 17.89 mm",
          Verdict::Met},
         {"分布钢筋最小面积",
-         "As,d = max(0.15As, 0.15%·b·t) = max(0.15×490.87, 0.15%×1000×120) = 180.00 mm²"},
+         "As,d = max(0.15As, 0.15%·b·t) = max(0.15×904.78, 0.15%×1000×120) = 180.00 mm²"},
     };
     for (const Expected& e : expected) {
         const std::vector<BookStep> found = steps(book, e.name);
@@ -90,31 +98,46 @@ TEST(BookContent, CurrentCodeDefaultSheetStepByStep) {
     }
 
     // The results are the fields' texts.
-    for (const Field field :
-         {Field::DesignLoad, Field::LandingBeamLoad, Field::MidSpanMoment, Field::MidSpanProvided,
-          Field::SupportProvided, Field::CrackWidth, Field::Deflection, Field::DeflectionLimit}) {
+    for (const Field field : {Field::DesignLoad, Field::LandingBeamLoad, Field::MidSpanMoment,
+                              Field::MidSpanProvided, Field::SupportProvided, Field::CrackWidth,
+                              Field::Deflection, Field::DeflectionLimit, Field::ShearResistance}) {
         EXPECT_TRUE(has(text, d.sheet.text(field))) << sheet::name(field);
     }
-    EXPECT_TRUE(has(text, "跨中受力钢筋：C10@160，As = 490.87 mm² ≥ As1 = 346.82 mm² 满足"));
-    EXPECT_TRUE(has(text, "支座上部钢筋：C8@200，As = 251.33 mm² ≥ As2 = 115.61 mm² 满足"));
+    EXPECT_TRUE(has(text, "最小保护层厚度 cmin = 15 mm(环境类别 一)，c = 15 mm ≥ cmin 满足"));
+    EXPECT_TRUE(has(text,
+                    "跨中受力钢筋：C12@125，h0 = 99 mm，As = 904.78 mm² ≥ As,req = "
+                    "446.58 mm²(受弯承载力控制) 满足"));
+    EXPECT_TRUE(has(text,
+                    "支座上部钢筋：C8@160，As = 314.16 mm² ≥ As2,req = 301.59 mm²(跨中实配"
+                    "钢筋的 1/3 控制)，间距不大于 200 mm 满足"));
     EXPECT_TRUE(has(text, "分布钢筋：C6@150，As = 188.50 mm² ≥ 180.00 mm² 满足"));
     // Deflection, not strength, chose the mid-span bars; the book says by how much.
-    EXPECT_TRUE(has(text, "按受弯承载力最省的配筋为 C8@140(As = 359.04 mm²)，其挠度 f = ")) << text;
-    EXPECT_TRUE(has(text, "(挠度控制选筋)"));
-    EXPECT_TRUE(has(text, "注：活荷载 qk = 1.5 kN/m² 小于"));
+    EXPECT_TRUE(has(text,
+                    "按受弯承载力最省的配筋为 C8@110(As = 456.96 mm²)，其挠度 f = 32.69 mm > "
+                    "17.89 mm，故加大配筋(挠度控制选筋)"))
+        << text;
+    EXPECT_FALSE(has(text, "注：活荷载 qk"));
 
     const auto table = checks(book);
-    ASSERT_EQ(table.size(), 6u);
-    const char* names[] = {"跨中相对受压区高度 ξ", "跨中实配钢筋", "支座实配钢筋",
-                           "最大裂缝宽度 w",       "挠度 f",       "分布钢筋"};
+    const std::vector<std::vector<std::string>> rows{
+        {"混凝土强度等级(耐久性)", "C30", "≥ C20"},
+        {"保护层厚度 c", "15 mm", "≥ 15 mm"},
+        {"跨中实配钢筋", "C12@125，904.78 mm²", "≥ 446.58 mm²"},
+        {"支座实配钢筋", "C8@160，314.16 mm²", "≥ 301.59 mm²"},
+        {"梯板受剪承载力", "V = 23.46 kN", "≤ Vc = 99.10 kN"},
+        {"跨厚比 L/t", "26.7", "≤ 30"},
+        {"最大裂缝宽度 w", "0.061 mm", "≤ 0.3 mm"},
+        {"挠度 f", "17.53 mm", "≤ 17.89 mm"},
+        {"分布钢筋", "C6@150，188.50 mm²", "≥ 180.00 mm²"},
+    };
+    ASSERT_EQ(table.size(), rows.size());
     for (std::size_t i = 0; i < table.size(); ++i) {
-        EXPECT_EQ(table[i][0].text, names[i]);
-        EXPECT_EQ(table[i][3].verdict, Verdict::Met) << names[i];
+        for (std::size_t column = 0; column < 3; ++column) {
+            EXPECT_EQ(table[i][column].text, rows[i][column]);
+        }
+        EXPECT_EQ(table[i][3].verdict, Verdict::Met) << rows[i][0];
         EXPECT_EQ(table[i][3].text, "满足");
     }
-    EXPECT_EQ(table[3][1].text, "0.085 mm");
-    EXPECT_EQ(table[3][2].text, "≤ 0.3 mm");
-    EXPECT_EQ(table[4][1].text, "15.04 mm");
 }
 
 // The original basis: the same chapters with its own factors, the results the fields' texts,
@@ -175,15 +198,29 @@ TEST(BookContent, VerdictsFollowTheDesign) {
         Verdict verdict;
     };
     const Case cases[] = {
-        {{{Field::DesignCode, kCurrentCode}, {Field::Span, "6000"}}, "挠度 f", Verdict::NotMet},
+        {{{Field::DesignCode, kCurrentCode}, {Field::Span, "4000"}, {Field::SlabThickness, "140"}},
+         "挠度 f",
+         Verdict::NotMet},
         {{{Field::DesignCode, kCurrentCode}, {Field::CrackLimit, "0.001"}},
          "最大裂缝宽度 w",
          Verdict::NotMet},
-        {{{Field::DesignCode, kCurrentCode}, {Field::SlabThickness, "60"}},
-         "跨中相对受压区高度 ξ",
-         Verdict::NotMet},
         {{{Field::DesignCode, kCurrentCode}, {Field::SlabThickness, "400"}},
          "分布钢筋",
+         Verdict::NotMet},
+        {{{Field::DesignCode, kCurrentCode},
+          {Field::LiveLoad, "250"},
+          {Field::Span, "1500"},
+          {Field::SlabThickness, "200"}},
+         "梯板受剪承载力",
+         Verdict::NotMet},
+        {{{Field::DesignCode, kCurrentCode}, {Field::Span, "3900"}}, "跨厚比 L/t", Verdict::NotMet},
+        {{{Field::DesignCode, kCurrentCode},
+          {Field::EnvironmentClass, "二b"},
+          {Field::CrackLimit, "0.2"},
+          {Field::ConcreteGrade, "C25"},
+          {Field::SteelGrade, "HRB400"},
+          {Field::Cover, "30"}},
+         "混凝土强度等级(耐久性)",
          Verdict::NotMet},
         {{{Field::SlabThickness, "64"}}, "跨中相对受压区高度 ξ", Verdict::NotMet},
         {{{Field::SlabThickness, "65"}}, "跨中相对受压区高度 ξ", Verdict::Met},
@@ -197,15 +234,18 @@ TEST(BookContent, VerdictsFollowTheDesign) {
         EXPECT_EQ((*row)[3].verdict, c.verdict) << c.check << "\n" << allText(book);
     }
 
-    // The verdict of a check is the design's: a crack width shown as "0.085" against a limit of
-    // 0.0853 may still be over it. C10@160 cracks 0.08531 mm wide (see the worked example).
-    Designed d = designed({{Field::DesignCode, kCurrentCode}, {Field::CrackLimit, "0.0853"}});
-    d.sheet.setText(Field::MidSpanBars, "C10@160");
+    // The verdict of a check is the design's: a crack width shown as "0.082" against a limit of
+    // 0.0823 may still be over it. C12@150 (753.98 mm², h0 99) under Mq = 10.61 kN·m:
+    // σsq = 10.61e6/(0.87·99·753.98) = 163.38, ρte = 0.012566,
+    // ψ = 1.1 − 0.65·2.01/(0.012566·163.38) = 0.46363,
+    // w = 1.9·0.46363·163.38/2e5·(1.9·20 + 0.08·12/0.012566) = 0.08232.
+    Designed d = designed({{Field::DesignCode, kCurrentCode}, {Field::CrackLimit, "0.0823"}});
+    d.sheet.setText(Field::MidSpanBars, "C12@150");
     engine::reevaluate(d.sheet, engine::Section::MidSpan, '.', &*d.record);
-    ASSERT_EQ(d.sheet.text(Field::CrackWidth), "0.085");
+    ASSERT_EQ(d.sheet.text(Field::CrackWidth), "0.082");
     const BookContent book = bookOf(d);
     EXPECT_EQ(steps(book, "最大裂缝宽度").at(0).verdict, Verdict::NotMet);
-    EXPECT_TRUE(has(line(steps(book, "最大裂缝宽度").at(0)), "= 0.085 mm > wlim = 0.0853 mm"));
+    EXPECT_TRUE(has(line(steps(book, "最大裂缝宽度").at(0)), "= 0.082 mm > wlim = 0.0823 mm"));
 }
 
 TEST(BookContent, NumbersUseTheDecimalSeparator) {
@@ -213,12 +253,14 @@ TEST(BookContent, NumbersUseTheDecimalSeparator) {
                                  {Field::QuasiPermanent, "0,4"},
                                  {Field::CrackLimit, "0,3"}},
                                 ',');
-    ASSERT_EQ(d.sheet.text(Field::DesignLoad), "11,66");
+    ASSERT_EQ(d.sheet.text(Field::DesignLoad), "14,66");
     const BookContent book = bookOf(d, ',');
     EXPECT_EQ(line(steps(book, "栏杆荷载").at(0)), "g1 = gr×1000/B = 0,1×1000/1600 = 0,0625 kN/m");
     EXPECT_EQ(line(steps(book, "荷载设计值").at(0)),
-              "q = 1,3gk + 1,5qk = 1,3×7,2388 + 1,5×1,5 = 11,66 kN/m");
-    EXPECT_TRUE(has(line(steps(book, "短期刚度").at(0)), "= 1,139×10¹² N·mm²"));
+              "q = 1,3gk + 1,5qk = 1,3×7,2388 + 1,5×3,5 = 14,66 kN/m");
+    EXPECT_EQ(line(steps(book, "跨中弯矩").at(0)),
+              "M1 = γ0·k1·q·L² = 1,0×1/10×14,66×3,2² = 15,01 kN·m");
+    EXPECT_TRUE(has(line(steps(book, "短期刚度").at(0)), "= 1,6"));
     // Only decimal points: the list numbers of the paragraphs and the typed inputs stay.
     const std::string text = allText(book);
     EXPECT_TRUE(has(text, "1. 裂缝宽度"));

@@ -38,6 +38,8 @@ Designed designed(bool currentCode) {
         d.sheet.setText(Field::DesignCode, "GB 50010-2010");
         d.sheet.setText(Field::ConcreteGrade, "C30");
         d.sheet.setText(Field::SteelGrade, "HRB400");
+        d.sheet.setText(Field::LiveLoad, "3.5");
+        d.sheet.setText(Field::QuasiPermanent, "0.3");
     }
     engine::calculate(d.sheet, '.', d.record);
     return d;
@@ -107,19 +109,25 @@ TEST_F(BookFile, DefaultSheetInBothBasesReadsBack) {
     struct Case {
         bool currentCode;
         std::vector<const char*> pieces;
-        bool red;  // a check not met
+        std::vector<const char*> chapters;  // in their order
+        bool red;                           // a check not met
     };
     const Case cases[] = {
         {true,
-         {"GB55001-2021", "GB50010-2010", "GB55008-2021", "L=3200", "11.66kN/m", "18.66kN/m",
-          "11.94kN·m", "0.0873≤ξb=0.5176，满足", "346.82mm²", "C10@160，As=490.87mm²",
-          "C8@200，As=251.33mm²", "187.96N/mm²", "0.085mm≤wlim=0.3mm，满足",
-          "15.04mm≤flim=16.00mm，满足", "C6@150，As=188.50mm²", "挠度控制选筋", "九、验算汇总"},
+         {"GB55001-2021", "GB50010-2010", "GB55008-2021", "L=3200", "14.66kN/m", "23.46kN/m",
+          "15.01kN·m", "446.58mm²", "C12@125，h0=99mm，As=904.78mm²", "C8@160，As=314.16mm²",
+          "136.15N/mm²", "0.061mm≤wlim=0.3mm，满足", "17.53mm≤flim=17.89mm，满足",
+          "99.10kN≥V=23.46kN，满足", "C6@150，As=188.50mm²", "挠度控制选筋"},
+         {"一、设计依据", "二、计算简图", "三、输入数据", "四、荷载计算", "五、内力计算",
+          "六、材料与耐久性", "七、正截面受弯承载力计算", "八、配筋选择",
+          "九、斜截面受剪承载力及跨厚比", "十、正常使用极限状态验算", "十一、验算汇总"},
          false},
         {false,
          {"GBJ10-89", "γG=1.2", "L=3200", "10.79kN/m", "17.26kN/m", "11.05kN·m",
           "0.1060≤ξb=0.614，满足", "555.42mm²", "d10@140，As=561.00mm²",
-          "d6@190，As=148.81mm²<As2=150.00mm²，不满足", "不作正常使用极限状态验算", "八、验算汇总"},
+          "d6@190，As=148.81mm²<As2=150.00mm²，不满足", "不作正常使用极限状态验算"},
+         {"一、设计依据", "二、计算简图", "三、输入数据", "四、荷载计算", "五、内力计算",
+          "六、正截面受弯承载力计算", "七、配筋选择", "八、验算汇总"},
          true},
     };
     for (const Case& c : cases) {
@@ -161,8 +169,7 @@ TEST_F(BookFile, DefaultSheetInBothBasesReadsBack) {
         }
         // The order of the chapters.
         qsizetype at = 0;
-        for (const char* title : {"一、设计依据", "二、计算简图", "三、输入数据", "四、荷载计算",
-                                  "五、内力计算", "六、正截面受弯承载力计算", "七、配筋选择"}) {
+        for (const char* title : c.chapters) {
             const qsizetype found = text.indexOf(QString::fromUtf8(title), at);
             EXPECT_GE(found, at) << title;
             at = std::max(found, at);
@@ -176,18 +183,18 @@ TEST_F(BookFile, DefaultSheetInBothBasesReadsBack) {
 // The landing beam designed in its window: its section and checks read back from the file,
 // "不满足" in red where a pick is too light; on the original basis the book is as without it.
 TEST_F(BookFile, LandingBeamReadsBack) {
-    // The worked beam, 250 × 400 of span 3600 under the flight's 18.66 and 35 kN/m, designed.
+    // The worked beam, 250 × 400 of span 3600 under the flight's 23.46 and 35 kN/m, designed.
     const auto workedBeam = [] {
         std::pair<sheet::MemoryBeamForm, std::optional<engine::beam::BeamDesign>> designed;
         sheet::MemoryBeamForm& beam = designed.first;
         for (const auto& [field, text] :
              {std::pair(sheet::BeamField::Width, "250"), std::pair(sheet::BeamField::Depth, "400"),
               std::pair(sheet::BeamField::Span, "3600"),
-              std::pair(sheet::BeamField::FlightLoad, "18.66"),
+              std::pair(sheet::BeamField::FlightLoad, "23.46"),
               std::pair(sheet::BeamField::SlabLoad, "35")}) {
             beam.setText(field, text);
         }
-        engine::beam::designLandingBeam(beam, "C30", "HRB400", '.', designed.second);
+        engine::beam::designLandingBeam(beam, engine::beam::SheetSide{}, '.', designed.second);
         return designed;
     };
     const QString file = path(QStringLiteral("TB-1.pdf"));
@@ -212,20 +219,21 @@ TEST_F(BookFile, LandingBeamReadsBack) {
     }
     const QString text = textOf(current, &beam);
     for (const char* piece :
-         {"九、平台梁计算", "p_f18.66kN/m", "=21.9100×3.6²/8+35×3.6²/8=92.19kN·m",
-          "0.2171≤ξb=0.5176，满足", "4C16，As=804.25mm²≥787.09mm²，满足",
-          "326.22kN≥V=102.44kN，满足", "C6@200(2)，Asv/s=0.283mm²/mm≥0.238mm²/mm，满足",
-          "平台梁箍筋直径、间距", "十、验算汇总"}) {
+         {"十一、平台梁计算", "p_f23.46kN/m", "=1.0×(26.7100×3.6²/8+35×3.6²/8)=99.97kN·m",
+          "3C20，As=942.48mm²≥As,req=879.58mm²", "321.75kN≥V=111.08kN，满足",
+          "C8@200(2)，Asv/s=0.503mm²/mm≥0.238mm²/mm，满足", "平台梁箍筋直径、间距",
+          "0.293mm≤wlim=0.3mm，满足", "十二、验算汇总"}) {
         EXPECT_TRUE(text.contains(squeezed(QString::fromUtf8(piece)))) << piece;
     }
-    EXPECT_LT(text.indexOf(QStringLiteral("八、正常使用极限状态验算")),
-              text.indexOf(QStringLiteral("九、平台梁计算")));
+    EXPECT_LT(text.indexOf(QStringLiteral("十、正常使用极限状态验算")),
+              text.indexOf(QStringLiteral("十一、平台梁计算")));
     QTemporaryDir met;
     EXPECT_EQ(redPixels(file, met.path()), 0);
 
     beam.first.setText(sheet::BeamField::Bars, "2C12");
     engine::beam::reevaluateLandingBeamList(beam.first, sheet::BeamField::Bars, '.', &*beam.second);
-    EXPECT_TRUE(textOf(current, &beam).contains(QStringLiteral("226.19mm²<787.09mm²，不满足")));
+    // Against what 12 mm bars need at their h0 of 364: 866.83 mm².
+    EXPECT_TRUE(textOf(current, &beam).contains(QStringLiteral("226.19mm²<As,req=866.83mm²")));
     QTemporaryDir notMet;
     EXPECT_GT(redPixels(file, notMet.path()), 0);
 

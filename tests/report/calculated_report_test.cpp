@@ -48,11 +48,12 @@ TEST(CalculatedReport, CurrentCodeAddsThreeLines) {
     };
     const Case cases[] = {
         {"3200",
-         {"分布筋 C6@150", "裂缝宽度 w=0.085 mm (限值 0.3 mm) 满足",
-          "挠度 f=15.04 mm (限值 16.00 mm) 满足"}},
+         {"分布筋 C6@150", "裂缝宽度 w=0.058 mm (限值 0.3 mm) 满足",
+          "挠度 f=16.99 mm (限值 17.89 mm) 满足"}},
+        // The limit is of the inclined span, 6000·√(300² + 150²)/300/200 = 33.54.
         {"6000",
-         {"分布筋 C8@200", "裂缝宽度 w=0.168 mm (限值 0.3 mm) 满足",
-          "挠度 f=129.80 mm (限值 30.00 mm) 不满足"}},
+         {"分布筋 C8@200", "裂缝宽度 w=0.190 mm (限值 0.3 mm) 满足",
+          "挠度 f=209.75 mm (限值 33.54 mm) 不满足"}},
     };
     for (const Case& c : cases) {
         sheet::MemorySheet sheet;

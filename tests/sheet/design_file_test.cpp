@@ -216,7 +216,7 @@ TEST(DesignFile, OpeningGivesEveryInputItsText) {
     EXPECT_EQ(textOf(Field::ConcreteGrade), "C30");
     EXPECT_EQ(textOf(Field::SteelGrade), "HRB400");
     EXPECT_EQ(textOf(Field::CrackLimit), "0.2");
-    EXPECT_EQ(textOf(Field::QuasiPermanent), "0,4");
+    EXPECT_EQ(textOf(Field::QuasiPermanent), "0,3");  // the start text of its basis
     EXPECT_EQ(textOf(Field::SlabMark), "");
     EXPECT_EQ(opened.beam[5].field, BeamField::LoadShape);
     EXPECT_EQ(opened.beam[5].text, "2");

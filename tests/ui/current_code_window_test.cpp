@@ -106,12 +106,13 @@ private slots:
     void currentCodeDesignFillsTheServiceabilityGroup() {
         chooseBasis("GB 50010-2010");
         calculate();
-        // The start sheet's 1.5 kN/m² is below the least stair live load: said once, and on.
-        QCOMPARE(program_->prompts->warnings, QStringList({"警告|活荷载小于2.0kN/m^2"}));
-        QCOMPARE(text(Field::MidSpanBars), QString("C10@160"));
-        QCOMPARE(text(Field::CrackWidth), QString("0.085"));
-        QCOMPARE(text(Field::Deflection), QString("15.04"));
-        QCOMPARE(text(Field::DeflectionLimit), QString("16.00"));
+        // The switch brought the live load of 3.5 kN/m²: no warning.
+        QVERIFY(program_->prompts->warnings.isEmpty());
+        QCOMPARE(text(Field::MidSpanBars), QString("C12@125"));
+        QCOMPARE(text(Field::CrackWidth), QString("0.061"));
+        QCOMPARE(text(Field::Deflection), QString("17.53"));
+        QCOMPARE(text(Field::DeflectionLimit), QString("17.89"));
+        QCOMPARE(text(Field::ShearResistance), QString("99.10"));
         QCOMPARE(text(Field::DistributionBars), QString("C6@150"));
         QCOMPARE(text(Field::GoverningCheck), QString("挠度控制选筋"));
         QVERIFY(edit("Deflection")->palette().color(QPalette::Text) != kRed);
@@ -120,9 +121,11 @@ private slots:
         combo("ComboBox5")->lineEdit()->selectAll();
         QTest::keyClicks(combo("ComboBox5"), "C8@140");
         QCOMPARE(text(Field::MidSpanProvided), QString("359.04"));
-        QCOMPARE(text(Field::Deflection), QString("24.42"));
+        QCOMPARE(text(Field::Deflection), QString("44.82"));
         QCOMPARE(edit("Deflection")->palette().color(QPalette::Text), kRed);
-        combo("ComboBox5")->setCurrentIndex(2);  // C12@200 from the list
+        // C14@160 from the list (962.11 mm², h0 98): σsq = 10.61e6/(0.87·98·962.11) = 129.34,
+        // ρte = 0.016035, ψ = 0.470, w = 1.9·0.470·129.34/2e5·(38 + 0.08·14/0.016035) = 0.062
+        combo("ComboBox5")->setCurrentIndex(1);
         QCOMPARE(text(Field::CrackWidth), QString("0.062"));
         QVERIFY(edit("Deflection")->palette().color(QPalette::Text) != kRed);
     }
@@ -135,13 +138,13 @@ private slots:
         typeInto(edit("QuasiPermanent"), "0.5");
         QCOMPARE(text(Field::CrackWidth), QString());
         QCOMPARE(text(Field::MidSpanBars), QString());
-        QCOMPARE(text(Field::MidSpanArea), QString("393.87"));  // the strength need stays
+        QCOMPARE(text(Field::MidSpanArea), QString());  // every result goes on this basis
 
         calculate();
         typeInto(combo("CrackLimit"), "0.2");
         QCOMPARE(text(Field::Deflection), QString());
         QCOMPARE(text(Field::GoverningCheck), QString());
-        QCOMPARE(text(Field::SupportBars), QString("C8@200"));
+        QCOMPARE(text(Field::SupportBars), QString());
     }
 
     // No message box while a grade is typed on this basis: Calculate says what is wrong.
@@ -213,11 +216,12 @@ private slots:
     void startSheetCalculatesInTheLocale() {
         const QChar point = QLocale::system().decimalPoint().front();
         chooseBasis("GB 50010-2010");
-        QCOMPARE(text(Field::QuasiPermanent), QString("0") + point + "4");
+        QCOMPARE(text(Field::QuasiPermanent), QString("0") + point + "3");
+        QCOMPARE(text(Field::ImportanceFactor), QString("1") + point + "0");
         calculate();
         QVERIFY2(program_->prompts->errors.isEmpty(),
                  qPrintable(program_->prompts->errors.join(' ')));
-        QCOMPARE(text(Field::CrackWidth), QString("0") + point + "085");
+        QCOMPARE(text(Field::CrackWidth), QString("0") + point + "061");
         QCOMPARE(combo("CrackLimit")->itemText(1), QString("0") + point + "2");
     }
 

@@ -61,10 +61,9 @@ QString written(Program& program, const char* number) {
 
 void chooseCurrentCode(Program& program) {
     child<QComboBox>(program.form(), "DesignCode").setCurrentText("GB 50010-2010");
-    // The coefficients of the serviceability checks are read with the locale's separator.
-    quendral::sheet::Sheet& sheet = program.form().designSheet();
-    sheet.setText(Field::QuasiPermanent, written(program, "0.4").toStdString());
-    sheet.setText(Field::CrackLimit, written(program, "0.3").toStdString());
+    // The switch took the live load of 3.5 and ψq 0.3 of the codes in force.
+    QCOMPARE(program.text(Field::LiveLoad), QStringLiteral("3.5"));
+    QCOMPARE(program.text(Field::QuasiPermanent), written(program, "0.3"));
 }
 
 void typeInto(QLineEdit& edit, const QString& text) {
@@ -261,10 +260,10 @@ void LandingBeamWindowTest::everyTextShowsWhole_data() {
     QTest::newRow("start") << QStringList{} << ""
                            << "";
     QTest::newRow("worked beam") << QStringList{"Edit1=250", "Edit2=400", "Edit5=3600",
-                                                "Edit6=18.66", "Edit3=35"}
+                                                "Edit6=23.46", "Edit3=35"}
                                  << "HRB400"
-                                 << "C6@200(2)";
-    // Moment 1112.62, steel 5628.23 (too much for one layer), shear 618.12, A10@100(2).
+                                 << "C8@200(2)";
+    // Moment 1112.62, steel 5685.28 (too much for one layer), shear 618.12, A10@100(2).
     QTest::newRow("deep beam") << QStringList{"Edit1=400", "Edit2=900", "Edit5=7200", "Edit6=60",
                                               "Edit3=100"}
                                << "HPB300"
@@ -286,7 +285,10 @@ void LandingBeamWindowTest::everyTextShowsWhole() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     if (!beam.isEmpty()) {
         window.setMainSheet([steel] {
-            return LandingBeamWindow::MainSheet{"C30", steel.toStdString(), '.'};
+            return LandingBeamWindow::MainSheet{
+                quendral::engine::beam::SheetSide{.steelGrade = steel.toStdString(),
+                                                  .flightLoad = std::nullopt},
+                '.'};
         });
         for (const QString& field : beam) {
             const QStringList nameAndText = field.split('=');
@@ -329,21 +331,21 @@ void LandingBeamWindowTest::everyTextShowsWhole() {
     }
 }
 
-// The worked beam of the flight just calculated (C30, HRB400). Edit6 takes the flight's
-// R "18.66"; with the self weight 1.3·25·0.25·0.4 = 3.25, p = 21.91 kN/m, and over L = 3.6 m
-// with q = 35:
-//   M = 56.91·3.6²/8 = 92.1942 -> "92.19";  V = 56.91·3.6/2 = 102.438 -> "102.44"
-//   h0 = 365, αs = 92.1942e6/(14.3·250·365²) = 0.193572, ξ = 1 − √(1 − 2αs) = 0.217148
-//   As = 14.3·250·0.217148·365/360 = 787.09 (As,min = 0.002·250·400 = 200) -> "787.09"
-//   bars in one layer, by area: 4C16 (804.25), 3C20, 2C25, 4C18, 3C22
-//   Vc = 0.7·1.43·250·365/1000 = 91.34 < V; (V − Vc)·1000/(360·365) = 0.0845 is below
-//   0.24·1.43/360·250 = 0.2383 -> "0.238"; two legs of 6 at the widest 200: 56.55/200 = 0.283
+// The worked beam of the flight just calculated (C30, HRB400, live load 3.5). Edit6 takes the
+// flight's R "23.46"; with the self weight 1.3·25·0.25·0.4 = 3.25, p = 26.71 kN/m, and over
+// L = 3.6 m with q = 35:
+//   M = 61.71·3.6²/8 = 99.9702 -> "99.97";  V = 61.71·3.6/2 = 111.078 -> "111.08"
+//   bars in one layer, by area: 3C20 (942.48), 2C25, 5C16, 4C18, 3C22; at the 20 mm bars'
+//   h0 = 400 − 20 − 10 − 10 = 360: αs = 99.9702e6/(14.3·250·360²) = 0.215769,
+//   ξ = 1 − √(1 − 2αs) = 0.246036, As = 14.3·250·0.246036·360/360 = 879.58 -> "879.58"
+//   Vc = 0.7·1.43·250·360/1000 = 90.09 < V; (V − Vc)·1000/(360·360) = 0.162 is below
+//   0.24·1.43/360·250 = 0.2383 -> "0.238"; two legs of 8 at the widest 200: 100.53/200 = 0.503
 void LandingBeamWindowTest::currentCodeDesignsTheBeam() {
     Program program;
     QVERIFY(QTest::qWaitForWindowActive(&program.form()));
     chooseCurrentCode(program);
     program.form().calculate();
-    QCOMPARE(program.text(Field::LandingBeamLoad), written(program, "18.66"));
+    QCOMPARE(program.text(Field::LandingBeamLoad), written(program, "23.46"));
     const QStringList warningsOfTheFlight = program.prompts->warnings;
 
     QString flightLoad;
@@ -366,12 +368,12 @@ void LandingBeamWindowTest::currentCodeDesignsTheBeam() {
     });
     QTest::mouseClick(&landingBeamButton(program.form()), Qt::LeftButton);
 
-    QCOMPARE(flightLoad, QStringLiteral("18.66"));  // the beam's inputs take the point
+    QCOMPARE(flightLoad, QStringLiteral("23.46"));  // the beam's inputs take the point
     QVERIFY(openAfterCompute);
-    QCOMPARE(results, QStringList({written(program, "92.19"), written(program, "787.09"),
-                                   written(program, "102.44"), written(program, "0.238"), "4C16",
-                                   "C6@200(2)"}));
-    QCOMPARE(barItems, QStringList({"4C16", "3C20", "2C25", "4C18", "3C22"}));
+    QCOMPARE(results, QStringList({written(program, "99.97"), written(program, "879.58"),
+                                   written(program, "111.08"), written(program, "0.238"), "3C20",
+                                   "C8@200(2)"}));
+    QCOMPARE(barItems, QStringList({"3C20", "2C25", "5C16", "4C18", "3C22"}));
     QCOMPARE(program.prompts->warnings, warningsOfTheFlight);  // no notice, no warning
     QVERIFY(program.prompts->errors.isEmpty());
     QVERIFY(!program.windows.landingBeamWindow().isVisible());
@@ -399,14 +401,14 @@ void LandingBeamWindowTest::listsFollowThePickWithTheirHints() {
         seen << statusPanel(program);
         QTest::mouseMove(&bars);
         seen << statusPanel(program);
-        bars.setCurrentIndex(1);  // 3C20 from the list
+        bars.setCurrentIndex(1);  // 2C25 from the list
         seen << bars.statusTip() << statusPanel(program);
         bars.lineEdit()->selectAll();
         QTest::keyClicks(bars.lineEdit(), "3C18");
         seen << bars.statusTip();
         QTest::keyClicks(bars.lineEdit(), "x");  // no bars of that form
         seen << bars.statusTip();
-        stirrups.setCurrentIndex(2);  // C10@200(2)
+        stirrups.setCurrentIndex(1);  // C10@200(2)
         seen << stirrups.statusTip();
         stirrups.lineEdit()->selectAll();
         QTest::keyClicks(stirrups.lineEdit(), "A8@150(2)");
@@ -415,9 +417,9 @@ void LandingBeamWindowTest::listsFollowThePickWithTheirHints() {
     QCOMPARE(seen, QStringList({
                        "   平台梁跨中弯矩设计值(kN-m),已自动计入平台梁自重 " +
                            written(program, "3.25") + "(kN/m)",
-                       "   平台梁跨中实配钢筋面积As= " + written(program, "804.25") + "(mm^2)",
                        "   平台梁跨中实配钢筋面积As= " + written(program, "942.48") + "(mm^2)",
-                       "   平台梁跨中实配钢筋面积As= " + written(program, "942.48") + "(mm^2)",
+                       "   平台梁跨中实配钢筋面积As= " + written(program, "981.75") + "(mm^2)",
+                       "   平台梁跨中实配钢筋面积As= " + written(program, "981.75") + "(mm^2)",
                        "   平台梁跨中实配钢筋面积As= " + written(program, "763.41") + "(mm^2)",
                        " ",
                        "   平台梁实配箍筋Asv/s= " + written(program, "0.785") + "(mm^2/mm)",
@@ -594,15 +596,15 @@ void LandingBeamWindowTest::bookHoldsTheDesignedBeam() {
     };
 
     const QString designed = saveBook();
-    QVERIFY2(designed.contains("九、平台梁计算"), qPrintable(designed));
-    QVERIFY(designed.contains("M=p·L²/8+q·L²/8=21.9100×3.6²/8+35×3.6²/8=92.19kN·m"));
-    QVERIFY(designed.contains("纵向受力钢筋：4C16，As=804.25mm²≥787.09mm²，满足"));
-    QVERIFY(designed.contains("十、验算汇总"));
+    QVERIFY2(designed.contains("十一、平台梁计算"), qPrintable(designed));
+    QVERIFY(designed.contains("=1.0×(26.7100×3.6²/8+35×3.6²/8)=99.97kN·m"));
+    QVERIFY(designed.contains("纵向受力钢筋：3C20，As=942.48mm²≥As,req=879.58mm²"));
+    QVERIFY(designed.contains("十二、验算汇总"));
 
     program.form().designSheet().setText(Field::ConcreteGrade, "C35");
     program.form().calculate();
     const QString stale = saveBook();
-    QVERIFY(stale.contains("九、验算汇总"));
+    QVERIFY(stale.contains("十一、验算汇总"));
     QVERIFY(!stale.contains("平台梁计算"));
     QVERIFY(program.prompts->errors.isEmpty());
 }

@@ -46,7 +46,7 @@ QPixmap withCaption(QWidget& window) {
 // of 35 kN/m, in C30 with HRB400 bars.
 void designBeam(quendral::ui::LandingBeamWindow& window) {
     window.setMainSheet([] {
-        return quendral::ui::LandingBeamWindow::MainSheet{"C30", "HRB400", '.'};
+        return quendral::ui::LandingBeamWindow::MainSheet{quendral::engine::beam::SheetSide{}, '.'};
     });
     for (const auto& [name, text] :
          {std::pair{"Edit1", "250"}, std::pair{"Edit2", "400"}, std::pair{"Edit5", "3600"},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "sheet/sheet.h"
@@ -38,6 +39,34 @@ inline constexpr std::string_view kLowLiveLoad = "活荷载小于2.0kN/m^2";
 inline constexpr std::string_view kTooMuchSteel = "配筋面积过大,请加大板厚";
 inline constexpr std::string_view kServiceabilityFails = "挠度或裂缝宽度不满足,请加大板厚";
 inline constexpr std::string_view kTooMuchDistributionSteel = "分布筋面积过大";
+
+// The stops the codes in force add: the environment class and what it asks, the importance
+// factor, the moment coefficients that must carry the span, the depth and the compression
+// zone of the bars offered.
+inline constexpr StopWarning kBadEnvironment{"环境类别有错", sheet::Field::EnvironmentClass};
+inline constexpr StopWarning kLowImportanceFactor{"结构重要性系数不应小于0.9",
+                                                  sheet::Field::ImportanceFactor};
+inline constexpr StopWarning kCrackLimitAboveCode{"裂缝宽度限值大于规范限值",
+                                                  sheet::Field::CrackLimit};
+inline constexpr StopWarning kCoefficientsBelowEighth{"跨中与支座弯矩系数之和小于1/8",
+                                                      sheet::Field::SupportCoefficient};
+inline constexpr StopWarning kMidSpanOverReinforced{"跨中超筋,请加大板厚",
+                                                    sheet::Field::SlabThickness};
+inline constexpr StopWarning kSupportOverReinforced{"支座超筋,请加大板厚",
+                                                    sheet::Field::SlabThickness};
+// Warnings of the codes in force that let Calculate go on.
+inline constexpr std::string_view kBelowDurabilityGrade = "混凝土强度等级低于环境类别要求";
+inline constexpr std::string_view kShearFails = "梯板受剪承载力不足,请加大板厚";
+inline constexpr std::string_view kSlenderSlab = "跨厚比大于30,宜加大板厚";
+
+// The stop of a numeric input of the codes in force whose text is no number, naming the
+// field; nullopt for a field that is no such input.
+//   badNumber(Field::LiveLoad) -> {"活荷载输入有错", LiveLoad}
+std::optional<StopWarning> badNumber(sheet::Field field);
+
+// The stop of a cover below the least the environment class asks, naming that least cover:
+//   coverBelowLeast(20) -> {"保护层厚度小于最小值20mm", Cover}
+StopWarning coverBelowLeast(int leastCover);
 
 // Shows the warning, then moves the focus to its field.
 //   stopWith(sheet, kBadSteelGrade) -> warning "钢筋级别有错", focus on the steel grade

@@ -3,6 +3,7 @@
 #include <array>
 #include <numbers>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,13 +42,31 @@ struct SlabBars {
     bool passes;  // meets the serviceability checks (always true without a check)
 };
 
-// The arrangement list of a slab section for the required area As, from the diameters 8, 10,
-// 12, 14, 16, 18, 20, 22, 25 and the spacings 100, 110, 120, 125, 130, 140, 150, 160, 170,
-// 180, 190, 200, 220, 250 up to smax. Each diameter offers the widest spacing whose area
-// reaches As and that passes(d, area); a diameter where no such spacing exists offers its
-// widest spacing reaching As, marked as not passing; a diameter that never reaches As is
-// left out. Passing entries come first, then the others, each by area, then diameter.
-//   As 346.8, smax 200, everything passes -> C8@140 (359.0), C10@200 (392.7), C12@200, ...
+// The widest spacing of the support's top bars, mm.
+inline constexpr double kSupportSpacingLimit = 200.0;
+
+// The diameters of a slab's bars, mm.
+inline constexpr std::array<int, 9> kSlabDiameters{8, 10, 12, 14, 16, 18, 20, 22, 25};
+
+// A diameter a slab section may take, with the area it needs at its own effective depth.
+struct SlabCandidate {
+    int diameter;
+    double requiredArea;  // mm² per metre
+};
+
+// The arrangement list of a slab section from its candidates and the spacings 100, 110, 120,
+// 125, 130, 140, 150, 160, 170, 180, 190, 200, 220, 250 up to smax. Each diameter offers the
+// widest spacing whose area reaches its required area and that passes(d, area); a diameter
+// where no such spacing exists offers its widest spacing reaching it, marked as not passing;
+// a diameter that never reaches it is left out. Passing entries come first, then the others,
+// each by area, then diameter.
+//   every diameter needing 346.8, smax 200, everything passes -> C8@140 (359.0),
+//   C10@200 (392.7), C12@200, ...
+template <typename Passes>
+std::vector<SlabBars> slabBars(std::span<const SlabCandidate> candidates, double maxSpacing,
+                               Passes&& passes);
+
+// The same with one required area As for every diameter of kSlabDiameters.
 template <typename Passes>
 std::vector<SlabBars> slabBars(double requiredArea, double maxSpacing, Passes&& passes);
 
@@ -71,17 +90,19 @@ std::optional<DistributionChoice> distributionBars(double requiredArea);
 // -- implementation
 
 namespace detail {
-inline constexpr std::array<int, 9> kSlabDiameters{8, 10, 12, 14, 16, 18, 20, 22, 25};
 inline constexpr std::array<int, 14> kSlabSpacings{100, 110, 120, 125, 130, 140, 150,
                                                    160, 170, 180, 190, 200, 220, 250};
 void sortSlabBars(std::vector<SlabBars>& list);
 }  // namespace detail
 
 template <typename Passes>
-std::vector<SlabBars> slabBars(double requiredArea, double maxSpacing, Passes&& passes) {
+std::vector<SlabBars> slabBars(std::span<const SlabCandidate> candidates, double maxSpacing,
+                               Passes&& passes) {
     std::vector<SlabBars> list;
-    list.reserve(detail::kSlabDiameters.size());
-    for (const int d : detail::kSlabDiameters) {
+    list.reserve(candidates.size());
+    for (const SlabCandidate& candidate : candidates) {
+        const int d = candidate.diameter;
+        const double requiredArea = candidate.requiredArea;
         std::optional<SlabBars> widestReaching;
         std::optional<SlabBars> widestPassing;
         for (const int s : detail::kSlabSpacings) {
@@ -99,6 +120,16 @@ std::vector<SlabBars> slabBars(double requiredArea, double maxSpacing, Passes&& 
     }
     detail::sortSlabBars(list);
     return list;
+}
+
+template <typename Passes>
+std::vector<SlabBars> slabBars(double requiredArea, double maxSpacing, Passes&& passes) {
+    std::array<SlabCandidate, kSlabDiameters.size()> candidates{};
+    for (std::size_t i = 0; i < kSlabDiameters.size(); ++i) {
+        candidates[i] = {kSlabDiameters[i], requiredArea};
+    }
+    return slabBars(std::span<const SlabCandidate>(candidates), maxSpacing,
+                    std::forward<Passes>(passes));
 }
 
 }  // namespace quendral::engine::gb2010

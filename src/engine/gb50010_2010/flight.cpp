@@ -11,88 +11,21 @@ namespace quendral::engine::gb2010 {
 
 using sheet::Field;
 
-namespace {
-
-double toDouble(long double x) { return finite(static_cast<double>(x)); }
-
-double lenient(const sheet::SheetTexts& sheet, Field field) {
-    return toDouble(numeric::lenientScan(sheet.text(field)));
-}
-
-double strict(const sheet::SheetTexts& sheet, Field field, char decimalSeparator) {
-    return toDouble(numeric::strictNumber(sheet.text(field), decimalSeparator));
-}
-
-}  // namespace
-
 double finite(double x) {
     if (std::isnan(x)) throw UserError(std::string(kInvalidOperation));
     if (std::isinf(x)) throw UserError(std::string(kFloatOverflow));
     return x;
 }
 
-SheetInputs readSheetInputs(const sheet::SheetTexts& sheet, char sep) {
-    constexpr std::array<Field, 10> kNumbers{
-        Field::TreadWidth, Field::RiserHeight,   Field::SlabThickness, Field::SlabWidth,
-        Field::Span,       Field::RailingWeight, Field::FinishWeight,  Field::PlasterWeight,
-        Field::LiveLoad,   Field::Cover};
-    SheetInputs in{
-        {},
-        Read<double>::of([&] { return strict(sheet, Field::QuasiPermanent, sep); }),
-        Read<double>::of([&] { return strict(sheet, Field::CrackLimit, sep); }),
-        sheet.text(Field::ConcreteGrade),
-        sheet.text(Field::SteelGrade),
-        Read<double>::of([&] {
-            return coefficientOf(sheet.text(Field::MidSpanCoefficient), Section::MidSpan, sep);
-        }),
-        Read<double>::of([&] {
-            return coefficientOf(sheet.text(Field::SupportCoefficient), Section::Support, sep);
-        })};
-    for (std::size_t i = 0; i < kNumbers.size(); ++i) in.numbers[i] = lenient(sheet, kNumbers[i]);
-    return in;
+std::optional<double> inputNumber(std::string_view text, char sep) {
+    const std::optional<long double> read = numeric::decimalNumber(text, sep);
+    if (!read) return std::nullopt;
+    const auto value = static_cast<double>(*read);
+    if (!std::isfinite(value)) return std::nullopt;
+    return value;
 }
 
-std::variant<FlightInputs, StopWarning> checkedInputs(const SheetInputs& inputs) {
-    FlightInputs in{};
-    const auto& n = inputs.numbers;
-    in.b = n[0];
-    in.h = n[1];
-    in.t = n[2];
-    in.B = n[3];
-    in.L = n[4];
-    in.gr = n[5];
-    in.gf = n[6];
-    in.gp = n[7];
-    in.qk = n[8];
-    in.c = n[9];
-    constexpr std::array<Field, 5> kGeometry{Field::TreadWidth, Field::RiserHeight,
-                                             Field::SlabThickness, Field::SlabWidth, Field::Span};
-    constexpr std::array<Field, 5> kLoads{Field::RailingWeight, Field::FinishWeight,
-                                          Field::PlasterWeight, Field::LiveLoad, Field::Cover};
-    for (std::size_t i = 0; i < kGeometry.size(); ++i) {
-        if (!(n[i] > 0.0)) return StopWarning{kBadFlightGeometry, kGeometry[i]};
-    }
-    for (std::size_t i = 0; i < kLoads.size(); ++i) {
-        if (n[5 + i] < 0.0) return StopWarning{kNegativeLoad, kLoads[i]};
-    }
-    in.psiQ = inputs.psiQ.get();
-    if (in.psiQ < 0.0 || in.psiQ > 1.0) return kBadQuasiPermanent;
-    in.crackLimit = inputs.crackLimit.get();
-    if (!(in.crackLimit > 0.0)) return kBadCrackLimit;
-    return in;
-}
-
-FlightLoads flightLoads(const FlightInputs& in) {
-    FlightLoads loads{};
-    loads.parts = deadLoads<DoubleArithmetic>(in.b, in.h, in.t, in.B, in.gr, in.gf, in.gp);
-    const DeadLoads<double>& g = loads.parts;
-    loads.gk = finite(g.railing + g.finish + g.selfWeight + g.plaster);
-    loads.q = finite(kDeadLoadFactor * loads.gk + kLiveLoadFactor * in.qk);
-    loads.R = finite(loads.q * in.L / 2000.0);
-    return loads;
-}
-
-double coefficientOf(std::string_view text, Section section, char sep) {
+std::optional<double> coefficientOf(std::string_view text, Section section, char sep) {
     struct Listed {
         std::string_view text;
         double value;
@@ -107,14 +40,94 @@ double coefficientOf(std::string_view text, Section section, char sep) {
     for (const Listed& row : listed) {
         if (row.text == text) return row.value;
     }
-    return toDouble(numeric::strictNumber(text, sep));
+    return inputNumber(text, sep);
 }
 
-MidSpanSetting midSpanSetting(const FlightInputs& in, const Concrete& concrete, const Steel& steel,
-                              double h0, double Mq) {
-    return {
-        ServiceContext{Mq, in.t, h0, in.c, in.L, concrete.ftk, concrete.Ec, steel.Es, steel.bond},
-        in.crackLimit, deflectionLimit(in.L), in.t, steel};
+SheetInputs readSheetInputs(const sheet::SheetTexts& sheet, char sep) {
+    SheetInputs in{{},
+                   sheet.text(Field::ConcreteGrade),
+                   sheet.text(Field::SteelGrade),
+                   sheet.text(Field::EnvironmentClass)};
+    for (std::size_t i = 0; i < kNumericInputs.size(); ++i) {
+        const Field field = kNumericInputs[i];
+        const std::string text = sheet.text(field);
+        if (field == Field::MidSpanCoefficient) {
+            in.numbers[i] = coefficientOf(text, Section::MidSpan, sep);
+        } else if (field == Field::SupportCoefficient) {
+            in.numbers[i] = coefficientOf(text, Section::Support, sep);
+        } else {
+            in.numbers[i] = inputNumber(text, sep);
+        }
+    }
+    return in;
+}
+
+std::variant<FlightInputs, StopWarning> checkedInputs(const SheetInputs& inputs) {
+    for (std::size_t i = 0; i < kNumericInputs.size(); ++i) {
+        if (!inputs.numbers[i]) return *badNumber(kNumericInputs[i]);
+    }
+    const auto number = [&](Field field) {
+        for (std::size_t i = 0; i < kNumericInputs.size(); ++i) {
+            if (kNumericInputs[i] == field) return *inputs.numbers[i];
+        }
+        return 0.0;
+    };
+    FlightInputs in{number(Field::TreadWidth),
+                    number(Field::RiserHeight),
+                    number(Field::SlabThickness),
+                    number(Field::SlabWidth),
+                    number(Field::Span),
+                    number(Field::RailingWeight),
+                    number(Field::FinishWeight),
+                    number(Field::PlasterWeight),
+                    number(Field::LiveLoad),
+                    number(Field::Cover),
+                    number(Field::QuasiPermanent),
+                    number(Field::CrackLimit),
+                    number(Field::ImportanceFactor),
+                    number(Field::MidSpanCoefficient),
+                    number(Field::SupportCoefficient)};
+    for (const Field field : {Field::TreadWidth, Field::RiserHeight, Field::SlabThickness,
+                              Field::SlabWidth, Field::Span}) {
+        if (!(number(field) > 0.0)) return StopWarning{kBadFlightGeometry, field};
+    }
+    for (const Field field : {Field::RailingWeight, Field::FinishWeight, Field::PlasterWeight,
+                              Field::LiveLoad, Field::Cover}) {
+        if (number(field) < 0.0) return StopWarning{kNegativeLoad, field};
+    }
+    if (in.psiQ < 0.0 || in.psiQ > 1.0) return kBadQuasiPermanent;
+    if (!(in.crackLimit > 0.0)) return kBadCrackLimit;
+    return in;
+}
+
+FlightLoads flightLoads(const FlightInputs& in) {
+    FlightLoads loads{};
+    loads.parts = deadLoads<DoubleArithmetic>(in.b, in.h, in.t, in.B, in.gr, in.gf, in.gp);
+    const DeadLoads<double>& g = loads.parts;
+    loads.gk = finite(g.railing + g.finish + g.selfWeight + g.plaster);
+    loads.q = finite(kDeadLoadFactor * loads.gk + kLiveLoadFactor * in.qk);
+    loads.R = finite(loads.q * in.L / 2000.0);
+    return loads;
+}
+
+ServiceSetting serviceSetting(const FlightInputs& in, const Concrete& concrete, const Steel& steel,
+                              double gk, double cosSlope) {
+    const double metres = in.L / 1000.0;
+    const double inclined = in.L / cosSlope;
+    return {finite((gk + in.psiQ * in.qk) * metres * metres / 8.0),
+            in.t,
+            in.c,
+            finite(inclined),
+            in.crackLimit,
+            deflectionDivisor(inclined),
+            finite(deflectionLimit(inclined)),
+            concrete,
+            steel};
+}
+
+ServiceContext serviceContext(const ServiceSetting& s, double h0) {
+    return {s.Mq,           s.thickness,   h0,         s.cover,     s.inclinedSpan,
+            s.concrete.ftk, s.concrete.Ec, s.steel.Es, s.steel.bond};
 }
 
 }  // namespace quendral::engine::gb2010

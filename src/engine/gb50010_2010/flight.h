@@ -7,7 +7,6 @@
 #include <variant>
 
 #include "engine/common/dead_loads.h"
-#include "engine/common/read.h"
 #include "engine/common/warnings.h"
 #include "engine/gb50010_2010/materials.h"
 #include "engine/gb50010_2010/serviceability.h"
@@ -22,32 +21,51 @@ struct FlightInputs {
     double gr, gf, gp, qk, c;  // railing, finish, plaster, live load, cover
     double psiQ;               // quasi-permanent factor of the live load
     double crackLimit;         // w_lim, mm
+    double gamma0;             // the importance factor γ0
+    double k1, k2;             // the moment coefficients, mid-span and support
 };
 
-// The texts of a GB 50010-2010 sheet that the design reads, as values: the ten numbers of the
-// geometry, loads and cover by the lenient scan; the quasi-permanent factor, the crack limit
-// and the moment coefficients by the strict number parse (an error waits in its Read until the
-// design gets there); the grades as they stand.
+// The texts of a GB 50010-2010 sheet that the design reads: every numeric input by the one
+// rule of the codes in force (inputNumber: "." or the locale's separator; nullopt for a text
+// that is no number), the moment coefficients as the listed fractions or such numbers, the
+// grades and the environment class as they stand.
 struct SheetInputs {
-    std::array<double, 10> numbers;  // b, h, t, B, L, gr, gf, gp, qk, c
-    Read<double> psiQ;
-    Read<double> crackLimit;
+    // In the order of kNumericInputs, the order the window's Tab walks them.
+    std::array<std::optional<double>, 15> numbers;
     std::string concreteGrade;
     std::string steelGrade;
-    Read<double> midSpanCoefficient;  // k1
-    Read<double> supportCoefficient;  // k2
+    std::string environment;
 };
 
-// Reads the inputs of the sheet. Throws UserError "Floating point overflow" for a number of the
-// lenient scan beyond the range of a double, before anything is designed.
+// The numeric inputs of the sheet in Tab order: b, h, t, B, L, gr, gf, gp, qk, ψq, c, γ0, k1,
+// k2, w_lim.
+inline constexpr std::array<sheet::Field, 15> kNumericInputs{sheet::Field::TreadWidth,
+                                                             sheet::Field::RiserHeight,
+                                                             sheet::Field::SlabThickness,
+                                                             sheet::Field::SlabWidth,
+                                                             sheet::Field::Span,
+                                                             sheet::Field::RailingWeight,
+                                                             sheet::Field::FinishWeight,
+                                                             sheet::Field::PlasterWeight,
+                                                             sheet::Field::LiveLoad,
+                                                             sheet::Field::QuasiPermanent,
+                                                             sheet::Field::Cover,
+                                                             sheet::Field::ImportanceFactor,
+                                                             sheet::Field::MidSpanCoefficient,
+                                                             sheet::Field::SupportCoefficient,
+                                                             sheet::Field::CrackLimit};
+
+// Reads the inputs of the sheet; never throws.
 SheetInputs readSheetInputs(const sheet::SheetTexts& sheet, char decimalSeparator);
 
-// The inputs checked in this order, the first failing check stopping on its field:
+// The numbers checked, the first failing check stopping on its field:
+//   a text that is no number                        -> "<the field>输入有错" (badNumber)
 //   tread width, riser height, thickness, slab width, span not above zero -> "梯段几何尺寸有错"
 //   railing, finish, plaster, live load, cover below zero -> "荷载或保护层不能为负"
 //   ψq outside 0 .. 1                    -> {"准永久值系数有错", QuasiPermanent}
 //   w_lim not above zero                 -> {"裂缝宽度限值有错", CrackLimit}
-// Throws the strict parse's UserError of ψq or w_lim when the check reaches it.
+// The checks of γ0, k1, k2 and w_lim against the environment class come in the design, after
+// the loads.
 std::variant<FlightInputs, StopWarning> checkedInputs(const SheetInputs& inputs);
 
 // The partial factors of GB 55001-2021 for dead and live load.
@@ -69,23 +87,35 @@ struct FlightLoads {
 FlightLoads flightLoads(const FlightInputs& in);
 
 // A moment coefficient: the list texts as exact fractions ("1/12" -> 1/12, "1/10", "1/8",
-// and at the support "1/24"), any other text through the strict number parse.
-// Throws UserError as the strict parse does, and for a number beyond a double.
-double coefficientOf(std::string_view text, Section section, char decimalSeparator);
+// and at the support "1/24"), any other text a number by inputNumber; nullopt for a text
+// that is neither.
+//   coefficientOf("1/12", MidSpan, '.') -> 0.0833…   coefficientOf("0,09", MidSpan, ',') -> 0.09
+//   coefficientOf("1/24", MidSpan, '.') -> nullopt (not in the mid-span's list, no number)
+std::optional<double> coefficientOf(std::string_view text, Section section, char decimalSeparator);
 
-// What the serviceability of the chosen mid-span bars needs.
-struct MidSpanSetting {
-    ServiceContext service;
-    double crackLimit;
-    double deflectionLimit;
-    double thickness;
+// The number a numeric input of the codes in force reads as: numeric::decimalNumber, and
+// nullopt beyond a double.   inputNumber("3,5", ',') -> 3.5   inputNumber("", '.') -> nullopt
+std::optional<double> inputNumber(std::string_view text, char decimalSeparator);
+
+// What the crack width and deflection of the slab's bars depend on besides the bars.
+struct ServiceSetting {
+    double Mq;               // the quasi-permanent moment (gk + ψq·qk)·L²/8, kN·m per metre
+    double thickness;        // t, mm
+    double cover;            // c, mm
+    double inclinedSpan;     // Ls = L/cos α, mm: the slab bends over its inclined length
+    double crackLimit;       // w_lim, mm
+    int deflectionDivisor;   // n of Ls/n
+    double deflectionLimit;  // Ls/n, mm
+    Concrete concrete;
     Steel steel;
 };
 
-// The setting of a flight with these materials, effective depth h0 (mm) and quasi-permanent
-// moment Mq (kN·m).
-MidSpanSetting midSpanSetting(const FlightInputs& in, const Concrete& concrete, const Steel& steel,
-                              double h0, double Mq);
+// The setting of the checks of a flight with these inputs, materials, loads and slope.
+ServiceSetting serviceSetting(const FlightInputs& in, const Concrete& concrete, const Steel& steel,
+                              double gk, double cosSlope);
+
+// The checks' context for bars at the effective depth h0 (mm).
+ServiceContext serviceContext(const ServiceSetting& setting, double h0);
 
 // x when it is finite; otherwise throws UserError: "Floating point overflow" for an infinity,
 // "Invalid floating point operation" for a NaN. No field ever shows a non-finite number.

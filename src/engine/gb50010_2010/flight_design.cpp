@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "engine/gb50010_2010/section.h"
@@ -16,54 +17,325 @@ using sheet::Field;
 
 namespace {
 
+// The results that follow the chosen mid-span bars.
 constexpr std::array kServiceFields{Field::CrackWidth, Field::Deflection, Field::DeflectionLimit,
-                                    Field::DistributionBars};
+                                    Field::DistributionBars, Field::ShearResistance};
+
+// The thickest slab the suggestion tries, mm.
+constexpr int kThickestSuggestion = 400;
+// The most span over thickness without a warning.
+constexpr double kMostSpanOverThickness = 30.0;
+// The least importance factor.
+constexpr double kLeastImportanceFactor = 0.9;
+// The shear the concrete of a slab carries without stirrups: 0.7·ft·b·h0 (βh = 1 below 800).
+constexpr double kSlabShearFactor = 0.7;
 
 std::string two(double x, char sep) { return numeric::fixedTwo(x, sep); }
 
-// The checks of bars of diameter d providing `area` in the setting, and the distribution bars
-// across the span. Throws UserError for checks that are not finite.
-ChosenBars checkedBars(const MidSpanSetting& setting, std::string text, int diameter, int spacing,
+// How the design at one diameter came out.
+enum class Fit { Designed, NoDepth, OverReinforced };
+
+struct Attempt {
+    Fit fit;
+    DiameterDesign design;
+};
+
+// The section at bars of diameter d: the mid-span for M1 with its least steel; the support for
+// M2 with its least steel and a third of the mid-span bars' area `carried`, or for that third
+// alone when there is no support moment.
+Attempt designAt(const FlightDesign& d, Section section, int diameter, double carried) {
+    const FlightInputs& in = *d.inputs;
+    DiameterDesign design{diameter, in.t - in.c - diameter / 2.0, 0, 0, 0, 0,
+                          false,    SupportRule::Moment};
+    if (!(design.h0 > 0.0)) return {Fit::NoDepth, design};
+    const double moment = section == Section::MidSpan ? *d.M1 : *d.M2;
+    const Concrete& concrete = *d.concrete;
+    const Steel& steel = *d.steel;
+    if (section == Section::Support && !(moment > 0.0)) {
+        design.requiredArea = carried / 3.0;
+        design.rule = SupportRule::ThirdOfMidSpan;
+        return {Fit::Designed, design};
+    }
+    design.alphaS = momentFactor(moment, 1000.0, design.h0, concrete.fc);
+    if (design.alphaS > *d.alpha_s_max) return {Fit::OverReinforced, design};
+    design.xi = 1.0 - std::sqrt(1.0 - 2.0 * design.alphaS);
+    design.strengthArea = concrete.fc * 1000.0 * design.xi * design.h0 / steel.fy;
+    const double least = *d.As_min;
+    if (section == Section::MidSpan) {
+        design.minimumGoverns = design.strengthArea < least;
+        design.requiredArea = std::max(design.strengthArea, least);
+    } else {
+        const double third = carried / 3.0;
+        design.requiredArea = std::max({design.strengthArea, least, third});
+        design.rule = design.strengthArea >= std::max(least, third) ? SupportRule::Moment
+                      : least >= third                              ? SupportRule::MinimumSteel
+                                                                    : SupportRule::ThirdOfMidSpan;
+    }
+    return {Fit::Designed, design};
+}
+
+// The diameters a slab's bars may have: 8 .. 25 mm, none thicker than the cover, plain bars up
+// to 22 mm.
+std::vector<int> offeredDiameters(const FlightDesign& d) {
+    std::vector<int> offered;
+    for (const int diameter : kSlabDiameters) {
+        if (diameter <= d.inputs->c && diameter <= d.steel->largestDiameter) {
+            offered.push_back(diameter);
+        }
+    }
+    return offered;
+}
+
+const DiameterDesign* findDiameter(const std::vector<DiameterDesign>& designs, int diameter) {
+    for (const DiameterDesign& design : designs) {
+        if (design.diameter == diameter) return &design;
+    }
+    return nullptr;
+}
+
+std::vector<SlabCandidate> candidatesOf(const std::vector<DiameterDesign>& designs) {
+    std::vector<SlabCandidate> candidates;
+    candidates.reserve(designs.size());
+    for (const DiameterDesign& design : designs) {
+        candidates.push_back({design.diameter, design.requiredArea});
+    }
+    return candidates;
+}
+
+bool servicePasses(const Service& service, const ServiceSetting& setting) {
+    return passes(service, setting.crackLimit, setting.deflectionLimit);
+}
+
+// The checks of the mid-span bars of this text, diameter, spacing and area. Throws UserError
+// for checks that are not finite.
+ChosenBars checkedBars(const FlightDesign& d, std::string text, int diameter, int spacing,
                        double area) {
-    const Service s = serviceability(setting.service, diameter, area);
+    ChosenBars bars{std::move(text), diameter,     spacing,      area, std::nullopt,
+                    std::nullopt,    std::nullopt, std::nullopt, 0.0};
+    const ServiceSetting& setting = *d.setting;
+    bars.distributionArea = distributionArea(area, setting.thickness);
+    bars.distribution = distributionBars(bars.distributionArea);
+    const Attempt attempt = designAt(d, Section::MidSpan, diameter, 0.0);
+    if (attempt.fit == Fit::NoDepth) return bars;
+    if (attempt.fit == Fit::Designed) bars.design = attempt.design;
+    const Service s = serviceability(serviceContext(setting, attempt.design.h0), diameter, area);
     finite(s.w);
     finite(s.f);
     finite(s.Bs);
-    return {std::move(text),
-            diameter,
-            spacing,
-            area,
-            s,
-            distributionBars(distributionArea(area, setting.thickness))};
+    bars.service = s;
+    bars.Vc = finite(kSlabShearFactor * setting.concrete.ft * 1000.0 * attempt.design.h0 / 1000.0);
+    return bars;
 }
 
-// The quantities of the chosen mid-span bars, as the command line reports them.
-void takeChosen(FlightDesign& d, const MidSpanSetting& setting, const ChosenBars& bars) {
-    d.chosen = bars;
-    d.As1_provided = bars.area;
-    d.sigma_sq = bars.service.sigmaSq;
-    d.psi = bars.service.psi;
-    d.rho_te = bars.service.rhoTe;
-    d.w = bars.service.w;
-    d.w_limit = setting.crackLimit;
-    d.Bs = bars.service.Bs;
-    d.B = bars.service.B;
-    d.f = bars.service.f;
-    d.f_limit = setting.deflectionLimit;
-    d.As_dist = distributionArea(bars.area, setting.thickness);
-    d.As_dist_provided.reset();
-    if (bars.distribution) d.As_dist_provided = bars.distribution->area;
+// The support's diameters, list and first bars for the mid-span bars' area `carried`. False
+// when the support moment over-reinforces every diameter.
+bool designSupport(FlightDesign& d, double carried) {
+    d.supportDiameters.clear();
+    d.supportChosen.reset();
+    for (const int diameter : offeredDiameters(d)) {
+        const Attempt attempt = designAt(d, Section::Support, diameter, carried);
+        if (attempt.fit == Fit::Designed) d.supportDiameters.push_back(attempt.design);
+    }
+    if (d.supportDiameters.empty()) {
+        d.supportBars.reset();
+        return false;
+    }
+    const std::vector<SlabCandidate> candidates = candidatesOf(d.supportDiameters);
+    const auto& list = d.supportBars.emplace(
+        slabBars(candidates, kSupportSpacingLimit, [](int, double) { return true; }));
+    if (!list.empty()) {
+        const SlabBars& first = list.front();
+        d.supportChosen = SupportChosen{barText(d.steel->letter, first.diameter, first.spacing),
+                                        first.diameter, first.spacing, first.area,
+                                        *findDiameter(d.supportDiameters, first.diameter)};
+    }
+    return true;
 }
 
-void setColours(sheet::Sheet& sheet, const SectionFields& fields, bool overLimit) {
-    const Colour colour = overLimit ? Colour::Red : Colour::Black;
-    sheet.setColour(fields.area, colour);
-    sheet.setColour(fields.list, colour);
+// In words, which rule fixed the default mid-span bars: what fails when they fail a check;
+// when the checks moved them off the lightest bars for strength alone, which check those
+// failed.
+std::string governingText(const FlightDesign& d) {
+    const ChosenBars& chosen = *d.chosen;
+    const ServiceSetting& setting = *d.setting;
+    if (chosen.service && !servicePasses(*chosen.service, setting)) {
+        const bool crack = chosen.service->w > setting.crackLimit;
+        const bool sag = chosen.service->f > setting.deflectionLimit;
+        if (crack && sag) return "挠度和裂缝宽度不满足";
+        return crack ? "裂缝宽度不满足" : "挠度不满足";
+    }
+    if (*d.governing == Governing::Serviceability) {
+        const bool crack = d.lightestService->w > setting.crackLimit;
+        const bool sag = d.lightestService->f > setting.deflectionLimit;
+        if (crack && sag) return "挠度和裂缝宽度控制选筋";
+        return crack ? "裂缝宽度控制选筋" : "挠度控制选筋";
+    }
+    return *d.governing == Governing::MinimumSteel ? "最小配筋率控制选筋" : "承载力控制选筋";
 }
 
-// The required area with the marker "#" when a rule other than the moment fixed it.
-void showRequiredArea(sheet::Sheet& sheet, Field field, double area, bool marked, char sep) {
-    sheet.setText(field, marked ? "#" + two(area, sep) : two(area, sep));
+// Steps 2 to 9 on checked inputs, filling `d` as they go; returns when the design stops.
+// Throws UserError for a quantity that is not finite.
+void design(FlightDesign& d, const SheetInputs& read, const FlightInputs& in) {
+    // 2. Loads; the line load on each landing beam.
+    const FlightLoads loads = flightLoads(in);
+    d.deadLoads = loads.parts;
+    d.gk = loads.gk;
+    d.q = loads.q;
+    d.R = loads.R;
+    // The least live load on a stair in force is 2.0 kN/m² (multi-storey housing); a smaller
+    // one is the engineer's call, so it is pointed out but the design goes on.
+    if (in.qk < 2.0) d.warnings.push_back(kLowLiveLoad);
+
+    // 3. Materials, the environment and what it asks, the coefficients.
+    const auto concrete = concreteOf(read.concreteGrade);
+    if (!concrete) {
+        d.stop = kBadConcreteGrade;
+        return;
+    }
+    d.concrete = concrete;
+    const auto steel = steelOf(read.steelGrade);
+    if (!steel) {
+        d.stop = kBadSteelGrade;
+        return;
+    }
+    d.steel = steel;
+    const auto environment = environmentOf(read.environment);
+    if (!environment) {
+        d.stop = kBadEnvironment;
+        return;
+    }
+    d.environment = environment;
+    if (in.gamma0 < kLeastImportanceFactor) {
+        d.stop = kLowImportanceFactor;
+        return;
+    }
+    if (in.crackLimit > crackLimitOf(*environment)) {
+        d.stop = kCrackLimitAboveCode;
+        return;
+    }
+    if (concrete->strength < leastConcreteStrength(*environment)) {
+        d.belowDurabilityGrade = true;
+        d.warnings.push_back(kBelowDurabilityGrade);
+    }
+    const double leastCover = slabCover(*environment, *concrete);
+    d.c_min = leastCover;
+    if (in.c < leastCover) {
+        d.stop = coverBelowLeast(static_cast<int>(leastCover));
+        return;
+    }
+    if (!(in.k1 > 0.0)) {
+        d.stop = StopWarning{kBadCoefficient, Field::MidSpanCoefficient};
+        return;
+    }
+    if (!(in.k2 >= 0.0)) {
+        d.stop = StopWarning{kBadCoefficient, Field::SupportCoefficient};
+        return;
+    }
+    // Mid-span and support together carry the simply supported moment qL²/8, the support at
+    // least a third of the mid-span's (the least top steel). A hair's tolerance lets the
+    // listed 1/12 and 1/24 make exactly an eighth.
+    if (in.k1 + std::max(in.k2, in.k1 / 3.0) < 0.125 * (1.0 - 1e-12)) {
+        d.stop = kCoefficientsBelowEighth;
+        return;
+    }
+
+    // 4. Moments, shear and the checks' setting.
+    const double metres = in.L / 1000.0;
+    d.M1 = finite(in.gamma0 * in.k1 * loads.q * metres * metres);
+    d.M2 = finite(in.gamma0 * in.k2 * loads.q * metres * metres);
+    d.V = finite(in.gamma0 * loads.q * metres / 2.0);
+    const ServiceSetting& setting =
+        d.setting.emplace(serviceSetting(in, *concrete, *steel, loads.gk, loads.parts.cosSlope));
+    d.Mq = setting.Mq;
+
+    // 5. The section's limits and least steel; the diameters the mid-span may take.
+    d.xi_b = compressionLimit(*steel);
+    d.alpha_s_max = maxMomentFactor(*d.xi_b);
+    d.rho_strength = kMinimumRatioByStrength * concrete->ft / steel->fy;
+    d.rho_min = minimumRatio(*concrete, *steel);
+    d.As_min = finite(*d.rho_min * 1000.0 * in.t);
+    d.slender = in.L / in.t > kMostSpanOverThickness;
+    bool anyDepth = false;
+    for (const int diameter : offeredDiameters(d)) {
+        const Attempt attempt = designAt(d, Section::MidSpan, diameter, 0.0);
+        anyDepth = anyDepth || attempt.fit != Fit::NoDepth;
+        if (attempt.fit == Fit::Designed) d.midSpanDiameters.push_back(attempt.design);
+    }
+    if (!anyDepth) {
+        d.stop = kNoEffectiveDepth;
+        return;
+    }
+    if (d.midSpanDiameters.empty()) {
+        d.stop = kMidSpanOverReinforced;
+        return;
+    }
+
+    // 6. Mid-span bars: the lightest that meet strength, crack width and deflection, each
+    // diameter at its own depth.
+    const std::vector<SlabCandidate> candidates = candidatesOf(d.midSpanDiameters);
+    const double maxSpacing = midSpanSpacingLimit(in.t);
+    const auto& midList =
+        d.midSpanBars.emplace(slabBars(candidates, maxSpacing, [&](int diameter, double area) {
+            const double h0 = findDiameter(d.midSpanDiameters, diameter)->h0;
+            return servicePasses(serviceability(serviceContext(setting, h0), diameter, area),
+                                 setting);
+        }));
+    if (midList.empty()) {
+        d.warnings.push_back(kTooMuchSteel);
+    } else {
+        const SlabBars& first = midList.front();
+        if (!first.passes) d.warnings.push_back(kServiceabilityFails);
+        // The lightest bars for strength alone tell whether the checks moved the pick.
+        const SlabBars lightest =
+            slabBars(candidates, maxSpacing, [](int, double) { return true; }).front();
+        d.lightest = lightest;
+        d.lightestService = serviceability(
+            serviceContext(setting, findDiameter(d.midSpanDiameters, lightest.diameter)->h0),
+            lightest.diameter, lightest.area);
+        const bool moved = lightest.diameter != first.diameter || lightest.spacing != first.spacing;
+        d.chosen = checkedBars(d, barText(steel->letter, first.diameter, first.spacing),
+                               first.diameter, first.spacing, first.area);
+        d.governing = moved                              ? Governing::Serviceability
+                      : d.chosen->design->minimumGoverns ? Governing::MinimumSteel
+                                                         : Governing::Strength;
+        // 7. The shear the slab carries at the chosen bars' depth.
+        if (*d.V > *d.chosen->Vc) d.warnings.push_back(kShearFails);
+    }
+    if (d.slender) d.warnings.push_back(kSlenderSlab);
+
+    // 8. Support: from the chosen mid-span bars.
+    if (d.chosen) {
+        if (!designSupport(d, d.chosen->area)) {
+            d.stop = kSupportOverReinforced;
+            return;
+        }
+        if (d.supportBars->empty()) d.warnings.push_back(kTooMuchSteel);
+    }
+
+    // 9. Distribution bars.
+    if (d.chosen && !d.chosen->distribution) d.warnings.push_back(kTooMuchDistributionSteel);
+    d.completed = true;
+}
+
+void clearServiceFields(sheet::Sheet& sheet) {
+    for (const Field field : kServiceFields) sheet.setText(field, "");
+}
+
+void setColours(sheet::Sheet& sheet, Section section) {
+    const SectionFields& fields = sectionFields(section);
+    sheet.setColour(fields.area, Colour::Black);
+    sheet.setColour(fields.list, Colour::Black);
+}
+
+// A required area with the marker "#" when a rule other than the moment fixed it.
+void showRequiredArea(sheet::Sheet& sheet, Field field, const std::optional<DiameterDesign>& at,
+                      bool marked, char sep) {
+    if (!at) {
+        sheet.setText(field, "");
+        return;
+    }
+    const std::string text = two(at->requiredArea, sep);
+    sheet.setText(field, marked ? "#" + text : text);
 }
 
 // Fills a list and chooses its first entry; an empty list leaves the box, its hint and the
@@ -85,192 +357,64 @@ void showList(sheet::Sheet& sheet, Section section, const std::vector<SlabBars>&
     showProvidedArea(sheet, section, list.front().area, sep);
 }
 
-// In words, which rule fixed the default mid-span bars; when the checks moved them, which
-// check the lightest bars for strength alone failed.
-std::string governingText(const FlightDesign& d) {
-    if (!d.midSpanBars->front().passes) return "正常使用验算不满足";
-    if (*d.governing == Governing::Serviceability) {
-        const bool crack = d.lightestService->w > d.setting->crackLimit;
-        const bool sag = d.lightestService->f > d.setting->deflectionLimit;
-        if (crack && sag) return "挠度和裂缝宽度控制选筋";
-        return crack ? "裂缝宽度控制选筋" : "挠度控制选筋";
+// The mid-span's required area of the chosen bars' diameter.
+void showMidSpanArea(sheet::Sheet& sheet, const FlightDesign& d, char sep) {
+    const std::optional<DiameterDesign> at =
+        d.chosen ? d.chosen->design : std::optional<DiameterDesign>();
+    showRequiredArea(sheet, Field::MidSpanArea, at, at && at->minimumGoverns, sep);
+}
+
+void showSupportArea(sheet::Sheet& sheet, const FlightDesign& d, char sep) {
+    const std::optional<DiameterDesign> at =
+        d.supportChosen ? d.supportChosen->design : std::optional<DiameterDesign>();
+    showRequiredArea(sheet, Field::SupportArea, at, at && at->rule != SupportRule::Moment, sep);
+}
+
+// The checks of the chosen mid-span bars (red when over their limits), the shear the slab
+// carries at their depth (red when below the shear) and the distribution bars.
+void showChosen(sheet::Sheet& sheet, const FlightDesign& d, char sep) {
+    const ChosenBars& bars = *d.chosen;
+    const ServiceSetting& setting = *d.setting;
+    if (!bars.service) {
+        clearServiceFields(sheet);
+        return;
     }
-    return *d.governing == Governing::MinimumSteel ? "最小配筋率控制选筋" : "承载力控制选筋";
-}
-
-void clearServiceFields(sheet::Sheet& sheet) {
-    for (const Field field : kServiceFields) sheet.setText(field, "");
-}
-
-// The checks of the chosen mid-span bars (red when over their limits) and the distribution
-// bars.
-void showChosen(sheet::Sheet& sheet, const MidSpanSetting& setting, const ChosenBars& bars,
-                char sep) {
-    const Service& s = bars.service;
+    const Service& s = *bars.service;
     sheet.setText(Field::CrackWidth, numeric::fixedThree(s.w, sep));
     sheet.setText(Field::Deflection, two(s.f, sep));
     sheet.setText(Field::DeflectionLimit, two(setting.deflectionLimit, sep));
     sheet.setColour(Field::CrackWidth, s.w <= setting.crackLimit ? Colour::Black : Colour::Red);
     sheet.setColour(Field::Deflection,
                     s.f <= setting.deflectionLimit ? Colour::Black : Colour::Red);
+    sheet.setText(Field::ShearResistance, two(*bars.Vc, sep));
+    sheet.setColour(Field::ShearResistance, *d.V <= *bars.Vc ? Colour::Black : Colour::Red);
     sheet.setText(Field::DistributionBars,
                   bars.distribution ? barText(setting.steel.letter, bars.distribution->diameter,
                                               bars.distribution->spacing)
                                     : std::string());
 }
 
-// Steps 2 to 12 on checked inputs, filling `d` as they go; returns when the design stops.
-// Throws UserError for a rejected coefficient text and for a quantity that is not finite.
-void design(FlightDesign& d, const SheetInputs& read, const FlightInputs& in) {
-    // 2, 3. Loads; the line load on each landing beam.
-    const FlightLoads loads = flightLoads(in);
-    d.deadLoads = loads.parts;
-    d.g1 = loads.parts.railing;
-    d.g2 = loads.parts.finish;
-    d.g3 = loads.parts.selfWeight;
-    d.g4 = loads.parts.plaster;
-    d.gk = loads.gk;
-    d.q = loads.q;
-    d.R = loads.R;
-    // The least live load on a stair in force is 2.0 kN/m²; a smaller one is the engineer's
-    // call, so it is pointed out but the design goes on.
-    if (in.qk < 2.0) d.warnings.push_back(kLowLiveLoad);
-
-    // 4. Materials.
-    const auto concrete = concreteOf(read.concreteGrade);
-    if (!concrete) {
-        d.stop = kBadConcreteGrade;
-        return;
-    }
-    d.concrete = concrete;
-    const auto steel = steelOf(read.steelGrade);
-    if (!steel) {
-        d.stop = kBadSteelGrade;
-        return;
-    }
-    d.steel = steel;
-    const double xiB = compressionLimit(*steel);
-    const double h0 = in.t - in.c - kBarCentreOffset;
-    d.xi_b = xiB;
-    d.h0 = h0;
-
-    // 5. Moments.
-    const double k1 = read.midSpanCoefficient.get();
-    const double k2 = read.supportCoefficient.get();
-    d.k1 = k1;
-    d.k2 = k2;
-    if (!(k1 > 0.0)) {
-        d.stop = StopWarning{kBadCoefficient, Field::MidSpanCoefficient};
-        return;
-    }
-    if (!(k2 >= 0.0)) {
-        d.stop = StopWarning{kBadCoefficient, Field::SupportCoefficient};
-        return;
-    }
-    const double metres = in.L / 1000.0;
-    const double M1 = finite(k1 * loads.q * metres * metres);
-    const double M2 = finite(k2 * loads.q * metres * metres);
-    const double Mq = finite(k1 * (loads.gk + in.psiQ * in.qk) * metres * metres);
-    d.M1 = M1;
-    d.M2 = M2;
-    d.Mq = Mq;
-
-    // 6, 7. Effective depth and the least steel of the whole section.
-    if (!(h0 > 0.0)) {
-        d.stop = kNoEffectiveDepth;
-        return;
-    }
-    const double rhoMin = minimumRatio(*concrete, *steel);
-    const double minimumArea = finite(rhoMin * 1000.0 * in.t);
-    d.rho_min = rhoMin;
-    d.rho_strength = kMinimumRatioByStrength * concrete->ft / steel->fy;
-    d.As_min = minimumArea;
-
-    // 8. Mid-span section.
-    const auto midDesign = designRectangle(M1, 1000.0, h0, concrete->fc, steel->fy);
-    if (!midDesign) {
-        d.stop = kOverReinforced;
-        return;
-    }
-    d.alpha_s1 = midDesign->alphaS;
-    d.xi1 = midDesign->xi;
-    d.As1_strength = midDesign->area;
-    d.midSpanOverLimit = midDesign->xi > xiB;
-    if (d.midSpanOverLimit) d.warnings.push_back(sectionFields(Section::MidSpan).overLimitText);
-    const double As1 = std::max(midDesign->area, minimumArea);
-    d.As1 = As1;
-
-    // 9. Mid-span bars: the lightest that meet strength, crack width and deflection.
-    const MidSpanSetting& setting =
-        d.setting.emplace(midSpanSetting(in, *concrete, *steel, h0, Mq));
-    const auto& midList = d.midSpanBars.emplace(
-        slabBars(As1, midSpanSpacingLimit(in.t), [&](int diameter, double area) {
-            return passes(serviceability(setting.service, diameter, area), setting.crackLimit,
-                          setting.deflectionLimit);
-        }));
-    if (midList.empty()) {
-        d.warnings.push_back(kTooMuchSteel);
-    } else {
-        if (!midList.front().passes) d.warnings.push_back(kServiceabilityFails);
-        // The lightest bars for strength alone tell whether the checks moved the pick.
-        const SlabBars lightest =
-            slabBars(As1, midSpanSpacingLimit(in.t), [](int, double) { return true; }).front();
-        d.lightest = lightest;
-        d.lightestService = serviceability(setting.service, lightest.diameter, lightest.area);
-        const bool moved = lightest.diameter != midList.front().diameter ||
-                           lightest.spacing != midList.front().spacing;
-        d.governing = moved                           ? Governing::Serviceability
-                      : midDesign->area < minimumArea ? Governing::MinimumSteel
-                                                      : Governing::Strength;
-    }
-
-    // 10. Support: the moment, or else a third of the mid-span steel carried over the support.
-    double supportStrength = 0.0;
-    bool supportDesigned = false;
-    if (M2 > 0.0) {
-        const auto supportDesign = designRectangle(M2, 1000.0, h0, concrete->fc, steel->fy);
-        if (!supportDesign) {
-            d.stop = kOverReinforced;
-            return;
-        }
-        d.alpha_s2 = supportDesign->alphaS;
-        d.xi2 = supportDesign->xi;
-        d.As2_strength = supportDesign->area;
-        d.supportOverLimit = supportDesign->xi > xiB;
-        if (d.supportOverLimit) {
-            d.warnings.push_back(sectionFields(Section::Support).overLimitText);
-        }
-        supportStrength = std::max(supportDesign->area, minimumArea);
-        supportDesigned = supportDesign->area >= minimumArea;
-    }
-    const double As2 = std::max(supportStrength, As1 / 3.0);
-    d.As2 = As2;
-    d.supportMarked = !supportDesigned || As2 != supportStrength;
-    d.supportRule = As2 != supportStrength ? SupportRule::ThirdOfMidSpan
-                    : supportDesigned      ? SupportRule::Moment
-                                           : SupportRule::MinimumSteel;
-    const auto& supportList =
-        d.supportBars.emplace(slabBars(As2, 200.0, [](int, double) { return true; }));
-    if (supportList.empty()) {
-        d.warnings.push_back(kTooMuchSteel);
-    } else {
-        d.supportChosen =
-            barText(steel->letter, supportList.front().diameter, supportList.front().spacing);
-        d.As2_provided = supportList.front().area;
-    }
-
-    // 11, 12. Serviceability of the chosen mid-span bars; distribution bars.
-    if (!midList.empty()) {
-        const SlabBars& first = midList.front();
-        takeChosen(d, setting,
-                   checkedBars(setting, barText(steel->letter, first.diameter, first.spacing),
-                               first.diameter, first.spacing, first.area));
-        if (!d.chosen->distribution) d.warnings.push_back(kTooMuchDistributionSteel);
-    }
-    d.completed = true;
+// The support's list, its first bars' area and its required area, or blanks when the
+// mid-span has no bars to carry over.
+void showSupport(sheet::Sheet& sheet, const FlightDesign& d, char sep) {
+    setColours(sheet, Section::Support);
+    showList(sheet, Section::Support, d.supportBars ? *d.supportBars : std::vector<SlabBars>(),
+             d.steel->letter, sep);
+    showSupportArea(sheet, d, sep);
 }
 
 }  // namespace
+
+bool FlightDesign::wantsThickerSlab() const {
+    if (stop) {
+        return stop->text == kNoEffectiveDepth.text || stop->text == kMidSpanOverReinforced.text ||
+               stop->text == kSupportOverReinforced.text;
+    }
+    if (!midSpanBars) return false;
+    if (midSpanBars->empty() || slender) return true;
+    if (!chosen || !chosen->service || !chosen->Vc) return false;
+    return !servicePasses(*chosen->service, *setting) || *V > *chosen->Vc;
+}
 
 FlightDesign designFlight(const SheetInputs& read) {
     FlightDesign d;
@@ -278,7 +422,10 @@ FlightDesign designFlight(const SheetInputs& read) {
     return d;
 }
 
-void designFlight(const SheetInputs& read, FlightDesign& d) {
+namespace {
+
+// The design without the search for a thicker slab.
+void designOnly(const SheetInputs& read, FlightDesign& d) {
     try {
         const auto checked = checkedInputs(read);
         if (const StopWarning* stopped = std::get_if<StopWarning>(&checked)) {
@@ -291,6 +438,33 @@ void designFlight(const SheetInputs& read, FlightDesign& d) {
     }
 }
 
+}  // namespace
+
+void designFlight(const SheetInputs& read, FlightDesign& d) {
+    designOnly(read, d);
+    if (!d.error && d.wantsThickerSlab()) d.suggestedThickness = suggestThickness(read);
+}
+
+std::optional<int> suggestThickness(const SheetInputs& read) {
+    const auto thickness =
+        std::find(kNumericInputs.begin(), kNumericInputs.end(), Field::SlabThickness) -
+        kNumericInputs.begin();
+    const std::optional<double> t = read.numbers[static_cast<std::size_t>(thickness)];
+    if (!t || !(*t > 0.0) || !(*t < kThickestSuggestion)) return std::nullopt;
+    SheetInputs thicker = read;
+    for (int tried = static_cast<int>(std::floor(*t / 10.0)) * 10 + 10;
+         tried <= kThickestSuggestion; tried += 10) {
+        thicker.numbers[static_cast<std::size_t>(thickness)] = tried;
+        FlightDesign d;
+        designOnly(thicker, d);
+        if (!d.completed || !d.chosen || !d.chosen->service || !d.chosen->Vc) continue;
+        if (!servicePasses(*d.chosen->service, *d.setting) || *d.V > *d.chosen->Vc) continue;
+        if (d.slender) continue;
+        return tried;
+    }
+    return std::nullopt;
+}
+
 void showFlight(sheet::Sheet& sheet, const FlightDesign& d, char sep) {
     if (d.q) {
         sheet.setText(Field::DesignLoad, two(*d.q, sep));
@@ -300,25 +474,20 @@ void showFlight(sheet::Sheet& sheet, const FlightDesign& d, char sep) {
         sheet.setText(Field::MidSpanMoment, two(*d.M1, sep));
         sheet.setText(Field::SupportMoment, two(*d.M2, sep));
     }
-    if (d.As1) {
-        setColours(sheet, sectionFields(Section::MidSpan), d.midSpanOverLimit);
-        showRequiredArea(sheet, Field::MidSpanArea, *d.As1, *d.As1_strength < *d.As_min, sep);
-    }
     if (d.midSpanBars) {
+        setColours(sheet, Section::MidSpan);
         showList(sheet, Section::MidSpan, *d.midSpanBars, d.steel->letter, sep);
-        if (d.midSpanBars->empty()) {
-            clearServiceFields(sheet);
-            sheet.setText(Field::GoverningCheck, "");
+        showMidSpanArea(sheet, d, sep);
+        sheet.setText(Field::GoverningCheck, d.chosen ? governingText(d) : std::string());
+        if (d.chosen) {
+            showChosen(sheet, d, sep);
         } else {
-            sheet.setText(Field::GoverningCheck, governingText(d));
+            clearServiceFields(sheet);
         }
+        showSupport(sheet, d, sep);
     }
-    if (d.supportBars) {
-        setColours(sheet, sectionFields(Section::Support), d.supportOverLimit);
-        showRequiredArea(sheet, Field::SupportArea, *d.As2, d.supportMarked, sep);
-        showList(sheet, Section::Support, *d.supportBars, d.steel->letter, sep);
-    }
-    if (d.chosen) showChosen(sheet, *d.setting, *d.chosen, sep);
+    sheet.setText(Field::SuggestedThickness,
+                  d.suggestedThickness ? std::to_string(*d.suggestedThickness) : std::string());
     for (const std::string_view warning : d.warnings) sheet.warn(warning);
     if (d.stop) stopWith(sheet, *d.stop);
     if (d.completed) {
@@ -333,34 +502,45 @@ void pickBars(sheet::Sheet& sheet, Section section, FlightDesign* d, char sep) {
     const SectionFields& fields = sectionFields(section);
     const std::string text = sheet.text(fields.list);
     const auto pieces = parseBarText(text);
+    const bool designed = d && d->setting && d->midSpanBars;
     if (!pieces) {
         sheet.setHint(fields.list, " ");
         sheet.setText(fields.hidden, "");
         if (section == Section::MidSpan) {
             clearServiceFields(sheet);
-            if (d) d->chosen.reset();
-        } else if (d) {
-            d->supportChosen.reset();
+            sheet.setText(Field::GoverningCheck, "");
+            sheet.setText(Field::MidSpanArea, "");
+            if (designed) {
+                d->chosen.reset();
+                d->supportBars.reset();
+                d->supportChosen.reset();
+                d->supportDiameters.clear();
+                showSupport(sheet, *d, sep);
+            }
+        } else {
+            sheet.setText(Field::SupportArea, "");
+            if (designed) d->supportChosen.reset();
         }
         return;
     }
     const double area = barArea(pieces->diameter, pieces->spacing);
     showProvidedArea(sheet, section, area, sep);
+    if (!designed) return;
     if (section == Section::Support) {
-        if (d) {
-            d->supportChosen = text;
-            d->As2_provided = area;
-        }
+        const Attempt attempt =
+            designAt(*d, Section::Support, pieces->diameter, d->chosen ? d->chosen->area : 0.0);
+        d->supportChosen = SupportChosen{
+            text, pieces->diameter, pieces->spacing, area,
+            attempt.fit == Fit::Designed ? std::optional(attempt.design) : std::nullopt};
+        showSupportArea(sheet, *d, sep);
         return;
     }
-    if (!d || !d->setting) {
-        clearServiceFields(sheet);
-        if (d) d->chosen.reset();
-        return;
-    }
-    const ChosenBars bars = checkedBars(*d->setting, text, pieces->diameter, pieces->spacing, area);
-    showChosen(sheet, *d->setting, bars, sep);
-    takeChosen(*d, *d->setting, bars);
+    d->chosen = checkedBars(*d, text, pieces->diameter, pieces->spacing, area);
+    showMidSpanArea(sheet, *d, sep);
+    showChosen(sheet, *d, sep);
+    // The top bars carry a third of the bottom bars: a pick there works the support out again.
+    designSupport(*d, area);
+    showSupport(sheet, *d, sep);
 }
 
 }  // namespace quendral::engine::gb2010

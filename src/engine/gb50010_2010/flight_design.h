@@ -6,8 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/common/dead_loads.h"
 #include "engine/common/warnings.h"
 #include "engine/gb50010_2010/bars.h"
+#include "engine/gb50010_2010/environment.h"
 #include "engine/gb50010_2010/flight.h"
 #include "engine/gb50010_2010/materials.h"
 #include "engine/gb50010_2010/serviceability.h"
@@ -20,119 +22,211 @@
 // "values" and the calculation book show them whole.
 namespace quendral::engine::gb2010 {
 
-// Which rule fixed the mid-span bars.
+// Which rule fixed the default mid-span bars.
 enum class Governing {
     Strength,        // the lightest arrangement that carries the moment
     MinimumSteel,    // the least steel of the section, not the moment
     Serviceability,  // crack width or deflection moved the pick to heavier bars
 };
 
-// What fixed the support's required area.
+// What fixed the support's required area for a diameter.
 enum class SupportRule {
     Moment,          // the support moment
     MinimumSteel,    // the least steel of the section
-    ThirdOfMidSpan,  // a third of the mid-span steel carried over the support
+    ThirdOfMidSpan,  // a third of the mid-span bars' area, carried over the support
 };
 
-// The chosen mid-span bars with their checks and the distribution bars across the span.
+// A section designed for bars of one diameter, at that diameter's own effective depth.
+struct DiameterDesign {
+    int diameter;         // d, mm
+    double h0;            // t − c − d/2, mm
+    double alphaS;        // αs = M·10⁶ ÷ (fc·1000·h0²)
+    double xi;            // ξ = 1 − √(1 − 2αs)
+    double strengthArea;  // fc·1000·ξ·h0 ÷ fy, mm² per metre
+    double requiredArea;  // As,req(d): the strength area raised to what else the section asks
+    bool minimumGoverns;  // As,min fixed As,req (mid-span)
+    SupportRule rule;     // what fixed As,req (support)
+};
+
+// The chosen mid-span bars with their checks, the shear the slab carries at their depth and the
+// distribution bars across the span.
 struct ChosenBars {
     std::string text;  // as the list shows it: "C10@160", or as the user typed it
     int diameter;
     int spacing;
-    double area;                                     // provided, mm² per metre
-    Service service;                                 // crack width and deflection
-    std::optional<DistributionChoice> distribution;  // none when no listed bars suffice
+    double area;                           // provided, mm² per metre
+    std::optional<DiameterDesign> design;  // none for a diameter whose depth is no depth
+    std::optional<Service> service;
+    std::optional<double> Vc;  // 0.7·ft·1000·h0 ÷ 1000, kN per metre
+    std::optional<DistributionChoice> distribution;
+    double distributionArea;  // the least area of the distribution bars, mm² per metre
+};
+
+// The chosen support bars.
+struct SupportChosen {
+    std::string text;
+    int diameter;
+    int spacing;
+    double area;
+    std::optional<DiameterDesign> design;
 };
 
 // Every quantity of one Calculate, each set once the design reached it; a stop or an error
-// leaves the later ones unset. The members named as the command line's "values" name them.
+// leaves the later ones unset.
 struct FlightDesign {
-    // Inputs, loads (kN/m per metre width, horizontal projection), materials, moments (kN·m).
+    // Inputs, loads (kN/m per metre width, horizontal projection) and materials.
     std::optional<FlightInputs> inputs;
     std::optional<DeadLoads<double>> deadLoads;  // g1 .. g4 with the slope and its cosine
-    std::optional<double> g1, g2, g3, g4, gk, q, R;
+    std::optional<double> gk, q, R;
     std::optional<Concrete> concrete;
     std::optional<Steel> steel;
-    std::optional<double> k1, k2;
-    std::optional<double> M1, M2, Mq, xi_b, h0, rho_min, As_min;
-    std::optional<double> rho_strength;  // 0.45·ft ÷ fy, the ratio the concrete asks
-    // Mid-span section: ξ over ξb is warned and shown in red.
-    std::optional<double> alpha_s1, xi1, As1_strength, As1;
-    bool midSpanOverLimit = false;
-    // The setting of the serviceability checks, once the mid-span section is designed.
-    std::optional<MidSpanSetting> setting;
-    // The mid-span list: the lightest arrangement meeting every check first.
+    std::optional<Environment> environment;
+    bool belowDurabilityGrade = false;  // the concrete is weaker than the class asks
+    std::optional<double> c_min;        // the least cover the class asks, mm
+    // Moments (kN·m per metre), the end shear (kN per metre), the checks' setting.
+    std::optional<double> M1, M2, V, Mq;
+    std::optional<ServiceSetting> setting;
+    // The section: its limits and its least steel.
+    std::optional<double> xi_b, alpha_s_max, rho_strength, rho_min, As_min;
+    bool slender = false;  // span over thickness above 30
+    // The mid-span diameters offered and the list, the lightest meeting every check first.
+    std::vector<DiameterDesign> midSpanDiameters;
     std::optional<std::vector<SlabBars>> midSpanBars;
     // The lightest arrangement for strength alone and its checks, which tell whether the
-    // checks moved the pick.
+    // checks moved the default pick.
     std::optional<SlabBars> lightest;
     std::optional<Service> lightestService;
     std::optional<Governing> governing;
-    // Support section (alpha_s2, xi2 and As2_strength only when M2 > 0).
-    std::optional<double> alpha_s2, xi2, As2_strength, As2;
-    bool supportOverLimit = false;
-    bool supportMarked = false;  // As2 fixed by a rule other than the moment: shown behind "#"
-    std::optional<SupportRule> supportRule;
+    // The support's diameters and list, worked out from the chosen mid-span bars.
+    std::vector<DiameterDesign> supportDiameters;
     std::optional<std::vector<SlabBars>> supportBars;
     // The chosen bars: the lists' first entries, then the user's picks.
     std::optional<ChosenBars> chosen;
-    std::optional<double> As1_provided, sigma_sq, psi, rho_te, w, w_limit, Bs, B, f, f_limit;
-    std::optional<std::string> supportChosen;  // the text the support list shows
-    std::optional<double> As2_provided;
-    std::optional<double> As_dist, As_dist_provided;
+    std::optional<SupportChosen> supportChosen;
+    // A thickness at which the flight would pass every check, when it fails some.
+    std::optional<int> suggestedThickness;
 
     std::vector<std::string_view> warnings;  // shown in order; the design went on
     std::optional<StopWarning> stop;         // the warning the design stopped on
     std::optional<UserError> error;          // the error it was abandoned with
     bool completed = false;
+
+    // Whether the flight fails a check that a thicker slab may mend: no mid-span bars, bars
+    // failing crack width or deflection, shear, span over thickness, or a stop for want of
+    // depth or over-reinforcement.
+    bool wantsThickerSlab() const;
 };
 
-// Calculate on a GB 50010-2010 sheet: GB 55001-2021 loads (1.3 dead, 1.5 live), sections to
-// GB 50010-2010, the least steel of GB 55008-2021, the crack width and deflection of the
-// chosen mid-span bars under the quasi-permanent load, and the distribution bars. Never
-// throws: a rejected text or a number beyond a double ends it with `error`, a warning that
-// stops it with `stop`.
+// Calls visit(name, value) for each quantity of the design that the command line reports,
+// in this order: gk, q, R, xi_b, alpha_s_max, M1, M2, Mq, V, c_min, rho_min, As_min, h0,
+// alpha_s1, xi1, As1, As1_provided, Vc, As2, As2_provided, As_dist, sigma_sq, psi, rho_te, w,
+// Bs, B, f, f_limit (h0, alpha_s1, xi1, As1 of the chosen mid-span bars' diameter, As2 of the
+// chosen support bars'); unset ones are skipped.
+template <typename Visit>
+void forEachReportedValue(const FlightDesign& d, Visit&& visit);
+
+// Calculate on a GB 50010-2010 sheet. Never throws: a number beyond a double ends it with
+// `error`, a warning that stops it with `stop`.
 //   1. the inputs checked (checkedInputs)
-//   2, 3. loads and the line load on each landing beam; a live load below 2.0 kN/m² is
-//      pointed out ("活荷载小于2.0kN/m^2") and the design goes on
-//   4. concrete and steel by their grades ("混凝土强度等级有错" / "钢筋级别有错" stop);
-//      ξb; h0 = t − c − 5 (a 10 mm bar under the cover)
-//   5. k1 > 0 and k2 ≥ 0 ("弯矩系数有错" stops on its list); M1 = k1·q·L², M2 = k2·q·L²,
-//      Mq = k1·(gk + ψq·qk)·L²
-//   6, 7. h0 ≤ 0 stops ("梯板有效高度不足"); ρmin and As,min = ρmin·1000·t
-//   8. mid-span αs, ξ, As1 = max(As, As,min); 1 − 2αs < 0 stops ("超筋"), ξ > ξb warns
-//      ("跨中超筋")
-//   9. the mid-span list (slabBars with the checks); none: "配筋面积过大,请加大板厚";
+//   2. loads, q = 1.3·gk + 1.5·qk and the line load on each landing beam R = q·L/2000; a live
+//      load below 2.0 kN/m² is pointed out ("活荷载小于2.0kN/m^2") and the design goes on
+//   3. in this order, each stopping on its field: concrete ("混凝土强度等级有错"), steel
+//      ("钢筋级别有错"), environment class ("环境类别有错"), γ0 below 0.9
+//      ("结构重要性系数不应小于0.9"), w_lim above the class's limit ("裂缝宽度限值大于规范限值");
+//      concrete weaker than the class asks warns ("混凝土强度等级低于环境类别要求") and goes on;
+//      a cover below the class's least ("保护层厚度小于最小值20mm"); k1 not above 0, k2 below 0
+//      ("弯矩系数有错"), k1 + max(k2, k1/3) below 1/8 ("跨中与支座弯矩系数之和小于1/8")
+//   4. M1 = γ0·k1·q·L², M2 = γ0·k2·q·L², V = γ0·q·L/2; Mq = (gk + ψq·qk)·L²/8 over the
+//      inclined length Ls = L/cos α
+//   5. the diameters 8 .. 25 not above the cover (22 for HPB300) with h0(d) = t − c − d/2 > 0
+//      ("梯板有效高度不足" when none) and αs(d) ≤ αs,max = ξb(1 − ξb/2) ("跨中超筋,请加大板厚"
+//      when none); As,req(d) = max(fc·1000·ξ·h0/fy, As,min), As,min = ρmin·1000·t
+//   6. the mid-span list, each diameter checked at its own depth; none: "配筋面积过大,请加大板厚";
 //      the first failing a check: "挠度或裂缝宽度不满足,请加大板厚"
-//   10. support: from M2 when M2 > 0, at least a third of As1 ("超筋" / "支座超筋" as at
-//       mid-span); its list of bars, none: "配筋面积过大,请加大板厚"
-//   11, 12. the checks of the first mid-span bars and the distribution bars; none enough:
-//       "分布筋面积过大"
-//   default sheet, C30, HRB400 -> q 11.6605, R 18.6567, M1 11.9403, As1 346.82, mid-span
-//     C10@160 (deflection governs), w 0.0853, f 15.035 ≤ 16, As2 115.61 (#), support C8@200,
-//     distribution C6@250
+//   7. the shear of the first: V > Vc = 0.7·ft·1000·h0 warns "梯板受剪承载力不足,请加大板厚";
+//      L/t > 30 warns "跨厚比大于30,宜加大板厚"
+//   8. the support from the first mid-span bars (supportDiameters): over-reinforced at every
+//      diameter stops ("支座超筋,请加大板厚"); its list, none: "配筋面积过大,请加大板厚"
+//   9. no distribution bars enough: "分布筋面积过大"
+//   10. the suggested thickness when the flight wants a thicker slab (suggestThickness)
+//   default sheet, C30, HRB400, live load 3.5, class 一, γ0 1.0 -> see the worked example of
+//   the tests
 FlightDesign designFlight(const SheetInputs& inputs);
 // The same into a fresh record, which Calculate keeps without copying it.
 void designFlight(const SheetInputs& inputs, FlightDesign& design);
+
+// The least thickness t' = (t rounded down to 10) + 10, + 20, … up to 400 mm at which the same
+// sheet completes with a default pick that passes crack width, deflection and shear, and
+// L/t' ≤ 30; nullopt when there is none.
+std::optional<int> suggestThickness(const SheetInputs& inputs);
 
 // Writes a design into the sheet as Calculate shows it: the results it reached (texts, colours,
 // lists and hints), then its warnings in order, the stop's warning and focus, and the command
 // states of a completed design. Throws the design's error last, after everything it reached is
 // written.
-//   default sheet -> design load "11.66", landing-beam load "18.66", mid-span moment
-//     "11.94", area "346.82", bars "C10@160", crack width "0.085", deflection "15.04",
-//     limit "16.00", support area "#115.61", bars "C8@200", distribution bars "C6@250"
 void showFlight(sheet::Sheet& sheet, const FlightDesign& design, char decimalSeparator);
 
-// The user's pick of a list's text, as the list's change handler takes it. A text of the form
-// letter, diameter, "@", spacing gets its provided area in the hint and the hidden area; at
-// mid-span the crack width, the deflection and the distribution bars follow it, checked in
-// the setting of `design` (none: those results are blanked). Any other text blanks the hint
-// (" "), the hidden area and, at mid-span, those results. Shows no warning: it runs at every
-// keystroke. The design's chosen bars and quantities follow the pick.
-//   "C12@200" at mid-span of the default design -> hidden area "565.49", crack width "0.062"
-// Throws UserError "Floating point overflow" or "Invalid floating point operation" for checks
-// that are not finite; the area is written by then.
+// The user's pick of a list's text, as the list's change handler takes it; shows no warning,
+// since it runs at every keystroke.
+// A text of the form letter, diameter, "@", spacing gets its provided area in the hint and the
+// hidden area. With a design: at mid-span the required area of its diameter, the crack width,
+// the deflection, the shear the slab carries and the distribution bars follow it, and the
+// support's list, its first bars and its required area are worked out again from the new
+// area; at the support its required area follows. Without a design (no Calculate of these
+// inputs) only the area shows.
+// Any other text blanks the hint (" "), the hidden area and everything that depends on the
+// list: at mid-span the required area, the checks, the shear, the distribution bars, the
+// governing check and the support's list, area and hidden area; at the support its required
+// area. The design's chosen bars follow the pick.
+//   "C12@200" at mid-span of the default design -> hidden area "565.49", its checks
 void pickBars(sheet::Sheet& sheet, Section section, FlightDesign* design, char decimalSeparator);
+
+// -- implementation
+
+template <typename Visit>
+void forEachReportedValue(const FlightDesign& d, Visit&& visit) {
+    const auto report = [&](std::string_view name, const std::optional<double>& value) {
+        if (value) visit(name, *value);
+    };
+    const auto chosen = [&](auto member) -> std::optional<double> {
+        if (!d.chosen || !d.chosen->design) return std::nullopt;
+        return member(*d.chosen);
+    };
+    const auto service = [&](auto member) -> std::optional<double> {
+        if (!d.chosen || !d.chosen->service) return std::nullopt;
+        return member(*d.chosen->service);
+    };
+    report("gk", d.gk);
+    report("q", d.q);
+    report("R", d.R);
+    report("xi_b", d.xi_b);
+    report("alpha_s_max", d.alpha_s_max);
+    report("M1", d.M1);
+    report("M2", d.M2);
+    report("Mq", d.Mq);
+    report("V", d.V);
+    report("c_min", d.c_min);
+    report("rho_min", d.rho_min);
+    report("As_min", d.As_min);
+    report("h0", chosen([](const ChosenBars& c) { return c.design->h0; }));
+    report("alpha_s1", chosen([](const ChosenBars& c) { return c.design->alphaS; }));
+    report("xi1", chosen([](const ChosenBars& c) { return c.design->xi; }));
+    report("As1", chosen([](const ChosenBars& c) { return c.design->requiredArea; }));
+    report("As1_provided", d.chosen ? std::optional<double>(d.chosen->area) : std::nullopt);
+    report("Vc", d.chosen ? d.chosen->Vc : std::nullopt);
+    if (d.supportChosen && d.supportChosen->design) {
+        report("As2", d.supportChosen->design->requiredArea);
+        report("As2_provided", d.supportChosen->area);
+    }
+    report("As_dist", d.chosen ? std::optional<double>(d.chosen->distributionArea) : std::nullopt);
+    report("sigma_sq", service([](const Service& s) { return s.sigmaSq; }));
+    report("psi", service([](const Service& s) { return s.psi; }));
+    report("rho_te", service([](const Service& s) { return s.rhoTe; }));
+    report("w", service([](const Service& s) { return s.w; }));
+    report("Bs", service([](const Service& s) { return s.Bs; }));
+    report("B", service([](const Service& s) { return s.B; }));
+    report("f", service([](const Service& s) { return s.f; }));
+    if (d.chosen && d.chosen->service && d.setting) report("f_limit", d.setting->deflectionLimit);
+}
 
 }  // namespace quendral::engine::gb2010

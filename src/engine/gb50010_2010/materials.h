@@ -9,6 +9,7 @@ namespace quendral::engine::gb2010 {
 // characteristic tensile strength, modulus of elasticity.
 struct Concrete {
     std::string_view grade;
+    int strength;  // the grade's number: 30 for C30
     double fc;
     double ft;
     double ftk;
@@ -23,14 +24,15 @@ struct Steel {
     double bond;               // ν, relative bond of the bar surface (plain bars 0.7)
     std::string_view letter;   // written before the diameter: "A", "C", "E"
     double minimumRatioFloor;  // the least ratio of steel to the whole section
+    int largestDiameter;       // the largest bar made of it, mm (plain bars up to 22)
 };
 
 // The grade by its exact text, C25 .. C50 in steps of 5; anything else has no row.
-//   concreteOf("C30") -> {"C30", 14.3, 1.43, 2.01, 3.00e4}   concreteOf("C20") -> nullopt
+//   concreteOf("C30") -> {"C30", 30, 14.3, 1.43, 2.01, 3.00e4}   concreteOf("C20") -> nullopt
 std::optional<Concrete> concreteOf(std::string_view text);
 
 // HPB300, HRB400 or HRB500 by exact text; anything else has no row.
-//   steelOf("HRB400") -> {"HRB400", 360, 2.0e5, 1.0, "C", 0.002}   steelOf("1") -> nullopt
+//   steelOf("HRB400") -> {"HRB400", 360, 2.0e5, 1.0, "C", 0.002, 25}   steelOf("1") -> nullopt
 std::optional<Steel> steelOf(std::string_view text);
 
 // The rectangular stress block of concrete up to C50.

@@ -4,6 +4,10 @@
 
 namespace quendral::engine::gb2010 {
 
+double maxMomentFactor(double compressionLimit) {
+    return compressionLimit * (1.0 - compressionLimit / 2.0);
+}
+
 double momentFactor(double moment, double width, double h0, double fc) {
     return moment * 1.0e6 / (fc * width * h0 * h0);
 }

@@ -16,6 +16,10 @@ struct SectionDesign {
 //   momentFactor(11.940311, 1000, 100, 14.3) -> 0.0834987
 double momentFactor(double moment, double width, double h0, double fc);
 
+// The largest moment factor of a section that keeps its compression depth within the limit:
+// αs,max = ξb·(1 − ξb/2).   maxMomentFactor(0.5176) -> 0.3836
+double maxMomentFactor(double compressionLimit);
+
 // Designs the section of width b and effective depth h0 (mm) for the moment M (kN·m) with
 // concrete strength fc and steel strength fy (N/mm²). nullopt when 1 − 2αs < 0: the
 // compression zone would need more than the whole depth, so no real ξ exists.

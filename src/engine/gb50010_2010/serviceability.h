@@ -6,21 +6,22 @@ namespace quendral::engine::gb2010 {
 
 // What the crack width and the deflection of the mid-span section depend on besides its bars.
 struct ServiceContext {
-    double quasiPermanentMoment;  // Mq = k1·(gk + ψq·qk)·L², kN·m per metre width
-    double thickness;             // t, mm
+    double quasiPermanentMoment;  // Mq, kN·m (per metre width of a slab)
+    double thickness;             // t (a beam's depth h), mm
     double effectiveDepth;        // h0, mm
-    double cover;                 // c, mm
-    double span;                  // L, mm
+    double cover;                 // c, mm: from the bars' outer edge to the tension face
+    double span;                  // the length the member bends over, mm
     double ftk;                   // characteristic tensile strength of the concrete, N/mm²
     double Ec;                    // concrete modulus, N/mm²
     double Es;                    // steel modulus, N/mm²
     double bond;                  // ν of the bar surface
+    double width = 1000.0;        // b, mm: a metre of slab, or the beam's width
 };
 
 // The checks of one bar arrangement, per metre width, under the quasi-permanent moment.
 struct Service {
-    double rhoTeRaw;  // As ÷ (0.5·1000·t), before its floor
-    double rhoTe;     // ρte = max(As ÷ (0.5·1000·t), 0.01)
+    double rhoTeRaw;  // As ÷ (0.5·b·t), before its floor
+    double rhoTe;     // ρte = max(As ÷ (0.5·b·t), 0.01)
     double sigmaSq;   // σsq = Mq·10⁶ ÷ (0.87·h0·As), N/mm²
     double psiRaw;    // 1.1 − 0.65·ftk ÷ (ρte·σsq), before its bounds (0 when Mq ≤ 0)
     double psi;       // ψ: psiRaw held to 0.2 .. 1.0
@@ -28,7 +29,7 @@ struct Service {
     double deq;       // d/ν, mm
     double w;         // crack width, mm: 1.9·ψ·σsq/Es·(1.9·cs + 0.08·deq/ρte)
     double alphaE;    // Es ÷ Ec
-    double rho;       // As ÷ (1000·h0)
+    double rho;       // As ÷ (b·h0)
     double Bs;        // short-term stiffness Es·As·h0² ÷ (1.15ψ + 0.2 + 6·αE·ρ), N·mm²
     double B;         // long-term stiffness Bs ÷ θ, θ = 2 (no compression steel)
     double f;         // deflection 5/48·Mq·10⁶·L² ÷ B, mm
@@ -62,7 +63,7 @@ bool passes(const Service& service, double crackLimit, double deflectionLimit);
 inline Service serviceability(const ServiceContext& c, int diameter, double area) {
     Service s;  // every member set below
     const double h0 = c.effectiveDepth;
-    s.rhoTeRaw = area / (0.5 * 1000.0 * c.thickness);
+    s.rhoTeRaw = area / (0.5 * c.width * c.thickness);
     s.rhoTe = std::max(s.rhoTeRaw, 0.01);
     s.cs = std::clamp(c.cover, 20.0, 65.0);
     s.deq = diameter / c.bond;
@@ -79,7 +80,7 @@ inline Service serviceability(const ServiceContext& c, int diameter, double area
         s.w = 0.0;
     }
     s.alphaE = c.Es / c.Ec;
-    s.rho = area / (1000.0 * h0);
+    s.rho = area / (c.width * h0);
     s.Bs = c.Es * area * h0 * h0 / (1.15 * s.psi + 0.2 + 6.0 * s.alphaE * s.rho);
     s.B = s.Bs / kLongTermFactor;
     s.f = Mq > 0.0 ? 5.0 / 48.0 * Mq * 1.0e6 * c.span * c.span / s.B : 0.0;

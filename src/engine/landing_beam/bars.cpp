@@ -13,37 +13,67 @@ namespace quendral::engine::beam {
 
 namespace {
 
-constexpr std::array<int, 7> kBeamDiameters{12, 14, 16, 18, 20, 22, 25};
 constexpr std::array<int, 7> kStirrupSpacings{100, 150, 200, 250, 300, 350, 400};
 constexpr int kMostBars = 9999;
-
-double barArea(int diameter) { return std::numbers::pi * diameter * diameter / 4.0; }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-double clearSpacing(double width, int count, int diameter) {
+double barArea(int diameter) { return std::numbers::pi * diameter * diameter / 4.0; }
+
+int leastStirrupDiameter(double depth) { return depth > 800.0 ? 8 : 6; }
+
+int leastTopBarDiameter(double span) { return span < 4000.0 ? 8 : span <= 6000.0 ? 10 : 12; }
+
+int topBarDiameter(double span, double bottomArea, int largest) {
+    const int least = leastTopBarDiameter(span);
+    int diameter = least;
+    for (const int d : {8, 10, 12, 14, 16, 18, 20, 22, 25}) {
+        if (d < least || d > largest) continue;
+        diameter = d;
+        if (2.0 * barArea(d) >= bottomArea / 4.0) return d;
+    }
+    return diameter;
+}
+
+std::optional<SideBars> sideBars(double h0, double width) {
+    if (!(h0 >= kSideBarsFromDepth)) return std::nullopt;
+    const int perSide = static_cast<int>(std::ceil(h0 / kSideBarsSpacing)) - 1;
+    const double needed = kSideBarsRatio * width * h0;
+    for (const int d : {10, 12, 14, 16, 18, 20}) {
+        if (perSide * barArea(d) >= needed) return SideBars{perSide, d, true};
+    }
+    return SideBars{perSide, 20, false};
+}
+
+double clearSpacing(double width, double side, int count, int diameter) {
     // In double: a typed count and diameter may be large.
-    return (width - 2.0 * kSideAllowance - static_cast<double>(count) * diameter) /
+    return (width - 2.0 * side - static_cast<double>(count) * diameter) /
            (static_cast<double>(count) - 1.0);
 }
 
-bool fitsOneLayer(double width, int count, int diameter) {
-    return clearSpacing(width, count, diameter) >= std::max(kLeastClearSpacing, diameter);
+bool fitsOneLayer(double width, double side, int count, int diameter) {
+    return clearSpacing(width, side, count, diameter) >= std::max(kLeastClearSpacing, diameter);
 }
 
-std::vector<BeamBars> longitudinalBars(double requiredArea, double width) {
+std::optional<BeamBars> leastBars(double requiredArea, int diameter) {
+    const double one = barArea(diameter);
+    const double needed = std::ceil(requiredArea / one);
+    if (!(needed <= kMostBars)) return std::nullopt;  // also a NaN
+    int count = std::max(2, static_cast<int>(needed));
+    // The quotient may round down across a whole number.
+    while (count * one < requiredArea && count < kMostBars) ++count;
+    if (count * one < requiredArea) return std::nullopt;
+    return BeamBars{count, diameter, count * one};
+}
+
+std::vector<BeamBars> longitudinalBars(std::span<const BeamCandidate> candidates, double width,
+                                       double side) {
     std::vector<BeamBars> list;
-    for (const int d : kBeamDiameters) {
-        const double one = barArea(d);
-        const double needed = std::ceil(requiredArea / one);
-        if (!(needed <= kMostBars)) continue;  // also a NaN
-        int count = std::max(2, static_cast<int>(needed));
-        // The quotient may round down across a whole number.
-        while (count * one < requiredArea && count < kMostBars) ++count;
-        if (count * one < requiredArea || !fitsOneLayer(width, count, d)) continue;
-        list.push_back({count, d, count * one});
+    for (const BeamCandidate& candidate : candidates) {
+        const auto bars = leastBars(candidate.requiredArea, candidate.diameter);
+        if (bars && fitsOneLayer(width, side, bars->count, bars->diameter)) list.push_back(*bars);
     }
     std::sort(list.begin(), list.end(), [](const BeamBars& a, const BeamBars& b) {
         return std::tuple(a.area, a.diameter) < std::tuple(b.area, b.diameter);
@@ -77,12 +107,9 @@ double stirrupSpacingLimit(double depth, bool shearAboveConcrete) {
     return shearAboveConcrete ? 300.0 : 400.0;
 }
 
-int leastStirrupDiameter(double depth) { return depth > 800.0 ? 8 : 6; }
-
-std::vector<Stirrups> stirrups(double requiredPerLength, double maxSpacing, double depth) {
+std::vector<Stirrups> stirrups(double requiredPerLength, double maxSpacing) {
     std::vector<Stirrups> list;
-    for (const int d : {6, 8, 10}) {
-        if (d < leastStirrupDiameter(depth)) continue;
+    for (const int d : kStirrupDiameters) {
         const double legs = 2.0 * barArea(d);
         for (auto s = kStirrupSpacings.rbegin(); s != kStirrupSpacings.rend(); ++s) {
             if (*s > maxSpacing) continue;

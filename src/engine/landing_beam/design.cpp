@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -9,22 +10,37 @@
 #include "engine/gb50010_2010/section.h"
 #include "numeric/error.h"
 #include "numeric/format.h"
-#include "numeric/parse.h"
 #include "sheet/memory_beam_form.h"
 
 namespace quendral::engine::beam {
 
 using gb2010::finite;
 using sheet::BeamField;
+using sheet::Colour;
 
 namespace {
 
 constexpr std::string_view kBarsHint = "   平台梁跨中实配钢筋面积As= ";
 constexpr std::string_view kStirrupsHint = "   平台梁实配箍筋Asv/s= ";
 
-double lenient(const sheet::BeamTexts& form, BeamField field) {
-    return finite(static_cast<double>(numeric::lenientScan(form.text(field))));
-}
+// The numeric inputs in the order of BeamInputs::numbers, with the stop of a text that is no
+// number.
+struct NumberField {
+    BeamField field;
+    std::string_view badText;
+};
+constexpr std::array<NumberField, 6> kNumbers{{
+    {BeamField::Width, "平台梁宽度输入有错"},
+    {BeamField::Depth, "平台梁高度输入有错"},
+    {BeamField::Span, "平台梁跨度输入有错"},
+    {BeamField::FlightLoad, "梯板传来荷载输入有错"},
+    {BeamField::SlabLoad, "平台板传来荷载输入有错"},
+    {BeamField::RiseLength, "梯形荷载a值输入有错"},
+}};
+
+// The load on a beam in force from its design value: 1.3 times the dead load and 1.5 times the
+// live load is at least 1.3 times their quasi-permanent sum, so M/(1.3·γ0) bounds Mq.
+constexpr double kQuasiPermanentBound = 1.3;
 
 std::string two(double x, char sep) { return numeric::fixedTwo(x, sep); }
 
@@ -37,22 +53,74 @@ void showStirrupsArea(sheet::BeamForm& form, double provided, char sep) {
                  std::string(kStirrupsHint) + numeric::fixedThree(provided, sep) + "(mm^2/mm)");
 }
 
-// Steps 1 to 6, filling `d` as they go; returns when the design stops. Throws UserError for a
+// How the section comes out at bars of one diameter.
+enum class Fit { Designed, NoDepth, OverReinforced };
+
+struct DepthFit {
+    Fit fit;
+    BeamDiameterDesign design;  // h0 always; αs unless NoDepth; the rest when Designed
+};
+
+// The section under M at bars of diameter d, at their own depth h − c − 10 − d/2 (the flexure
+// of the design reached). Throws UserError for an area that is not finite.
+DepthFit sectionAt(const BeamDesign& d, int diameter) {
+    BeamDiameterDesign at{diameter, *d.h - *d.c - kStirrupAllowance - diameter / 2.0, 0, 0, 0, 0};
+    if (!(at.h0 > 0.0)) return {Fit::NoDepth, at};
+    at.alphaS = gb2010::momentFactor(*d.M, *d.b, at.h0, d.concrete->fc);
+    if (!(at.alphaS <= *d.alpha_s_max)) return {Fit::OverReinforced, at};
+    at.xi = 1.0 - std::sqrt(1.0 - 2.0 * at.alphaS);
+    at.strengthArea = finite(d.concrete->fc * *d.b * at.xi * at.h0 / d.steel->fy);
+    at.requiredArea = std::max(at.strengthArea, *d.As_min);
+    return {Fit::Designed, at};
+}
+
+// The crack width and deflection of the bars under Mq. Throws UserError for checks that are
+// not finite.
+std::optional<gb2010::Service> checksOf(const BeamDesign& d, const BeamBars& bars) {
+    const double h0 = *d.h - *d.c - kStirrupAllowance - bars.diameter / 2.0;
+    if (!(h0 > 0.0)) return std::nullopt;
+    const gb2010::ServiceContext context{*d.Mq,
+                                         *d.h,
+                                         h0,
+                                         *d.c + kStirrupAllowance,
+                                         *d.l0,
+                                         d.concrete->ftk,
+                                         d.concrete->Ec,
+                                         d.steel->Es,
+                                         d.steel->bond,
+                                         *d.b};
+    const gb2010::Service s = gb2010::serviceability(context, bars.diameter, bars.area);
+    finite(s.w);
+    finite(s.f);
+    finite(s.Bs);
+    return s;
+}
+
+// Steps 1 to 8, filling `d` as they go; returns when the design stops. Throws UserError for a
 // quantity that is not finite.
-void design(BeamDesign& d, const BeamInputs& in, std::string_view concreteGrade,
-            std::string_view steelGrade) {
-    // 1. Inputs.
-    const std::array<std::pair<BeamField, double>, 3> sizes{
-        {{BeamField::Width, in.b}, {BeamField::Depth, in.h}, {BeamField::Span, in.l0}}};
-    const std::array<std::pair<BeamField, double>, 2> loads{
-        {{BeamField::FlightLoad, in.pf}, {BeamField::SlabLoad, in.q}}};
-    for (const auto& [field, value] : sizes) {
+void design(BeamDesign& d, const BeamInputs& in, char sep) {
+    // 1. The beam's inputs.
+    for (std::size_t i = 0; i + 1 < kNumbers.size(); ++i) {
+        if (!in.numbers[i]) {
+            d.stop = BeamStop{kNumbers[i].badText, kNumbers[i].field};
+            return;
+        }
+    }
+    const double b = *in.numbers[0];
+    const double h = *in.numbers[1];
+    const double l0 = *in.numbers[2];
+    const double pf = *in.numbers[3];
+    const double q = *in.numbers[4];
+    for (const auto& [field, value] :
+         {std::pair{BeamField::Width, b}, std::pair{BeamField::Depth, h},
+          std::pair{BeamField::Span, l0}}) {
         if (!(value > 0.0)) {
             d.stop = BeamStop{"平台梁尺寸有错", field};
             return;
         }
     }
-    for (const auto& [field, value] : loads) {
+    for (const auto& [field, value] :
+         {std::pair{BeamField::FlightLoad, pf}, std::pair{BeamField::SlabLoad, q}}) {
         if (value < 0.0) {
             d.stop = BeamStop{"荷载不能为负", field};
             return;
@@ -60,141 +128,231 @@ void design(BeamDesign& d, const BeamInputs& in, std::string_view concreteGrade,
     }
     double a = 0.0;
     if (in.shape == LoadShape::Trapezoid) {
-        a = in.a.get();
-        if (!(a > 0.0) || a > in.l0 / 2.0) {
+        if (!in.numbers[5]) {
+            d.stop = BeamStop{kNumbers[5].badText, BeamField::RiseLength};
+            return;
+        }
+        a = *in.numbers[5];
+        if (!(a > 0.0) || a > l0 / 2.0) {
             d.stop = BeamStop{"梯形荷载a值有错", BeamField::RiseLength};
             return;
         }
         d.a = a;
     }
-    d.b = in.b;
-    d.h = in.h;
-    d.l0 = in.l0;
-    d.pf = in.pf;
-    d.q = in.q;
+    d.b = b;
+    d.h = h;
+    d.l0 = l0;
+    d.pf = pf;
+    d.q = q;
     d.shape = in.shape;
 
-    // 2. Self weight, moment and shear.
-    const double pSw = finite(beamSelfWeight(in.b, in.h));
-    d.p_sw = pSw;
-    const BeamActions actions = beamActions(finite(in.pf + pSw), in.shape, in.q, a, in.l0);
-    const double M = finite(actions.moment);
-    const double V = finite(actions.shear);
-    d.M = M;
-    d.V = V;
-
-    // 3. Flexure of the b × h section.
-    const auto concrete = gb2010::concreteOf(concreteGrade);
+    // 2. The main sheet's side.
+    const SheetSide& sheet = d.sheet;
+    const auto gamma0 = gb2010::inputNumber(sheet.importanceFactor, sep);
+    if (!gamma0) {
+        d.stop = BeamStop{"结构重要性系数输入有错", std::nullopt};
+        return;
+    }
+    const auto crackLimit = gb2010::inputNumber(sheet.crackLimit, sep);
+    if (!crackLimit) {
+        d.stop = BeamStop{"裂缝宽度限值输入有错", std::nullopt};
+        return;
+    }
+    const auto concrete = gb2010::concreteOf(sheet.concreteGrade);
     if (!concrete) {
         d.stop = BeamStop{"混凝土强度等级有错", std::nullopt};
         return;
     }
     d.concrete = concrete;
-    const auto steel = gb2010::steelOf(steelGrade);
+    const auto steel = gb2010::steelOf(sheet.steelGrade);
     if (!steel) {
         d.stop = BeamStop{"钢筋级别有错", std::nullopt};
         return;
     }
     d.steel = steel;
+    const auto environment = gb2010::environmentOf(sheet.environment);
+    if (!environment) {
+        d.stop = BeamStop{"环境类别有错", std::nullopt};
+        return;
+    }
+    d.environment = environment;
+    if (*gamma0 < 0.9) {
+        d.stop = BeamStop{"结构重要性系数不应小于0.9", std::nullopt};
+        return;
+    }
+    if (!(*crackLimit > 0.0)) {
+        d.stop = BeamStop{"裂缝宽度限值有错", std::nullopt};
+        return;
+    }
+    if (*crackLimit > gb2010::crackLimitOf(*environment)) {
+        d.stop = BeamStop{"裂缝宽度限值大于规范限值", std::nullopt};
+        return;
+    }
+    d.gamma0 = gamma0;
+    d.crackLimit = crackLimit;
+
+    // 3. Self weight, moment and shear.
+    const double pSw = finite(beamSelfWeight(b, h));
+    d.p_sw = pSw;
+    const BeamActions actions = beamActions(finite(pf + pSw), in.shape, q, a, l0);
+    const double M = finite(*gamma0 * actions.moment);
+    const double V = finite(*gamma0 * actions.shear);
+    d.M = M;
+    d.V = V;
     d.fyv = std::min(steel->fy, kMostStirrupStrength);
-    // To the centre of one layer of bars: 20 mm cover, an 8 mm stirrup, half a bar.
-    const double h0 = in.h - kBarCentreDepth;
-    d.h0 = h0;
-    if (!(h0 > 0.0)) {
+
+    // 4. Flexure, each diameter at its own depth, and the bars in one layer.
+    const double cover = gb2010::beamCover(*environment, *concrete);
+    d.c = cover;
+    d.xi_b = gb2010::compressionLimit(*steel);
+    d.alpha_s_max = gb2010::maxMomentFactor(*d.xi_b);
+    d.rho_strength = gb2010::kMinimumRatioByStrength * concrete->ft / steel->fy;
+    // A beam keeps the ratio of 0.2 % whatever the steel: the lower floor of 500 MPa bars
+    // is for slabs.
+    d.rho_min = std::max(kLeastBeamRatio, *d.rho_strength);
+    d.As_min = finite(*d.rho_min * b * h);
+    bool anyDepth = false;
+    for (const int diameter : kBeamDiameters) {
+        if (diameter > steel->largestDiameter) continue;
+        const DepthFit fit = sectionAt(d, diameter);
+        if (fit.fit == Fit::NoDepth) continue;
+        anyDepth = true;
+        (fit.fit == Fit::Designed ? d.diameters : d.overReinforced).push_back(fit.design);
+    }
+    if (!anyDepth) {
         d.stop = BeamStop{"平台梁有效高度不足", BeamField::Depth};
         return;
     }
-    d.xi_b = gb2010::compressionLimit(*steel);
-    const auto flexure = gb2010::designRectangle(M, in.b, h0, concrete->fc, steel->fy);
-    if (!flexure) {
-        d.alpha_s_over = gb2010::momentFactor(M, in.b, h0, concrete->fc);
+    if (d.diameters.empty()) {
         d.stop = BeamStop{"超筋", BeamField::Depth};
         return;
     }
-    d.alpha_s = finite(flexure->alphaS);
-    d.xi = finite(flexure->xi);
-    const double strengthArea = finite(flexure->area);
-    d.As_strength = strengthArea;
-    d.overLimit = flexure->xi > *d.xi_b;
-    if (d.overLimit) d.warnings.push_back("跨中超筋");
-    // A beam keeps the ratio of 0.2 % whatever the steel: the lower floor of 500 MPa bars
-    // is for slabs.
-    const double ratio =
-        std::max(kLeastBeamRatio, gb2010::kMinimumRatioByStrength * concrete->ft / steel->fy);
-    const double minimumArea = finite(ratio * in.b * in.h);
-    d.rho_strength = gb2010::kMinimumRatioByStrength * concrete->ft / steel->fy;
-    d.rho_min = ratio;
-    d.As_min = minimumArea;
-    d.As = std::max(strengthArea, minimumArea);
-
-    // 4. Longitudinal bars in one layer.
-    const auto& bars = d.bars.emplace(longitudinalBars(*d.As, in.b));
-    if (bars.empty()) {
-        d.warnings.push_back("梁宽不足,请加大截面");
-    } else {
-        d.chosenBars = beamBarsText(bars.front().count, steel->letter, bars.front().diameter);
+    std::vector<BeamCandidate> candidates;
+    for (const BeamDiameterDesign& at : d.diameters) {
+        candidates.push_back({at.diameter, at.requiredArea});
     }
+    const auto& bars = d.bars.emplace(longitudinalBars(candidates, b, cover + kStirrupAllowance));
+    if (!bars.empty()) {
+        const BeamBars& first = bars.front();
+        d.chosenBars = BeamChosen{beamBarsText(first.count, steel->letter, first.diameter), first,
+                                  sectionAt(d, first.diameter).design, std::nullopt};
+    }
+    const int atDiameter = bars.empty() ? d.diameters.back().diameter : bars.front().diameter;
+    const BeamDiameterDesign& at =
+        *std::find_if(d.diameters.begin(), d.diameters.end(),
+                      [&](const BeamDiameterDesign& x) { return x.diameter == atDiameter; });
+    d.at = at;
+    d.h0 = at.h0;
+    d.alpha_s = at.alphaS;
+    d.xi = at.xi;
+    d.As = at.requiredArea;
+    if (bars.empty()) d.warnings.push_back("梁宽不足,请加大截面");
 
     // 5. Shear.
-    const double sectionLimit = finite(kSectionLimitFactor * concrete->fc * in.b * h0 / 1000.0);
-    d.sectionLimit = sectionLimit;
-    if (V > sectionLimit) {
+    const double limit = finite(sectionLimitFactor(at.h0 / b) * concrete->fc * b * at.h0 / 1000.0);
+    d.sectionLimit = limit;
+    if (V > limit) {
         d.stop = BeamStop{"截面尺寸不足", BeamField::Depth};
         return;
     }
     const double fyv = *d.fyv;
-    const double Vc = finite(kConcreteShearFactor * concrete->ft * in.b * h0 / 1000.0);
+    const double Vc = finite(kConcreteShearFactor * concrete->ft * b * at.h0 / 1000.0);
     d.Vc = Vc;
     const bool aboveConcrete = V > Vc;
     double AsvS = 0.0;  // below Vc the stirrups are a matter of detailing only
     if (aboveConcrete) {
-        const double byShear = (V - Vc) * 1000.0 / (fyv * h0);
-        const double least = kLeastStirrupFactor * concrete->ft / fyv * in.b;
+        const double byShear = (V - Vc) * 1000.0 / (fyv * at.h0);
+        const double least = kLeastStirrupFactor * concrete->ft / fyv * b;
         d.Asv_s_strength = byShear;
         d.Asv_s_min = least;
         AsvS = finite(std::max(byShear, least));
     }
     d.Asv_s = AsvS;
-
-    // 6. Stirrups, two legs.
-    const double smax = stirrupSpacingLimit(in.h, aboveConcrete);
+    const double smax = stirrupSpacingLimit(h, aboveConcrete);
     d.smax = smax;
-    const auto& list = d.stirrups.emplace(stirrups(AsvS, smax, in.h));
-    if (list.empty()) {
+    const auto& stirrupList = d.stirrups.emplace(stirrups(AsvS, smax));
+    if (stirrupList.empty()) {
         d.warnings.push_back("箍筋面积过大,请加大截面");
     } else {
-        d.chosenStirrups = stirrupText(steel->letter, list.front().diameter, list.front().spacing);
+        d.chosenStirrups =
+            stirrupText(steel->letter, stirrupList.front().diameter, stirrupList.front().spacing);
+    }
+
+    // 6. Top and side bars.
+    d.topBarDiameter = topBarDiameter(l0, at.strengthArea, steel->largestDiameter);
+    d.sideBars = sideBars(at.h0, b);
+
+    // 7. Serviceability of the first bars.
+    d.Mq = M / (kQuasiPermanentBound * *gamma0);
+    d.deflectionDivisor = gb2010::deflectionDivisor(l0);
+    d.f_limit = gb2010::deflectionLimit(l0);
+    if (d.chosenBars) {
+        d.chosenBars->service = checksOf(d, *d.chosenBars->bars);
+        if (const auto& s = d.chosenBars->service) {
+            if (s->w > *crackLimit) d.warnings.push_back("平台梁裂缝宽度不满足");
+            if (s->f > *d.f_limit) d.warnings.push_back("平台梁挠度不满足");
+        }
+    }
+
+    // 8. The load the flight puts on the beam.
+    if (sheet.flightLoad && pf < *sheet.flightLoad) {
+        d.lighterThanFlight = true;
+        d.warnings.push_back("平台梁荷载小于梯板传来荷载");
     }
     d.completed = true;
 }
 
+// The crack width, deflection and their limit of the chosen bars, red over the limits; blanks
+// without checks.
+void showChecks(sheet::BeamForm& form, const BeamDesign& d, char sep) {
+    const gb2010::Service* s =
+        d.chosenBars && d.chosenBars->service ? &*d.chosenBars->service : nullptr;
+    if (!s) {
+        for (const BeamField field :
+             {BeamField::CrackWidth, BeamField::Deflection, BeamField::DeflectionLimit}) {
+            form.setText(field, "");
+        }
+        return;
+    }
+    form.setText(BeamField::CrackWidth, numeric::fixedThree(s->w, sep));
+    form.setText(BeamField::Deflection, two(s->f, sep));
+    form.setText(BeamField::DeflectionLimit, two(*d.f_limit, sep));
+    form.setColour(BeamField::CrackWidth, s->w <= *d.crackLimit ? Colour::Black : Colour::Red);
+    form.setColour(BeamField::Deflection, s->f <= *d.f_limit ? Colour::Black : Colour::Red);
+}
+
 }  // namespace
 
-BeamInputs readBeamInputs(const sheet::BeamTexts& form) {
-    const double b = lenient(form, BeamField::Width);
-    const double h = lenient(form, BeamField::Depth);
-    const double l0 = lenient(form, BeamField::Span);
-    const double pf = lenient(form, BeamField::FlightLoad);
-    const double q = lenient(form, BeamField::SlabLoad);
+double sectionLimitFactor(double depthOverWidth) {
+    if (depthOverWidth <= 4.0) return kSectionLimitFactor;
+    if (depthOverWidth >= 6.0) return kDeepSectionLimitFactor;
+    return kSectionLimitFactor -
+           (kSectionLimitFactor - kDeepSectionLimitFactor) * (depthOverWidth - 4.0) / 2.0;
+}
+
+SheetSide sheetSideOf(const sheet::SheetTexts& sheet, std::optional<double> flightLoad) {
+    using sheet::Field;
+    return {sheet.text(Field::ConcreteGrade),    sheet.text(Field::SteelGrade),
+            sheet.text(Field::EnvironmentClass), sheet.text(Field::ImportanceFactor),
+            sheet.text(Field::CrackLimit),       flightLoad};
+}
+
+BeamInputs readBeamInputs(const sheet::BeamTexts& form, char sep) {
     const std::string shapeText = form.text(BeamField::LoadShape);
     const auto shape = loadShapeOf(shapeText);
     if (!shape) throw UserError("'" + shapeText + "' is not a valid load shape");
-    return {b,
-            h,
-            l0,
-            pf,
-            q,
-            *shape,
-            Read<double>::of([&] { return lenient(form, BeamField::RiseLength); })};
+    BeamInputs in{{}, *shape};
+    for (std::size_t i = 0; i < kNumbers.size(); ++i) {
+        in.numbers[i] = gb2010::inputNumber(form.text(kNumbers[i].field), sep);
+    }
+    return in;
 }
 
-BeamDesign designBeam(const BeamInputs& inputs, std::string_view concreteGrade,
-                      std::string_view steelGrade) {
+BeamDesign designBeam(const BeamInputs& inputs, const SheetSide& sheet, char sep) {
     BeamDesign d;
-    d.concreteGrade = concreteGrade;
-    d.steelGrade = steelGrade;
+    d.sheet = sheet;
     try {
-        design(d, inputs, concreteGrade, steelGrade);
+        design(d, inputs, sep);
     } catch (const UserError& error) {
         d.error = error;
     }
@@ -209,14 +367,10 @@ BeamOutcome showBeam(sheet::BeamForm& form, const BeamDesign& d, char sep) {
                                             two(*d.p_sw, sep) + "(kN/m)");
         form.setText(BeamField::Shear, two(*d.V, sep));
     }
-    if (d.As_strength) {
-        form.setColour(BeamField::RequiredArea,
-                       d.overLimit ? sheet::Colour::Red : sheet::Colour::Black);
-    }
     if (d.As) {
         const std::string areaText = two(*d.As, sep);
         form.setText(BeamField::RequiredArea,
-                     *d.As_strength < *d.As_min ? "#" + areaText : areaText);
+                     d.at->strengthArea < *d.As_min ? "#" + areaText : areaText);
     }
     if (d.bars) {
         for (const BeamBars& entry : *d.bars) {
@@ -242,6 +396,14 @@ BeamOutcome showBeam(sheet::BeamForm& form, const BeamDesign& d, char sep) {
             showStirrupsArea(form, d.stirrups->front().provided, sep);
         }
     }
+    if (d.topBarDiameter) {
+        form.setText(BeamField::TopBars, beamBarsText(2, d.steel->letter, *d.topBarDiameter));
+        form.setText(BeamField::SideBars,
+                     d.sideBars ? "G" + beamBarsText(2 * d.sideBars->perSide, d.steel->letter,
+                                                     d.sideBars->diameter)
+                                : std::string());
+    }
+    if (d.Mq) showChecks(form, d, sep);
     for (const std::string_view warning : d.warnings) form.warn(warning);
     if (d.stop) {
         form.warn(d.stop->warning);
@@ -251,29 +413,32 @@ BeamOutcome showBeam(sheet::BeamForm& form, const BeamDesign& d, char sep) {
     return d.completed ? BeamOutcome::Completed : BeamOutcome::Stopped;
 }
 
-BeamOutcome designLandingBeam(sheet::BeamForm& form, std::string_view concreteGrade,
-                              std::string_view steelGrade, char sep,
+BeamOutcome designLandingBeam(sheet::BeamForm& form, const SheetSide& sheet, char sep,
                               std::optional<BeamDesign>& record) {
     record.reset();
     clearLandingBeamResults(form);
-    const BeamInputs inputs = readBeamInputs(form);
-    record = designBeam(inputs, concreteGrade, steelGrade);
+    const BeamInputs inputs = readBeamInputs(form, sep);
+    record = designBeam(inputs, sheet, sep);
     for (const sheet::BeamFieldInfo& row : sheet::beamFields()) {
-        if (row.kind == sheet::Kind::Input)
+        if (row.kind == sheet::Kind::Input) {
             record->inputTexts.emplace_back(row.field, form.text(row.field));
+        }
     }
     return showBeam(form, *record, sep);
 }
 
-bool isShownOn(const BeamDesign& design, const sheet::BeamTexts& form,
-               std::string_view concreteGrade, std::string_view steelGrade, char sep) {
-    if (!design.M || design.concreteGrade != concreteGrade || design.steelGrade != steelGrade) {
+bool isShownOn(const BeamDesign& design, const sheet::BeamTexts& form, const SheetSide& sheet,
+               char sep) {
+    const SheetSide& was = design.sheet;
+    if (!design.M || was.concreteGrade != sheet.concreteGrade ||
+        was.steelGrade != sheet.steelGrade || was.environment != sheet.environment ||
+        was.importanceFactor != sheet.importanceFactor || was.crackLimit != sheet.crackLimit) {
         return false;
     }
+    if (design.inputTexts.empty()) return false;
     for (const auto& [field, text] : design.inputTexts) {
         if (form.text(field) != text) return false;
     }
-    if (design.inputTexts.empty()) return false;
     sheet::MemoryBeamForm shown;
     try {
         showBeam(shown, design, sep);
@@ -281,6 +446,11 @@ bool isShownOn(const BeamDesign& design, const sheet::BeamTexts& form,
         // What the design reached is written before its error.
     }
     for (const sheet::BeamFieldInfo& row : sheet::beamFields()) {
+        // The checks follow the chosen bars, which are the user's.
+        if (row.field == BeamField::CrackWidth || row.field == BeamField::Deflection ||
+            row.field == BeamField::DeflectionLimit) {
+            continue;
+        }
         if (row.kind == sheet::Kind::Result && shown.text(row.field) != form.text(row.field)) {
             return false;
         }
@@ -297,23 +467,38 @@ void clearLandingBeamResults(sheet::BeamForm& form) {
         form.setHint(list, " ");
     }
     form.setHint(BeamField::Moment, sheet::info(BeamField::Moment).hint);
-    form.setColour(BeamField::RequiredArea, sheet::Colour::Black);
+    for (const BeamField field :
+         {BeamField::RequiredArea, BeamField::CrackWidth, BeamField::Deflection}) {
+        form.setColour(field, Colour::Black);
+    }
 }
 
 void reevaluateLandingBeamList(sheet::BeamForm& form, BeamField list, char sep,
                                BeamDesign* design) {
     const std::string text = form.text(list);
-    if (design) (list == BeamField::Bars ? design->chosenBars : design->chosenStirrups) = text;
     if (list == BeamField::Bars) {
-        if (const auto bars = parseBeamBarsText(text)) {
+        const auto bars = parseBeamBarsText(text);
+        if (bars) {
             showBarsArea(form, bars->area, sep);
-            return;
+        } else {
+            form.setHint(list, " ");
         }
-    } else if (list == BeamField::Stirrups) {
-        if (const auto provided = stirrupProvided(text)) {
-            showStirrupsArea(form, *provided, sep);
-            return;
+        if (design && design->bars) {
+            BeamChosen chosen{text, bars, std::nullopt, std::nullopt};
+            if (bars) {
+                const DepthFit fit = sectionAt(*design, bars->diameter);
+                if (fit.fit == Fit::Designed) chosen.at = fit.design;
+                if (design->Mq) chosen.service = checksOf(*design, *bars);
+            }
+            design->chosenBars = chosen;
+            if (design->Mq) showChecks(form, *design, sep);
         }
+        return;
+    }
+    if (design) design->chosenStirrups = text;
+    if (const auto provided = stirrupProvided(text)) {
+        showStirrupsArea(form, *provided, sep);
+        return;
     }
     form.setHint(list, " ");
 }

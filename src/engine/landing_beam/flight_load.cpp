@@ -18,4 +18,11 @@ std::optional<std::string> flightLoadOnOpening(std::string_view shown,
     return taken;
 }
 
+std::optional<std::string> currentCodeSection(sheet::BeamField field, std::string_view shown) {
+    if (shown != sheet::info(field).startText) return std::nullopt;
+    if (field == sheet::BeamField::Width) return "250";
+    if (field == sheet::BeamField::Depth) return "400";
+    return std::nullopt;
+}
+
 }  // namespace quendral::engine::beam

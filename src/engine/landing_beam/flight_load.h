@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "sheet/beam_fields.h"
+
 namespace quendral::engine::beam {
 
 // The text the flight's load on the landing beam (Edit6) takes when the landing-beam window
@@ -20,5 +22,13 @@ namespace quendral::engine::beam {
 std::optional<std::string> flightLoadOnOpening(std::string_view shown,
                                                const std::optional<std::string>& lastTaken,
                                                std::string_view lineLoad, char decimalSeparator);
+
+// The width and depth a beam of the codes in force starts with, 250 × 400 mm: the window's
+// start texts (300 × 150, the flight's) give no beam that can carry a flight. A field that
+// holds its start text takes it when the window opens on a GB 50010-2010 sheet; nullopt
+// leaves the field as it is.
+//   (Width, "300") -> "250"   (Depth, "150") -> "400"   (Width, "280") -> nullopt
+//   (Span, "3200") -> nullopt
+std::optional<std::string> currentCodeSection(sheet::BeamField field, std::string_view shown);
 
 }  // namespace quendral::engine::beam

@@ -175,6 +175,10 @@ LandingBeamControls buildLandingBeamControls(QDialog& window) {
         auto* group = new QGroupBox(QString::fromUtf8(frame.caption), &window);
         group->setObjectName(QString::fromUtf8(frame.name));
         group->setGeometry(rectOf(frame.place));
+        if (frame.group == BeamGroup::Checks) {
+            controls.checks = group;
+            group->hide();
+        }
         for (const BeamFieldInfo& row : sheet::beamFields()) {
             if (row.place.group == frame.group) place(row, *group, controls);
         }

@@ -17,6 +17,7 @@ struct LandingBeamControls {
     WidgetBeamForm::Controls fields{};  // QLineEdit, QComboBox, or the load shape's frame
     QPushButton* compute = nullptr;
     QPushButton* exit = nullptr;
+    QWidget* checks = nullptr;  // the frame of the detailing bars and the serviceability checks
     // The order of Tab: the inputs in the table's tab order (the load shape by its three
     // items), the two lists, then 返回 before 计算.
     std::vector<QWidget*> tabOrder;

@@ -29,11 +29,17 @@ struct GroupFrame {
     PixelRect place;
 };
 
-constexpr std::array<GroupFrame, 3> kGroupFrames{{
+constexpr std::array<GroupFrame, 4> kGroupFrames{{
     {BeamGroup::Parameters, "grpPTCS", "平台梁参数", {8, 8, 505, 85}},
     {BeamGroup::Loads, "grpWJHZ", "外加荷载(均为设计值)", {8, 104, 269, 157}},
     {BeamGroup::Results, "grpJSJG", "计算结果", {284, 104, 229, 157}},
+    // Shown on a GB 50010-2010 sheet only, beneath the others; the buttons then move under it.
+    {BeamGroup::Checks, "grpGZYS", "构造与正常使用验算", {8, 268, 505, 86}},
 }};
+
+// With the checks shown: the buttons beneath them and the window's inside taller.
+constexpr int kCheckedButtonTop = 362;
+constexpr int kCheckedClientHeight = 403;
 
 // The radio items of a choice, one under the other in its frame.
 constexpr int kChoiceItemLeft = 8;
@@ -77,13 +83,18 @@ struct WidestResult {
     const char* text;
 };
 
-constexpr std::array<WidestResult, 6> kWidestResults{{
+constexpr std::array<WidestResult, 11> kWidestResults{{
     {BeamField::Moment, "9999.99"},
     {BeamField::RequiredArea, "#9999.99"},
     {BeamField::Bars, "10A25"},
     {BeamField::Shear, "9999.99"},
     {BeamField::StirrupArea, "9.999"},
     {BeamField::Stirrups, "A10@400(2)"},
+    {BeamField::TopBars, "2E25"},
+    {BeamField::SideBars, "G12E20"},
+    {BeamField::CrackWidth, "9.999"},
+    {BeamField::Deflection, "999.99"},
+    {BeamField::DeflectionLimit, "99.99"},
 }};
 
 }  // namespace quendral::ui::beam_layout
