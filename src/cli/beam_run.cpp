@@ -3,72 +3,49 @@
 #include "cli/field_lines.h"
 #include "cli/input_error.h"
 #include "cli/sheet_input.h"
-#include "engine/landing_beam/loads.h"
 #include "numeric/error.h"
 #include "sheet/design_file.h"
 
 namespace quendral::cli {
 
-namespace {
-
-void checkBeamText(sheet::BeamField field, const FieldLine& line) {
-    if (field == sheet::BeamField::LoadShape && !engine::beam::loadShapeOf(line.text)) {
-        throw InputError(onLine(line.lineNumber, "'" + line.text +
-                                                     "' is not a load shape (0 uniform, "
-                                                     "1 trapezoid, 2 triangle)"));
-    }
-}
-
-// The beam and the grades of a design file: the beam's fields by their ptljs. names, the
-// grades as the sheet takes them.
-GivenBeam beamOfDesignFile(std::vector<FieldLine>& lines) {
+GivenBeam readBeamFile(std::string_view bytes, char decimalSeparator) {
     GivenBeam given;
-    GivenSheet sheet;
-    for (FieldLine& line : lines) {
-        if (const auto beam = sheet::beamFieldInFile(line.name);
-            beam && sheet::info(*beam).kind == sheet::Kind::Input) {
-            checkBeamText(*beam, line);
-            given.texts.emplace_back(*beam, std::move(line.text));
-            continue;
+    if (isDesignFile(bytes)) {
+        SheetFile file = readSheetFile(bytes, decimalSeparator);
+        for (sheet::GivenBeamText& text : file.beam) {
+            given.texts.emplace_back(text.field, std::move(text.text));
         }
-        const sheet::Field field = inputField(line.name, line.lineNumber);
-        checkGivenText(field, line.text, line.lineNumber);
-        sheet.push_back({field, std::move(line.text)});
+        given.concreteGrade = sheet::textOnFreshSheet(file.sheet, sheet::Field::ConcreteGrade);
+        given.steelGrade = sheet::textOnFreshSheet(file.sheet, sheet::Field::SteelGrade);
+        given.unknown = std::move(file.unknown);
+        return given;
     }
-    given.concreteGrade = sheet::textOnFreshSheet(sheet, sheet::Field::ConcreteGrade);
-    given.steelGrade = sheet::textOnFreshSheet(sheet, sheet::Field::SteelGrade);
-    return given;
-}
-
-}  // namespace
-
-GivenBeam readBeamFile(std::istream& in) {
-    FieldLines file = readFieldLines(in);
-    if (file.designFile) return beamOfDesignFile(file.lines);
-    GivenBeam given;
-    for (FieldLine& line : file.lines) {
+    std::vector<sheet::GivenBeamText> texts;
+    forEachFieldLine(bytes, [&](const sheet::FieldLine& line) {
         if (line.name == "ComboBox1") {
-            given.concreteGrade = std::move(line.text);
-            continue;
+            given.concreteGrade = line.text;
+            return;
         }
         if (line.name == "ComboBox2") {
-            given.steelGrade = std::move(line.text);
-            continue;
+            given.steelGrade = line.text;
+            return;
         }
         const auto field = sheet::beamFieldByName(line.name);
         if (!field) {
             throw InputError(
-                onLine(line.lineNumber, "unknown field '" + line.name +
+                onLine(line.lineNumber, "unknown field '" + std::string(line.name) +
                                             "' (the landing-beam window has Edit1 .. Edit6, TBBH, "
                                             "radPTHZLX; the grades are ComboBox1, ComboBox2)"));
         }
         if (sheet::info(*field).kind != sheet::Kind::Input) {
-            throw InputError(
-                onLine(line.lineNumber, "'" + line.name + "' is a result, not an input field"));
+            throw InputError(onLine(line.lineNumber, "'" + std::string(line.name) +
+                                                         "' is a result, not an input field"));
         }
-        checkBeamText(*field, line);
-        given.texts.emplace_back(*field, std::move(line.text));
-    }
+        if (*field == sheet::BeamField::LoadShape) checkLoadShape(line.text, line.lineNumber);
+        sheet::giveText(texts, *field, line.text);
+    });
+    for (sheet::GivenBeamText& text : texts)
+        given.texts.emplace_back(text.field, std::move(text.text));
     return given;
 }
 
@@ -87,8 +64,9 @@ BeamRun runBeam(const GivenBeam& given, char decimalSeparator) {
 
 BeamRun runBeamOfSheet(std::span<const sheet::GivenBeamText> beam, const sheet::SheetTexts& sheet,
                        char decimalSeparator) {
-    GivenBeam given{
-        {}, sheet.text(sheet::Field::ConcreteGrade), sheet.text(sheet::Field::SteelGrade)};
+    GivenBeam given;
+    given.concreteGrade = sheet.text(sheet::Field::ConcreteGrade);
+    given.steelGrade = sheet.text(sheet::Field::SteelGrade);
     for (const sheet::GivenBeamText& entry : beam)
         given.texts.emplace_back(entry.field, entry.text);
     return runBeam(given, decimalSeparator);

@@ -1,8 +1,10 @@
 #include "cli/human_output.h"
 
 #include <array>
+#include <span>
 #include <string_view>
 
+#include "cli/field_line_text.h"
 #include "numeric/digits.h"
 
 namespace quendral::cli {
@@ -53,25 +55,12 @@ std::string humanReport(const SheetRun& run) {
     const sheet::MemorySheet& sheet = run.sheet;
     std::string out = "梯板 " + sheet.text(Field::SlabMark) + "\n";
     for (const Line& line : kLines) {
-        const std::string text = sheet.text(line.field);
-        out += std::string(line.label) + " (" + std::string(sheet::name(line.field)) + "): " + text;
-        const std::string_view unit = sheet::info(line.field).unit;
-        // Only a number gets a unit: not the blank start texts of the loads, nor "KZJ" and "ZZJ".
-        if (!unit.empty() && numeric::hasDigit(text)) {
-            out += ' ';
-            out += unit;
-        }
-        if (line.field == Field::MidSpanBars || line.field == Field::SupportBars) {
-            const auto& items = sheet.items(line.field);
-            if (!items.empty()) {
-                out += "   可选: ";
-                for (std::size_t i = 0; i < items.size(); ++i) {
-                    if (i > 0) out += ", ";
-                    out += items[i];
-                }
-            }
-        }
-        out += '\n';
+        // Only the arrangement lists show their items.
+        const bool list = line.field == Field::MidSpanBars || line.field == Field::SupportBars;
+        appendFieldLine(out, line.label, sheet::name(line.field), sheet.text(line.field),
+                        sheet::info(line.field).unit,
+                        list ? std::span<const std::string>(sheet.items(line.field))
+                             : std::span<const std::string>());
     }
     if (sheet::designBasisOf(sheet.text(Field::DesignCode)) == sheet::DesignBasis::Gb50010_2010) {
         out += serviceLines(sheet);
