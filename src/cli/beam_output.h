@@ -20,16 +20,16 @@ namespace quendral::cli {
 //   计算完成
 std::string beamHumanReport(const BeamRun& run);
 
-// The JSON result of a landing-beam design, on one line without the line end:
+// The JSON result of a landing-beam design, on one line without the line end, written with the
+// one JSON writer (cli/json_writer.h), as --json writes a sheet's:
 //   {"completed":true,"error":null,"warnings":[],"focus":null,
 //    "fields":{"Edit1":"250",...,"ComboBox6":"C6@200(2)"},
 //    "items":{"ComboBox5":[...],"ComboBox6":[...]},
 //    "hints":{"Edit13":"...","ComboBox5":"...","ComboBox6":"..."},
 //    "colours":{"Edit14":0},
-//    "values":{"p_sw":3.25,"M":92.1889129168716,...,"smax":200.0}}
+//    "values":{"p_sw":3.25,"M":92.1889129168716,...,"smax":200}}
 // Fields follow the window's table order; a hint or colour never set is null, and so is the
-// focus when nothing moved it; values are those the design reached, at full precision. A
-// byte that is not well-formed UTF-8 becomes U+FFFD, so the output is always valid JSON.
+// focus when nothing moved it; values are those the design reached, at full precision.
 std::string beamJson(const BeamRun& run);
 
 }  // namespace quendral::cli

@@ -1,10 +1,12 @@
 #include "cli/beam_run.h"
 
+#include <algorithm>
+
 #include "cli/field_lines.h"
 #include "cli/input_error.h"
 #include "cli/sheet_input.h"
 #include "engine/calculate.h"
-#include "engine/landing_beam/loads.h"
+#include "engine/landing_beam/flight_load.h"
 #include "numeric/error.h"
 #include "sheet/design_file.h"
 #include "sheet/memory_sheet.h"
@@ -13,58 +15,51 @@ namespace quendral::cli {
 
 namespace {
 
-void checkBeamText(sheet::BeamField field, const FieldLine& line) {
-    if (field == sheet::BeamField::LoadShape && !engine::beam::loadShapeOf(line.text)) {
-        throw InputError(onLine(line.lineNumber, "'" + line.text +
-                                                     "' is not a load shape (0 uniform, "
-                                                     "1 trapezoid, 2 triangle)"));
+// The window opens on a sheet of the codes in force with a section that can carry a flight
+// where its width and depth still hold their start texts.
+void currentCodeSection(GivenBeam& given) {
+    for (auto& [field, text] : given.texts) {
+        if (const auto section = engine::beam::currentCodeSection(field, text)) text = *section;
     }
 }
 
-// The beam and the grades of a design file: the beam's fields by their ptljs. names, the
-// grades as the sheet takes them.
-GivenBeam beamOfDesignFile(std::vector<FieldLine>& lines) {
-    GivenBeam given;
-    GivenSheet sheet;
-    for (FieldLine& line : lines) {
-        if (const auto beam = sheet::beamFieldInFile(line.name);
-            beam && sheet::info(*beam).kind == sheet::Kind::Input) {
-            checkBeamText(*beam, line);
-            given.texts.emplace_back(*beam, std::move(line.text));
-            continue;
-        }
-        const sheet::Field field = inputField(line.name, line.lineNumber);
-        checkGivenText(field, line.text, line.lineNumber);
-        sheet.push_back({field, std::move(line.text)});
-    }
-    given.sheet.concreteGrade = sheet::textOnFreshSheet(sheet, sheet::Field::ConcreteGrade);
-    given.sheet.steelGrade = sheet::textOnFreshSheet(sheet, sheet::Field::SteelGrade);
-    given.sheet.environment = sheet::textOnFreshSheet(sheet, sheet::Field::EnvironmentClass);
-    given.sheet.importanceFactor = sheet::textOnFreshSheet(sheet, sheet::Field::ImportanceFactor);
-    given.sheet.crackLimit = sheet::textOnFreshSheet(sheet, sheet::Field::CrackLimit);
-    // The flight the file holds, designed as its sheet gives it: the load it puts on the beam.
+// What the beam takes of a design file's sheet, as the window shows it once opened: the texts
+// of its basis where the file gives none, and the flight's R where the sheet designs one.
+engine::beam::SheetSide sheetSideOfFile(const GivenSheet& given, char decimalSeparator) {
     sheet::MemorySheet flight;
     for (const sheet::Field field : sheet::inputsInTabOrder()) {
-        flight.setText(field, sheet::textOnFreshSheet(sheet, field));
+        flight.setText(field, std::string(sheet::textOnFreshSheet(given, field)));
     }
+    std::optional<double> flightLoad;
     try {
-        const engine::FlightRecord record = engine::designFlight(flight, '.');
+        const engine::FlightRecord record = engine::designFlight(flight, decimalSeparator);
         if (const auto* design = std::get_if<engine::gb2010::FlightDesign>(&record)) {
-            given.sheet.flightLoad = design->R;
+            flightLoad = design->R;
         }
     } catch (const UserError&) {
         // A sheet that gives no flight gives no load to compare.
     }
-    return given;
+    return engine::beam::sheetSideOf(flight, flightLoad);
 }
 
 }  // namespace
 
-GivenBeam readBeamFile(std::istream& in) {
-    FieldLines file = readFieldLines(in);
-    if (file.designFile) return beamOfDesignFile(file.lines);
+GivenBeam readBeamFile(std::string_view bytes, char decimalSeparator) {
     GivenBeam given;
-    for (FieldLine& line : file.lines) {
+    if (isDesignFile(bytes)) {
+        SheetFile file = readSheetFile(bytes, decimalSeparator);
+        for (sheet::GivenBeamText& text : file.beam) {
+            given.texts.emplace_back(text.field, std::move(text.text));
+        }
+        given.sheet = sheetSideOfFile(file.sheet, decimalSeparator);
+        given.unknown = std::move(file.unknown);
+        const auto basis =
+            sheet::designBasisOf(sheet::textOnFreshSheet(file.sheet, sheet::Field::DesignCode));
+        if (basis == sheet::DesignBasis::Gb50010_2010) currentCodeSection(given);
+        return given;
+    }
+    std::vector<sheet::GivenBeamText> texts;
+    forEachFieldLine(bytes, [&](const sheet::FieldLine& line) {
         // The main sheet's fields the beam takes.
         std::string* side = line.name == "ComboBox1"          ? &given.sheet.concreteGrade
                             : line.name == "ComboBox2"        ? &given.sheet.steelGrade
@@ -73,32 +68,40 @@ GivenBeam readBeamFile(std::istream& in) {
                             : line.name == "CrackLimit"       ? &given.sheet.crackLimit
                                                               : nullptr;
         if (side) {
-            *side = std::move(line.text);
-            continue;
+            *side = line.text;
+            return;
         }
         const auto field = sheet::beamFieldByName(line.name);
         if (!field) {
             throw InputError(
-                onLine(line.lineNumber, "unknown field '" + line.name +
+                onLine(line.lineNumber, "unknown field '" + std::string(line.name) +
                                             "' (the landing-beam window has Edit1 .. Edit6, TBBH, "
                                             "radPTHZLX; the sheet's are ComboBox1, ComboBox2, "
                                             "EnvironmentClass, ImportanceFactor, CrackLimit)"));
         }
         if (sheet::info(*field).kind != sheet::Kind::Input) {
-            throw InputError(
-                onLine(line.lineNumber, "'" + line.name + "' is a result, not an input field"));
+            throw InputError(onLine(line.lineNumber, "'" + std::string(line.name) +
+                                                         "' is a result, not an input field"));
         }
-        checkBeamText(*field, line);
-        given.texts.emplace_back(*field, std::move(line.text));
+        if (*field == sheet::BeamField::LoadShape) checkLoadShape(line.text, line.lineNumber);
+        sheet::giveText(texts, *field, line.text);
+    });
+    // A width and depth not given: the section the window starts with on this basis.
+    for (const sheet::BeamField field : {sheet::BeamField::Width, sheet::BeamField::Depth}) {
+        const bool givenText = std::any_of(texts.begin(), texts.end(),
+                                           [&](const auto& text) { return text.field == field; });
+        if (!givenText) {
+            given.texts.emplace_back(
+                field, *engine::beam::currentCodeSection(field, sheet::info(field).startText));
+        }
     }
+    for (sheet::GivenBeamText& text : texts)
+        given.texts.emplace_back(text.field, std::move(text.text));
     return given;
 }
 
 BeamRun runBeam(const GivenBeam& given, char decimalSeparator) {
     BeamRun run;
-    // The beam of the codes in force starts as a section that can carry a flight.
-    run.form.setText(sheet::BeamField::Width, "250");
-    run.form.setText(sheet::BeamField::Depth, "400");
     for (const auto& [field, text] : given.texts) run.form.setText(field, text);
     try {
         run.completed =
@@ -112,9 +115,14 @@ BeamRun runBeam(const GivenBeam& given, char decimalSeparator) {
 
 BeamRun runBeamOfSheet(std::span<const sheet::GivenBeamText> beam, const sheet::SheetTexts& sheet,
                        std::optional<double> flightLoad, char decimalSeparator) {
-    GivenBeam given{{}, engine::beam::sheetSideOf(sheet, flightLoad)};
+    GivenBeam given;
+    given.sheet = engine::beam::sheetSideOf(sheet, flightLoad);
     for (const sheet::GivenBeamText& entry : beam)
         given.texts.emplace_back(entry.field, entry.text);
+    if (sheet::designBasisOf(sheet.text(sheet::Field::DesignCode)) ==
+        sheet::DesignBasis::Gb50010_2010) {
+        currentCodeSection(given);
+    }
     return runBeam(given, decimalSeparator);
 }
 

@@ -5,34 +5,24 @@
 #include "cli/field_lines.h"
 #include "cli/input_error.h"
 #include "numeric/error.h"
+#include "sheet/design_file.h"
 
 namespace quendral::cli {
 
-namespace {
-
-const sheet::GeometryFieldInfo* geometryField(std::string_view name) {
-    for (const sheet::GeometryFieldInfo& info : sheet::geometryFields()) {
-        if (name == info.name) return &info;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
-engine::GeometryFields readGeometryFile(std::istream& in) {
-    engine::GeometryFields fields;
-    FieldLines file = readFieldLines(in);
-    if (file.designFile) {
+engine::GeometryFields readGeometryFile(std::string_view bytes) {
+    if (isDesignFile(bytes)) {
+        sheet::readDesignFile(bytes);
         throw InputError(onLine(1, "a design file holds no fields of the geometry dialog"));
     }
-    for (FieldLine& line : file.lines) {
-        const sheet::GeometryFieldInfo* info = geometryField(line.name);
-        if (info == nullptr) {
-            throw InputError(onLine(line.lineNumber, "unknown field '" + line.name +
+    engine::GeometryFields fields;
+    forEachFieldLine(bytes, [&](const sheet::FieldLine& line) {
+        const auto field = sheet::geometryFieldByName(line.name);
+        if (!field) {
+            throw InputError(onLine(line.lineNumber, "unknown field '" + std::string(line.name) +
                                                          "' (the dialog has Edit1 .. Edit12)"));
         }
-        fields.setText(info->field, line.text);
-    }
+        fields.setText(*field, line.text);
+    });
     return fields;
 }
 

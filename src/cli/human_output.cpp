@@ -1,8 +1,10 @@
 #include "cli/human_output.h"
 
 #include <array>
+#include <span>
 #include <string_view>
 
+#include "cli/field_line_text.h"
 #include "numeric/digits.h"
 
 namespace quendral::cli {
@@ -17,21 +19,36 @@ struct Line {
 };
 
 // A check's line: the value, its limit and the verdict that the field's colour carries.
-std::string checkLine(const sheet::MemorySheet& sheet, std::string_view label, Field value,
-                      std::string_view limit) {
-    const std::string text = sheet.text(value);
-    std::string line = std::string(label) + " (" + std::string(sheet::name(value)) + "): ";
-    if (!numeric::hasDigit(text)) return line + text + "\n";
-    line += text + " mm (限值 " + std::string(limit) + " mm) ";
-    line += sheet.colour(value) == sheet::Colour::Red ? "不满足" : "满足";
-    return line + "\n";
+void appendCheck(std::string& out, const sheet::MemorySheet& sheet, std::string_view label,
+                 Field value, std::string_view unit, std::string_view limit) {
+    appendCheckLine(out, label, sheet::name(value), sheet.text(value), unit, limit,
+                    sheet.colour(value) == sheet::Colour::Red);
 }
 
-// The serviceability results of a GB 50010-2010 design.
+// The results of a GB 50010-2010 design that the original sheet has not.
 std::string serviceLines(const sheet::MemorySheet& sheet) {
-    std::string out = "分布筋 (DistributionBars): " + sheet.text(Field::DistributionBars) + "\n";
-    out += checkLine(sheet, "裂缝宽度", Field::CrackWidth, sheet.text(Field::CrackLimit));
-    out += checkLine(sheet, "挠度", Field::Deflection, sheet.text(Field::DeflectionLimit));
+    std::string out;
+    for (const Field field : {Field::DistributionBars, Field::GoverningCheck}) {
+        appendFieldLine(out, sheet::info(field).caption, sheet::name(field), sheet.text(field),
+                        sheet::info(field).unit);
+    }
+    appendCheck(out, sheet, "裂缝宽度", Field::CrackWidth, "mm", sheet.text(Field::CrackLimit));
+    appendCheck(out, sheet, "挠度", Field::Deflection, "mm", sheet.text(Field::DeflectionLimit));
+    // What the slab's concrete carries in shear, red below the design shear.
+    const std::string resistance = sheet.text(Field::ShearResistance);
+    std::string verdict;
+    if (numeric::hasDigit(resistance)) {
+        verdict = sheet.colour(Field::ShearResistance) == sheet::Colour::Red ? " 不满足(V > Vc)"
+                                                                             : " 满足(V ≤ Vc)";
+    }
+    appendFieldLine(out, sheet::info(Field::ShearResistance).caption,
+                    sheet::name(Field::ShearResistance),
+                    numeric::hasDigit(resistance) ? resistance + " kN" + verdict : resistance, "");
+    const std::string suggested = sheet.text(Field::SuggestedThickness);
+    if (!suggested.empty()) {
+        appendFieldLine(out, sheet::info(Field::SuggestedThickness).caption,
+                        sheet::name(Field::SuggestedThickness), suggested, "mm");
+    }
     return out;
 }
 
@@ -53,25 +70,12 @@ std::string humanReport(const SheetRun& run) {
     const sheet::MemorySheet& sheet = run.sheet;
     std::string out = "梯板 " + sheet.text(Field::SlabMark) + "\n";
     for (const Line& line : kLines) {
-        const std::string text = sheet.text(line.field);
-        out += std::string(line.label) + " (" + std::string(sheet::name(line.field)) + "): " + text;
-        const std::string_view unit = sheet::info(line.field).unit;
-        // Only a number gets a unit: not the blank start texts of the loads, nor "KZJ" and "ZZJ".
-        if (!unit.empty() && numeric::hasDigit(text)) {
-            out += ' ';
-            out += unit;
-        }
-        if (line.field == Field::MidSpanBars || line.field == Field::SupportBars) {
-            const auto& items = sheet.items(line.field);
-            if (!items.empty()) {
-                out += "   可选: ";
-                for (std::size_t i = 0; i < items.size(); ++i) {
-                    if (i > 0) out += ", ";
-                    out += items[i];
-                }
-            }
-        }
-        out += '\n';
+        // Only the arrangement lists show their items.
+        const bool list = line.field == Field::MidSpanBars || line.field == Field::SupportBars;
+        appendFieldLine(out, line.label, sheet::name(line.field), sheet.text(line.field),
+                        sheet::info(line.field).unit,
+                        list ? std::span<const std::string>(sheet.items(line.field))
+                             : std::span<const std::string>());
     }
     if (sheet::designBasisOf(sheet.text(Field::DesignCode)) == sheet::DesignBasis::Gb50010_2010) {
         out += serviceLines(sheet);

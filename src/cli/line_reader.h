@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "sheet/field_lines.h"
+
 namespace quendral::cli {
 
 // The most bytes the command line takes for one sheet: a whole sheet or geometry file, or one
-// batch line. Far beyond any real sheet; it stops an endless input (/dev/zero, a runaway pipe)
-// before it takes all memory.
-inline constexpr std::size_t kMaxSheetBytes = std::size_t{64} << 20;
+// batch line, the bound of every NAME=TEXT input (sheet::kMaxFieldLinesBytes).
+inline constexpr std::size_t kMaxSheetBytes = sheet::kMaxFieldLinesBytes;
 
 // Reads an input line by line, as std::getline does, but never holds a line longer than
 // kMaxSheetBytes. Reads what the input has ready, so a batch fed line by line is not held up.

@@ -1,11 +1,11 @@
-// quendral-calc: the design engine on the command line (see usageText() in options.cpp).
+// quendral-calc: the design engine on the command line (see usageText() in usage.cpp).
 
 #include <cstdio>
 #include <exception>
 #include <fstream>
 #include <iostream>
 #include <istream>
-#include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +19,7 @@
 #include "cli/geometry_run.h"
 #include "cli/human_output.h"
 #include "cli/input_error.h"
+#include "cli/input_file.h"
 #include "cli/json_output.h"
 #include "cli/line_reader.h"
 #include "cli/options.h"
@@ -26,7 +27,9 @@
 #include "cli/run.h"
 #include "cli/sheet_input.h"
 #include "cli/standard_output.h"
+#include "cli/usage.h"
 #include "numeric/error.h"
+#include "sheet/design_file.h"
 
 namespace {
 
@@ -45,20 +48,18 @@ void complain(std::string_view message) {
     std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
-std::unique_ptr<std::ifstream> openFile(const std::string& path) {
-    auto file = std::make_unique<std::ifstream>(path, std::ios::binary);
-    if (!file->is_open()) throw InputError("cannot open '" + path + "'");
-    return file;
+// The lines of a design file that are no inputs: the window's warning, on standard error, and
+// the run goes on as the opened window does. In a batch of files the warning names its file.
+void warnOfUnknownNames(const quendral::sheet::UnknownNames& unknown,
+                        std::optional<std::string_view> file = std::nullopt) {
+    if (unknown.empty()) return;
+    std::string message = file ? std::string(*file) + ": " : std::string();
+    complain(message + quendral::sheet::unknownNamesMessage(unknown));
 }
 
-// Standard input for no FILE or "-", otherwise the named file.
-std::unique_ptr<std::istream, void (*)(std::istream*)> openInput(const Options& options) {
-    if (!options.file || *options.file == "-") return {&std::cin, [](std::istream*) {}};
-    return {openFile(*options.file).release(), [](std::istream* stream) { delete stream; }};
-}
-
-int runOne(const Options& options, std::istream& in, char separator) {
-    const SheetFile file = readSheetFileWithBeam(in);
+int runOne(const Options& options, const std::string& bytes, char separator) {
+    const SheetFile file = readSheetFile(bytes, separator);
+    warnOfUnknownNames(file.unknown);
     const SheetRun run = runSheet(file.sheet, options.picks, separator);
     if (options.form == OutputForm::Json) {
         std::string out;
@@ -98,8 +99,8 @@ int runOne(const Options& options, std::istream& in, char separator) {
     return status;
 }
 
-int runGeometryConversion(const Options& options, std::istream& in, char separator) {
-    const GeometryRun run = runGeometry(readGeometryFile(in), separator);
+int runGeometryConversion(const Options& options, const std::string& bytes, char separator) {
+    const GeometryRun run = runGeometry(readGeometryFile(bytes), separator);
     if (options.form == OutputForm::Json) {
         std::string out;
         appendGeometryJson(out, run);
@@ -111,8 +112,10 @@ int runGeometryConversion(const Options& options, std::istream& in, char separat
     return run.error ? kStopped : kSucceeded;
 }
 
-int runLandingBeam(const Options& options, std::istream& in, char separator) {
-    const BeamRun run = runBeam(readBeamFile(in), separator);
+int runLandingBeam(const Options& options, const std::string& bytes, char separator) {
+    const GivenBeam given = readBeamFile(bytes, separator);
+    warnOfUnknownNames(given.unknown);
+    const BeamRun run = runBeam(given, separator);
     writeOutput(options.form == OutputForm::Json ? beamJson(run) + "\n" : beamHumanReport(run));
     return run.succeeded() ? kSucceeded : kStopped;
 }
@@ -147,9 +150,10 @@ int runBatch(const Options& options, std::istream& in, char separator) {
     return status;
 }
 
-// One result line per line of paths, each file read as "quendral-calc FILE" reads it. A file
-// that cannot be opened, read or taken as a sheet gets a line naming it and the problem, and
-// the batch goes on: one bad design in a folder keeps none of the others from being checked.
+// One result line per line of paths, each file read as "quendral-calc FILE" reads it and its
+// result naming it first. A file that cannot be opened, read or taken as a sheet, the memory
+// to read it included, gets a line naming it and the problem, and the batch goes on: one bad
+// design in a folder keeps none of the others from being checked.
 int runFiles(const Options& options, std::istream& in, char separator) {
     int status = kSucceeded;
     bool refused = false;
@@ -164,14 +168,22 @@ int runFiles(const Options& options, std::istream& in, char separator) {
             throw;
         }
         if (path.ends_with('\r')) path.pop_back();
-        try {
-            const GivenSheet given = readSheetFile(*openFile(path));
-            const SheetRun run = runSheet(given, options.picks, separator);
-            if (!run.succeeded()) status = kStopped;
-            appendJson(out, run);
-        } catch (const InputError& error) {
+        const std::size_t lineStart = out.size();
+        const auto refuse = [&](std::string_view message) {
             refused = true;
-            appendInputErrorJson(out, path, error.what());
+            out.resize(lineStart);
+            appendInputErrorJson(out, path, message);
+        };
+        try {
+            const SheetFile file = readSheetFile(readInputFile(path), separator);
+            warnOfUnknownNames(file.unknown, path);
+            const SheetRun run = runSheet(file.sheet, options.picks, separator);
+            if (!run.succeeded()) status = kStopped;
+            appendJson(out, run, path);
+        } catch (const quendral::UserError& error) {
+            refuse(error.message());
+        } catch (const std::bad_alloc& error) {
+            refuse(error.what());
         }
         out += '\n';
         if (out.size() > (1 << 16)) {
@@ -191,12 +203,23 @@ int run(const std::vector<std::string_view>& arguments) {
         return kSucceeded;
     }
     const char separator = localeDecimalSeparator();
-    auto in = openInput(options);
-    if (options.geometry) return runGeometryConversion(options, *in, separator);
-    if (options.landingBeam) return runLandingBeam(options, *in, separator);
-    if (options.files) return runFiles(options, *in, separator);
-    return options.form == OutputForm::JsonLines ? runBatch(options, *in, separator)
-                                                 : runOne(options, *in, separator);
+    // A batch streams its lines; every other mode reads its one input whole.
+    if (options.files || options.form == OutputForm::JsonLines) {
+        std::ifstream file;
+        std::istream* in = &std::cin;
+        if (options.file && *options.file != "-") {
+            file.open(*options.file, std::ios::binary);
+            if (!file.is_open()) throw InputError("cannot open '" + *options.file + "'");
+            in = &file;
+        }
+        return options.files ? runFiles(options, *in, separator)
+                             : runBatch(options, *in, separator);
+    }
+    const std::string bytes =
+        !options.file || *options.file == "-" ? readStandardInput() : readInputFile(*options.file);
+    if (options.geometry) return runGeometryConversion(options, bytes, separator);
+    if (options.landingBeam) return runLandingBeam(options, bytes, separator);
+    return runOne(options, bytes, separator);
 }
 
 }  // namespace
@@ -207,6 +230,10 @@ int main(int argc, char** argv) {
         const int status = run(std::vector<std::string_view>(argv + 1, argv + argc));
         closeOutput();
         return status;
+    } catch (const quendral::UserError& error) {
+        // An input problem's message whole, as the window would show it.
+        complain(error.message());
+        return kInputProblem;
     } catch (const std::exception& error) {
         complain(error.what());
         return kInputProblem;

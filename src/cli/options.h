@@ -52,7 +52,4 @@ struct Options {
 // --files without --jsonl, and a second FILE.
 Options parseOptions(std::span<const std::string_view> arguments);
 
-// The text that --help prints.
-std::string_view usageText();
-
 }  // namespace quendral::cli

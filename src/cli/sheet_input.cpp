@@ -4,7 +4,9 @@
 
 #include "cli/field_lines.h"
 #include "cli/input_error.h"
+#include "engine/landing_beam/loads.h"
 #include "sheet/design_file.h"
+#include "sheet/opened_texts.h"
 
 namespace quendral::cli {
 
@@ -26,22 +28,37 @@ void checkGivenText(sheet::Field field, std::string_view text, std::size_t lineN
     }
 }
 
-GivenSheet readSheetFile(std::istream& in) { return readSheetFileWithBeam(in).sheet; }
+void checkLoadShape(std::string_view text, std::size_t lineNumber) {
+    if (!engine::beam::loadShapeOf(text)) {
+        throw InputError(onLine(lineNumber, "'" + std::string(text) +
+                                                "' is not a load shape (0 uniform, "
+                                                "1 trapezoid, 2 triangle)"));
+    }
+}
 
-SheetFile readSheetFileWithBeam(std::istream& in) {
+SheetFile readSheetFile(std::string_view bytes, char decimalSeparator) {
     SheetFile file;
-    for (FieldLine& line : readFieldLines(in).lines) {
+    if (isDesignFile(bytes)) {
+        sheet::DesignFile design = sheet::readDesignFile(bytes);
+        // Every input as the opened window shows it, under the locale's separator.
+        file.sheet = sheet::textsOnOpening(design, decimalSeparator).sheet;
+        file.beam = std::move(design.beam);
+        file.unknown = std::move(design.unknown);
+        return file;
+    }
+    forEachFieldLine(bytes, [&](const sheet::FieldLine& line) {
         // The sheet needs none of the landing beam's fields: its design is --landing-beam's,
         // and the book's.
         if (const auto beam = sheet::beamFieldInFile(line.name);
             beam && sheet::info(*beam).kind == sheet::Kind::Input) {
-            file.beam.push_back({*beam, std::move(line.text)});
-            continue;
+            if (*beam == sheet::BeamField::LoadShape) checkLoadShape(line.text, line.lineNumber);
+            sheet::giveText(file.beam, *beam, line.text);
+            return;
         }
         const sheet::Field field = inputField(line.name, line.lineNumber);
         checkGivenText(field, line.text, line.lineNumber);
-        file.sheet.push_back({field, std::move(line.text)});
-    }
+        sheet::giveText(file.sheet, field, line.text);
+    });
     return file;
 }
 
@@ -67,7 +84,7 @@ public:
     bool string(string_t& text) override {
         if (depth_ != 1) return notText();
         checkGivenText(field_, text, lineNumber_);
-        sheet_.push_back({field_, std::move(text)});
+        sheet::giveText(sheet_, field_, text);
         return true;
     }
     bool start_object(std::size_t) override {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstddef>
-#include <istream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "sheet/design_file.h"
 #include "sheet/fields.h"
 #include "sheet/given_texts.h"
 
@@ -23,26 +23,35 @@ sheet::Field inputField(std::string_view name, std::size_t lineNumber);
 // than "GBJ 10-89" and "GB 50010-2010".
 void checkGivenText(sheet::Field field, std::string_view text, std::size_t lineNumber);
 
-// A sheet file: one NAME=TEXT a line, TEXT everything after the first "=" (a trailing CR
-// dropped, blanks kept); empty lines and lines starting with "#" ignored; a UTF-8 byte-order
-// mark before the first line is skipped. A design file is one too: the landing-beam window's
-// inputs in it (ptljs.Edit1 .. ptljs.Edit6, ptljs.TBBH, ptljs.radPTHZLX) are passed over,
-// in any sheet file.
-//   "Edit5=3600\n# note\nComboBox3= 1/10\r\n" -> {{Span, "3600"}, {MidSpanCoefficient, " 1/10"}}
-//   "ptljs.Edit1=250\nEdit3=130\n" -> {{SlabThickness, "130"}}
-// Throws InputError naming the line for a line without "=", for a name inputField rejects
-// (ptljs. and a name that is no input of the landing-beam window included), for a text
-// checkGivenText rejects and for a design file of a newer format.
-GivenSheet readSheetFile(std::istream& in);
+// Throws InputError naming the line for a landing-beam load shape other than "0", "1", "2".
+void checkLoadShape(std::string_view text, std::size_t lineNumber);
 
-// A sheet file with the landing-beam window's inputs it gives (its ptljs. lines, by the same
-// rules, in the file's order; their texts are not checked here).
-//   "ptljs.Edit1=250\nEdit3=130\n" -> sheet {{SlabThickness, "130"}}, beam {{Width, "250"}}
+// What an input file gives the sheet (and the landing-beam window).
 struct SheetFile {
     GivenSheet sheet;
     std::vector<sheet::GivenBeamText> beam;
+    // A design file's lines that are no inputs, which the window passes over with a warning
+    // (sheet::unknownNamesMessage); none for a sheet file, which refuses them.
+    sheet::UnknownNames unknown;
 };
-SheetFile readSheetFileWithBeam(std::istream& in);
+
+// Reads an input file of the sheet by its kind.
+// - A design file (isDesignFile) is read as the window opens it: sheet::readDesignFile, with
+//   its refusals in its own words (UserError); the sheet takes every input as the window
+//   shows it once the file is opened (sheet::textsOnOpening under `decimalSeparator`), and the
+//   beam the file's texts.
+//     "# Quendral design sheet 1\rCrackLimit=0.2\rEdit99=1\r", ','
+//       -> every input, CrackLimit "0,2"; unknown {{3, "Edit99"}}
+// - Anything else is a sheet file: one NAME=TEXT a line by the rules of sheet::FieldLineScan,
+//   NAME an input of the sheet, or one of the landing-beam window's inputs named as in a
+//   design file (ptljs.Edit1 .. ptljs.radPTHZLX), whose texts go to `beam`. A field given
+//   twice takes its last text; texts are taken as they stand, in the locale's own numbers.
+//     "Edit5=3600\n# note\nComboBox3= 1/10\r\n" -> {{Span, "3600"}, {MidSpanCoefficient, " 1/10"}}
+//     "ptljs.Edit1=250\nEdit3=130\n" -> sheet {{SlabThickness, "130"}}, beam {{Width, "250"}}
+//   Throws InputError naming the line for a line without "=", for a name inputField rejects
+//   (ptljs. and a name that is no input of the landing-beam window included), for a text
+//   checkGivenText rejects and for a ptljs.radPTHZLX other than "0", "1" or "2".
+SheetFile readSheetFile(std::string_view bytes, char decimalSeparator);
 
 // One line of a batch: a JSON object whose members are input fields with string values.
 //   R"({"Edit3": "64", "ComboBox1": "C25"})" -> {{SlabThickness, "64"}, {ConcreteGrade, "C25"}}

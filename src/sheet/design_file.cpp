@@ -10,7 +10,6 @@ namespace quendral::sheet {
 namespace {
 
 constexpr std::string_view kHeaderLead = "# Quendral design sheet ";
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // Whether the bytes are well-formed UTF-8: no overlong forms, no surrogates, nothing past
 // U+10FFFF.
@@ -49,11 +48,11 @@ bool isUtf8(std::string_view bytes) {
     return true;
 }
 
-// A text that reads back as written: one line, not ending in the CR that a reader drops, no
+// A text that reads back as written: one line (no LF, no CR, each of which ends a line), no
 // NUL, UTF-8.
 bool fitsOnALine(std::string_view text) {
-    return text.find_first_of(std::string_view("\n\0", 2)) == std::string_view::npos &&
-           !text.ends_with('\r') && isUtf8(text);
+    return text.find_first_of(std::string_view("\n\r\0", 3)) == std::string_view::npos &&
+           isUtf8(text);
 }
 
 void appendLine(std::string& out, std::string_view name, std::string_view text) {
@@ -69,15 +68,6 @@ void appendLine(std::string& out, std::string_view name, std::string_view text) 
 
 std::string onLine(std::size_t lineNumber, std::string_view message) {
     return "设计文件第" + std::to_string(lineNumber) + "行有错:" + std::string(message);
-}
-
-// The next line of `bytes` from `at` without its "\n" and a CR before it; moves `at` past it.
-std::string_view nextLine(std::string_view bytes, std::size_t& at) {
-    const std::size_t end = std::min(bytes.find('\n', at), bytes.size());
-    std::string_view line = bytes.substr(at, end - at);
-    at = end + 1;
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    return line;
 }
 
 // At most `limit` bytes of the name, cut before a whole UTF-8 character, "…" after a cut.
@@ -116,24 +106,33 @@ std::optional<BeamField> beamFieldInFile(std::string_view name) {
     return beamFieldByName(name.substr(kBeamNamePrefix.size()));
 }
 
-std::string writeDesignFile(const SheetTexts& sheet, const BeamTexts* beam) {
+std::string writeDesignFile(const SheetTexts& sheet, const BeamTexts* beam, char decimalSeparator) {
     std::string out(kDesignFileHeader);
     out += '\n';
-    for (const Field field : inputsInTabOrder()) appendLine(out, name(field), sheet.text(field));
+    const DesignBasis basis =
+        designBasisOf(sheet.text(Field::DesignCode)).value_or(DesignBasis::Gbj10_89);
+    for (const Field field : inputsInTabOrder()) {
+        appendLine(out, name(field), fileText(field, sheet.text(field), decimalSeparator, basis));
+    }
     if (beam) {
         for (const BeamField field : beamInputsInTabOrder()) {
-            appendLine(out, beamNameInFile(field), beam->text(field));
+            appendLine(out, beamNameInFile(field),
+                       fileText(field, beam->text(field), decimalSeparator));
         }
     }
     if (out.size() > kMaxDesignFileBytes) throw UserError("设计文件将超过64 MiB,不能保存");
     return out;
 }
 
+void UnknownNames::add(std::size_t lineNumber, std::string_view name) {
+    if (named.size() < kNamed) named.push_back({lineNumber, std::string(name)});
+    ++count;
+}
+
 DesignFile readDesignFile(std::string_view bytes) {
     checkDesignFileSize(bytes.size());
-    if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
-    std::size_t at = 0;
-    const std::optional<int> format = designFileFormatOf(nextLine(bytes, at));
+    FieldLineScan scan(bytes);
+    const std::optional<int> format = designFileFormatOf(scan.firstLine());
     // A newer format may hold what this program cannot tell from text; its number says more
     // than any other complaint.
     if (format && *format > kDesignFileFormat) {
@@ -148,47 +147,53 @@ DesignFile readDesignFile(std::string_view bytes) {
     }
 
     DesignFile file;
-    for (std::size_t lineNumber = 2; at < bytes.size(); ++lineNumber) {
-        const std::string_view line = nextLine(bytes, at);
-        if (line.empty() || line.starts_with('#')) continue;
-        const std::size_t equals = line.find('=');
-        if (equals == std::string_view::npos)
-            throw UserError(onLine(lineNumber, "应为“名称=内容”"));
-        const std::string_view name = line.substr(0, equals);
-        const std::string_view text = line.substr(equals + 1);
-        // No field could be saved with it: the CR would be taken for the line end.
-        if (text.ends_with('\r')) throw UserError(onLine(lineNumber, "行尾有多余的回车符"));
-        if (const auto field = fieldByName(name); field && info(*field).kind == Kind::Input) {
-            if (*field == Field::DesignCode && !designBasisOf(text)) {
-                throw UserError(onLine(lineNumber, "“" + std::string(text) +
-                                                       "”不是设计规范(GBJ 10-89 或 "
-                                                       "GB 50010-2010)"));
+    FieldLine line;
+    try {
+        while (scan.next(line)) {
+            if (const auto field = fieldByName(line.name);
+                field && info(*field).kind == Kind::Input) {
+                if (*field == Field::DesignCode && !designBasisOf(line.text)) {
+                    throw UserError(onLine(line.lineNumber, "“" + std::string(line.text) +
+                                                                "”不是设计规范(GBJ 10-89 或 "
+                                                                "GB 50010-2010)"));
+                }
+                giveText(file.sheet, *field, line.text);
+            } else if (const auto beam = beamFieldInFile(line.name);
+                       beam && info(*beam).kind == Kind::Input) {
+                if (*beam == BeamField::LoadShape && line.text != "0" && line.text != "1" &&
+                    line.text != "2") {
+                    throw UserError(
+                        onLine(line.lineNumber, "平台板传来荷载“" + std::string(line.text) +
+                                                    "”应为0(均布)、1(梯形)或2(三角形)"));
+                }
+                giveText(file.beam, *beam, line.text);
+            } else {
+                file.unknown.add(line.lineNumber, line.name);
             }
-            file.sheet.push_back({*field, std::string(text)});
-        } else if (const auto beam = beamFieldInFile(name);
-                   beam && info(*beam).kind == Kind::Input) {
-            if (*beam == BeamField::LoadShape && text != "0" && text != "1" && text != "2") {
-                throw UserError(onLine(lineNumber, "平台板传来荷载“" + std::string(text) +
-                                                       "”应为0(均布)、1(梯形)或2(三角形)"));
-            }
-            file.beam.push_back({*beam, std::string(text)});
-        } else {
-            file.unknown.push_back({lineNumber, std::string(name)});
         }
+    } catch (const FieldLineProblem& problem) {
+        // The size was checked above: the one problem left is a line without "=".
+        throw UserError(onLine(problem.lineNumber, "应为“名称=内容”"));
     }
+    // A number written with either separator is held with ".", by the file's basis.
+    const DesignBasis basis = designBasisOf(textOnFreshSheet(file.sheet, Field::DesignCode))
+                                  .value_or(DesignBasis::Gbj10_89);
+    for (GivenText& text : file.sheet) text.text = fileText(text.field, text.text, ',', basis);
+    for (GivenBeamText& text : file.beam) text.text = fileText(text.field, text.text, ',');
     return file;
 }
 
-std::string unknownNamesMessage(std::span<const UnknownName> unknown) {
+std::string unknownNamesMessage(const UnknownNames& unknown) {
     if (unknown.empty()) return "";
-    constexpr std::size_t kNamed = 5;
     std::string message = "设计文件中以下各行不是本程序的输入项,已略去:";
-    for (std::size_t i = 0; i < unknown.size() && i < kNamed; ++i) {
+    for (std::size_t i = 0; i < unknown.named.size(); ++i) {
         if (i > 0) message += "、";
-        message +=
-            "第" + std::to_string(unknown[i].lineNumber) + "行 " + shortened(unknown[i].name, 32);
+        message += "第" + std::to_string(unknown.named[i].lineNumber) + "行 " +
+                   shortened(unknown.named[i].name, 32);
     }
-    if (unknown.size() > kNamed) message += " 等" + std::to_string(unknown.size()) + "行";
+    if (unknown.count > unknown.named.size()) {
+        message += " 等" + std::to_string(unknown.count) + "行";
+    }
     return message;
 }
 

@@ -3,13 +3,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "sheet/beam_fields.h"
 #include "sheet/beam_texts.h"
+#include "sheet/field_lines.h"
 #include "sheet/fields.h"
 #include "sheet/given_texts.h"
 #include "sheet/sheet_texts.h"
@@ -24,9 +24,12 @@
 //   ...                  (beamInputsInTabOrder), NAME the window's name "ptljs", a dot and
 //   ptljs.Edit4=0.1      the component name, since Edit1 .. Edit6 and TBBH are the main
 //                        sheet's names too
-// TEXT is everything after the first "=", blanks and further "=" kept; a CR before the line
-// end is dropped. Empty lines and lines starting with "#" after the first are ignored, so the
-// file is a sheet file of quendral-calc as well.
+// The lines are read by the rules of every NAME=TEXT input (sheet/field_lines.h): any line
+// end, TEXT everything after the first "=", empty lines and lines starting with "#" after the
+// first ignored, so the file is a sheet file of quendral-calc as well.
+// The numbers that the sheet reads with the locale's decimal separator (readsLocaleNumber) are
+// written with "." in every locale, so a file gives the same design wherever it is opened; a
+// file that holds them with "," (written before this rule) reads the same.
 namespace quendral::sheet {
 
 // The format this program writes and the newest it reads.
@@ -40,7 +43,7 @@ inline constexpr std::string_view kBeamNamePrefix = "ptljs.";
 // The largest file readDesignFile takes, the same bound as quendral-calc's for a sheet. A
 // design is well under a kilobyte; the window checks a file's size against this before it
 // reads the file.
-inline constexpr std::size_t kMaxDesignFileBytes = std::size_t{64} << 20;
+inline constexpr std::size_t kMaxDesignFileBytes = kMaxFieldLinesBytes;
 
 // Refuses a file by its size before it is read, with readDesignFile's message for a file past
 // kMaxDesignFileBytes: throws UserError "设计文件过大(超过64 MiB),无法打开"; nothing otherwise.
@@ -54,7 +57,6 @@ void checkDesignFileSize(std::uintmax_t bytes);
 //   designFileFormatOf("# Quendral design sheet x")  -> nullopt
 //   designFileFormatOf("# Quendral design sheet 0")  -> nullopt (formats count from 1)
 //   designFileFormatOf("Edit1=300")                  -> nullopt
-// A CR at the end must be dropped before.
 std::optional<int> designFileFormatOf(std::string_view firstLine);
 
 // The NAME of a landing-beam field in a design file, and back.
@@ -66,14 +68,16 @@ std::string beamNameInFile(BeamField field);
 std::optional<BeamField> beamFieldInFile(std::string_view name);
 
 // The bytes of a design file: the header line, then a NAME=TEXT line for each input of the
-// main sheet, then, when `beam` is given, one for each input of the landing-beam window.
-//   the start sheet, no beam -> "# Quendral design sheet 1\nEdit1=300\nEdit2=150\n ...
-//                                ComboBox4=0\nCrackLimit=0.3\n"
+// main sheet, then, when `beam` is given, one for each input of the landing-beam window. The
+// numbers of the fields that readsLocaleNumber are written with "." (fileText): the sheet shows
+// them with `decimalSeparator`.
+//   the start sheet, no beam, ',' -> "# Quendral design sheet 1\nEdit1=300\nEdit2=150\n ...
+//                                ComboBox4=0\nCrackLimit=0.3\n" (shown as "0,3")
 // Throws UserError "“TBBH”的内容含有换行符、NUL字节或无效的UTF-8字节,不能存入设计文件"
 // (with the field's NAME) for a text that would not read back the same: one with a line
-// feed, a NUL byte or bytes that are not UTF-8, or ending in a CR; and
-// "设计文件将超过64 MiB,不能保存" when the file would pass kMaxDesignFileBytes.
-std::string writeDesignFile(const SheetTexts& sheet, const BeamTexts* beam);
+// feed or a CR, a NUL byte or bytes that are not UTF-8; and "设计文件将超过64 MiB,不能保存"
+// when the file would pass kMaxDesignFileBytes.
+std::string writeDesignFile(const SheetTexts& sheet, const BeamTexts* beam, char decimalSeparator);
 
 // A line whose NAME is no input of either window: an unknown name or a result.
 struct UnknownName {
@@ -81,21 +85,37 @@ struct UnknownName {
     std::string name;
 };
 
+// The lines that were passed over: the first few by line and name, and how many there were
+// in all, so that a file of millions of them takes no more memory than one of six.
+struct UnknownNames {
+    static constexpr std::size_t kNamed = 5;  // those the user is told of by name
+
+    std::vector<UnknownName> named;  // the first kNamed, in file order
+    std::size_t count = 0;
+
+    void add(std::size_t lineNumber, std::string_view name);
+    bool empty() const { return count == 0; }
+};
+
 // What a design file gives.
 struct DesignFile {
-    // The main sheet's texts in the order of the file; a later line of a field wins over an
-    // earlier one. textOnFreshSheet(file.sheet, field) is the text the field takes when the
-    // file is opened, its start text (on the file's basis) when the file does not give it.
+    // The main sheet's texts, one for each field the file gives: its last line wins.
+    // textOnFreshSheet(file.sheet, field) is the text the field takes when the file is opened,
+    // its start text (on the file's basis) when the file does not give it. The numbers of
+    // the fields that readsLocaleNumber are held with "." whichever separator the file used.
     std::vector<GivenText> sheet;
     // The landing-beam window's texts, likewise: textOnFreshBeam(file.beam, field).
     std::vector<GivenBeamText> beam;
     // The lines that were passed over, for the user to be told (unknownNamesMessage).
-    std::vector<UnknownName> unknown;
+    UnknownNames unknown;
 };
 
-// Reads the bytes of a design file. A UTF-8 byte-order mark before the first line is skipped.
-//   "# Quendral design sheet 1\nEdit5=3600\nptljs.radPTHZLX=2\nEdit99=1\n"
-//     -> sheet {{Span, "3600"}}, beam {{LoadShape, "2"}}, unknown {{3, "Edit99"}}
+// Reads the bytes of a design file (the window's reader, and quendral-calc's for a file whose
+// first line is a design file's). A UTF-8 byte-order mark before the first line is skipped.
+//   "# Quendral design sheet 1\nEdit5=3600\nptljs.radPTHZLX=2\nEdit99=1\nCrackLimit=0,2\n"
+//     -> sheet {{Span, "3600"}, {CrackLimit, "0.2"}}, beam {{LoadShape, "2"}},
+//        unknown {{4, "Edit99"}}
+//   the same with CR-only or CR LF line ends -> the same
 // Throws UserError, and gives nothing, for
 //   more than kMaxDesignFileBytes:      "设计文件过大(超过64 MiB),无法打开"
 //   a first line of a newer format N:   "设计文件格式版本过新(版本N),本程序只能读取版本1,
@@ -105,7 +125,6 @@ struct DesignFile {
 //                                        无法打开"
 //   any other first line:               "不是设计文件:首行应为“# Quendral design sheet 1”"
 //   a line without "=":                 "设计文件第N行有错:应为“名称=内容”"
-//   a line ending in two CRs:           "设计文件第N行有错:行尾有多余的回车符"
 //   a DesignCode that names no basis:   "设计文件第N行有错:“TEXT”不是设计规范(GBJ 10-89 或
 //                                        GB 50010-2010)"
 //   a ptljs.radPTHZLX but "0", "1", "2": "设计文件第N行有错:平台板传来荷载“TEXT”应为0(均布)、
@@ -118,6 +137,6 @@ DesignFile readDesignFile(std::string_view bytes);
 //   {{3, "Edit99"}, {7, "Edit13"}}
 //     -> "设计文件中以下各行不是本程序的输入项,已略去:第3行 Edit99、第7行 Edit13"
 //   eight of them -> "...:第3行 a、第4行 b、第5行 c、第6行 d、第7行 e 等8行"
-std::string unknownNamesMessage(std::span<const UnknownName> unknown);
+std::string unknownNamesMessage(const UnknownNames& unknown);
 
 }  // namespace quendral::sheet

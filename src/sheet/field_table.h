@@ -78,6 +78,8 @@ struct FieldRow {
     std::string_view hint;       // status-panel hint; empty where the field has none at start
     typename FieldTable<F>::Place place;
     Kind kind;
+    std::string_view role = {};  // what the field is, in English words, for quendral-calc's
+                                 // --help: "tread width", "landing load shape: 0 uniform, ..."
 
     constexpr bool isInput() const { return kind == Kind::Input; }
 };

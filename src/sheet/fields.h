@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "sheet/beam_fields.h"
 #include "sheet/field_table.h"
 
 namespace quendral::sheet {
@@ -131,13 +132,43 @@ std::span<const std::string_view> items(Field field);
 //   items(Field::SteelGrade, Gb50010_2010)    -> {"HPB300", "HRB400", "HRB500"}
 std::span<const std::string_view> items(Field field, DesignBasis basis);
 
-// A start text or list item as the sheet shows it under the locale's decimal separator: the
-// numbers of the fields read with the strict number parse (the quasi-permanent factor, the
-// crack limit and the importance factor) take the separator in place of "."; every other
-// text stays as it is, since the lenient scan reads its numbers with "." whatever the locale.
+// Whether the field's number is read with the locale's decimal separator (the strict number
+// parse): the quasi-permanent factor, the crack limit, the importance factor and a typed moment
+// coefficient. Every other input is read with "." whatever the locale (the lenient scan), or
+// holds no number.
+//   readsLocaleNumber(Field::CrackLimit) -> true   (Field::MidSpanCoefficient) -> true
+//   readsLocaleNumber(Field::LiveLoad) -> false
+bool readsLocaleNumber(Field field);
+
+// A start text, list item or a design file's text as the sheet shows it under the locale's
+// decimal separator: for a field that readsLocaleNumber, a number written with "." (as the
+// strict parse reads one: [blanks][sign]digits[.digits][(E|e)[sign]digits][blanks]) takes the
+// separator; every other text stays as it is.
 //   localText(Field::CrackLimit, "0.3", ',') -> "0,3"
+//   localText(Field::SupportCoefficient, " .05E1 ", ',') -> " ,05E1 "
+//   localText(Field::CrackLimit, "0.3 mm", ',') -> "0.3 mm" (no number)
 //   localText(Field::RailingWeight, "0.1", ',') -> "0.1"
 std::string localText(Field field, std::string_view text, char decimalSeparator);
+
+// Whether a design file of the given basis holds the field's number with ".": the fields that
+// readsLocaleNumber, and on GB 50010-2010, which reads every numeric input with "." and the
+// locale's separator alike, the geometry, the loads and the cover too.
+//   readsEitherPoint(Field::LiveLoad, Gb50010_2010) -> true   (Field::LiveLoad, Gbj10_89) -> false
+bool readsEitherPoint(Field field, DesignBasis basis);
+
+// The text as a design file of the given basis holds it, the same in every locale: for a field
+// that readsEitherPoint, a number written with the locale's separator takes "."; every other
+// text stays as it is. A file's text read with ',' as the separator is also how a reader takes
+// the numbers of files that were written with a comma.
+//   fileText(Field::CrackLimit, "0,3", ',', Gbj10_89) -> "0.3"
+//   fileText(Field::CrackLimit, "0.3", ',', Gbj10_89) -> "0.3"
+//   fileText(Field::LiveLoad, "1,5", ',', Gbj10_89) -> "1,5" (read with "." in every locale)
+//   fileText(Field::LiveLoad, "3,5", ',', Gb50010_2010) -> "3.5"
+std::string fileText(Field field, std::string_view text, char decimalSeparator, DesignBasis basis);
+
+// The same for an input of the landing-beam window, whose numbers the beam's design reads with
+// "." and the locale's separator alike.   fileText(BeamField::SlabLoad, "35,5", ',') -> "35.5"
+std::string fileText(BeamField field, std::string_view text, char decimalSeparator);
 
 // The text a field starts with on the given basis: the start text of the table, except on a
 // GB 50010-2010 sheet for the grades, which start as "C30" and "HRB400", the live load, "3.5",

@@ -14,7 +14,26 @@ std::optional<std::string_view> lastGiven(std::span<const Given> given, F field)
     return std::nullopt;
 }
 
+template <typename Given, typename F>
+void giveOnce(std::vector<Given>& given, F field, std::string_view text) {
+    for (Given& entry : given) {
+        if (entry.field == field) {
+            entry.text.assign(text);
+            return;
+        }
+    }
+    given.push_back({field, std::string(text)});
+}
+
 }  // namespace
+
+void giveText(std::vector<GivenText>& given, Field field, std::string_view text) {
+    giveOnce(given, field, text);
+}
+
+void giveText(std::vector<GivenBeamText>& given, BeamField field, std::string_view text) {
+    giveOnce(given, field, text);
+}
 
 std::string_view textOnFreshSheet(std::span<const GivenText> given, Field field) {
     if (const auto text = lastGiven(given, field)) return *text;

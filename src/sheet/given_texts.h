@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "sheet/beam_fields.h"
 #include "sheet/fields.h"
@@ -20,6 +21,12 @@ struct GivenBeamText {
     BeamField field;
     std::string text;
 };
+
+// Gives the field `text` in place of any earlier text of it, so that a file or a batch line
+// that gives a field many times holds one text for it, the last.
+//   giveText(given, Span, "3600"); giveText(given, Span, "3900") -> given {{Span, "3900"}}
+void giveText(std::vector<GivenText>& given, Field field, std::string_view text);
+void giveText(std::vector<GivenBeamText>& given, BeamField field, std::string_view text);
 
 // The text an input field takes on a fresh sheet that is given these texts, a later text of
 // a field winning over an earlier one: the field's given text, else its start text on the

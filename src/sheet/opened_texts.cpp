@@ -5,7 +5,11 @@ namespace quendral::sheet {
 OpenedTexts textsOnOpening(const DesignFile& file, char decimalSeparator) {
     OpenedTexts texts;
     const auto onSheet = [&](Field field) {
-        texts.sheet.push_back({field, shownOnFreshSheet(file.sheet, field, decimalSeparator)});
+        // The file's numbers, held with ".", show with the locale's separator as the start
+        // texts do.
+        texts.sheet.push_back(
+            {field, localText(field, shownOnFreshSheet(file.sheet, field, decimalSeparator),
+                              decimalSeparator)});
     };
     onSheet(Field::DesignCode);
     for (const Field field : inputsInTabOrder()) {

@@ -18,13 +18,15 @@ struct OpenedTexts {
 };
 
 // What each input takes: the file's text where it gives one, else the text the field shows on a
-// fresh window (shownOnFreshSheet / textOnFreshBeam: the grades follow the file's basis, the
-// quasi-permanent factor and the crack limit take the locale's decimal separator).
+// fresh window (shownOnFreshSheet / textOnFreshBeam: the grades follow the file's basis);
+// the numbers of the fields read with the locale's decimal separator (readsLocaleNumber), the
+// file's and the start texts alike, take that separator (localText). quendral-calc runs a
+// design file with these texts, as the window calculates it once opened.
 // The empty file gives the start sheet, a new design:
 //   textsOnOpening({}, ',').sheet
 //     -> {DesignCode "GBJ 10-89"}, {TreadWidth "300"}, ..., {CrackLimit "0,3"}
-//   a file giving DesignCode "GB 50010-2010" and CrackLimit "0.2", ','
-//     -> ... {ConcreteGrade "C30"} ... {CrackLimit "0.2"} (a given text stays as it is)
+//   a file giving DesignCode "GB 50010-2010" and CrackLimit "0.2" (or "0,2"), ','
+//     -> ... {ConcreteGrade "C30"} ... {CrackLimit "0,2"}; under '.' {CrackLimit "0.2"}
 OpenedTexts textsOnOpening(const DesignFile& file, char decimalSeparator);
 
 }  // namespace quendral::sheet

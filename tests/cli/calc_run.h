@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -51,6 +52,19 @@ inline Result calc(const std::string& arguments, const std::string& input = "",
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     result.err = readBytes(err);
     return result;
+}
+
+// The environment of a locale whose decimal separator is the comma, "LOCPATH=... LC_ALL=
+// de_DE.UTF-8", built for the running test; "" where the locale sources are not installed.
+inline std::string commaLocale() {
+    const auto locales = scratch("locales");
+    std::filesystem::create_directories(locales);
+    const std::string build =
+        "localedef -i de_DE -f UTF-8 '" + (locales / "de_DE.UTF-8").string() + "' > /dev/null 2>&1";
+    if (std::system(build.c_str()) != 0 || !std::filesystem::exists(locales / "de_DE.UTF-8")) {
+        return "";
+    }
+    return "LOCPATH='" + locales.string() + "' LC_ALL=de_DE.UTF-8";
 }
 
 // The text of a PDF file as pdftotext gives it, without blanks and line breaks (its text runs

@@ -12,10 +12,14 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "calc_run.h"
+#include "sheet/beam_fields.h"
+#include "sheet/fields.h"
+#include "sheet/geometry_fields.h"
 
 namespace {
 
@@ -279,11 +283,21 @@ TEST(QuendralCalc, EndlessInputIsRefused) {
         std::string arguments;
         std::string message;
     };
+    // The same size with a design file's first line: the window's message.
+    const auto design = scratch("design.qdsn");
+    {
+        std::ofstream file(design, std::ios::binary);
+        file << "# Quendral design sheet 1\n";
+        file << std::ifstream(comments, std::ios::binary).rdbuf();
+    }
     for (const Case& c : std::vector<Case>{
-             {"--json /dev/zero", "quendral-calc: line 1: longer than 64 MiB\n"},
-             {"--geometry /dev/zero", "quendral-calc: line 1: longer than 64 MiB\n"},
+             {"--json /dev/zero", "quendral-calc: the input is longer than 64 MiB\n"},
+             {"--geometry /dev/zero", "quendral-calc: the input is longer than 64 MiB\n"},
              {"--jsonl /dev/zero", "quendral-calc: line 1: longer than 64 MiB\n"},
              {"'" + comments.string() + "'", "quendral-calc: the input is longer than 64 MiB\n"},
+             {"'" + design.string() + "'", "quendral-calc: 设计文件过大(超过64 MiB),无法打开\n"},
+             {"--landing-beam '" + design.string() + "'",
+              "quendral-calc: 设计文件过大(超过64 MiB),无法打开\n"},
          }) {
         const Result r = calc(c.arguments);
         EXPECT_EQ(r.status, 2) << c.arguments;
@@ -291,6 +305,7 @@ TEST(QuendralCalc, EndlessInputIsRefused) {
         EXPECT_EQ(r.out, "") << c.arguments;
     }
     std::filesystem::remove(comments);
+    std::filesystem::remove(design);
 }
 
 // The book beside the report, of a sheet in either basis: the report's bytes as without the
@@ -493,14 +508,9 @@ TEST(QuendralCalc, InputProblemsExitWithTwoAndNameTheLine) {
 // A locale with a decimal comma, built for the test; skipped where the locale sources are
 // not installed.
 TEST(QuendralCalc, DecimalSeparatorFollowsTheLocale) {
-    const auto locales = scratch("locales");
-    std::filesystem::create_directories(locales);
-    const std::string build =
-        "localedef -i de_DE -f UTF-8 '" + (locales / "de_DE.UTF-8").string() + "' > /dev/null 2>&1";
-    if (std::system(build.c_str()) != 0 || !std::filesystem::exists(locales / "de_DE.UTF-8")) {
-        GTEST_SKIP() << "no de_DE locale source";
-    }
-    const std::string locpath = "LOCPATH='" + locales.string() + "' ";
+    const std::string comma = commaLocale();
+    if (comma.empty()) GTEST_SKIP() << "no de_DE locale source";
+    const std::string locpath = comma.substr(0, comma.find(' ') + 1);
     struct Case {
         std::string environment;
         std::string designLoad;
@@ -519,8 +529,7 @@ TEST(QuendralCalc, DecimalSeparatorFollowsTheLocale) {
     }
     // The start sheet on the current codes calculates in a comma locale: its quasi-permanent
     // factor and crack limit start as "0,3" and "0,3" there.
-    const Result current =
-        calc("--json", "DesignCode=GB 50010-2010\n", locpath + "LC_ALL=de_DE.UTF-8");
+    const Result current = calc("--json", "DesignCode=GB 50010-2010\n", comma);
     const json j = json::parse(current.out);
     EXPECT_EQ(j["completed"], true) << current.out;
     EXPECT_EQ(j["fields"]["QuasiPermanent"], "0,3");
@@ -571,10 +580,12 @@ TEST(QuendralCalc, CurrentCodeSheetAddsItsFieldsColoursAndValues) {
 }
 
 TEST(QuendralCalc, DesignCodeMustNameABasis) {
-    for (const char* code : {"GB 50010", "gbj 10-89", ""}) {
-        const Result r = calc("--json", "DesignCode="s + code + "\n");
+    for (const std::string& code : {"GB 50010"s, "gbj 10-89"s, ""s, "GB 50010-2010\0x"s}) {
+        const Result r = calc("--json", "DesignCode=" + code + "\n");
         EXPECT_EQ(r.status, 2) << code;
-        EXPECT_NE(r.err.find("line 1"), std::string::npos) << r.err;
+        // The message is written whole, NUL bytes included.
+        EXPECT_EQ(r.err, "quendral-calc: line 1: '" + code +
+                             "' is not a design code (GBJ 10-89 or GB 50010-2010)\n");
     }
     const Result batch = calc("--jsonl", "{}\n{\"DesignCode\": \"GB\"}\n");
     EXPECT_EQ(batch.status, 2);
@@ -588,6 +599,84 @@ TEST(QuendralCalc, HelpDocumentsTheOptions) {
                              "--geometry", "LC_NUMERIC", "LC_TIME", "Exit status"}) {
         EXPECT_NE(r.out.find(word), std::string::npos) << word;
     }
+}
+
+// The line of a field list that names the field: in --help "  NAME   text", in the man page
+// "NAME<Tab>text" (its "\-" taken as "-"); "" when there is none.
+std::string listedLine(const std::string& text, std::string_view name, bool manPage) {
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (manPage) {
+            for (std::size_t at; (at = line.find("\\-")) != std::string::npos;) line.erase(at, 1);
+            if (line.starts_with(std::string(name) + "\t")) return line;
+        } else if (line.starts_with("  " + std::string(name) + " ")) {
+            return line;
+        }
+    }
+    return "";
+}
+
+// Every input of the three windows is listed, in --help and in the man page alike, with what
+// it is, its unit and its start text, as the field tables hold them.
+template <typename F>
+void expectInputsListed(const std::string& help, const std::string& manPage) {
+    for (const auto& row : quendral::sheet::FieldTable<F>::rows()) {
+        if (!row.isInput()) continue;
+        SCOPED_TRACE(std::string(row.name));
+        std::string described(row.role);
+        if (!row.unit.empty()) described += ", " + std::string(row.unit);
+        described += " [" + std::string(row.startText) + "]";
+        EXPECT_NE(listedLine(help, row.name, false).find(described), std::string::npos) << help;
+        EXPECT_NE(listedLine(manPage, row.name, true).find(described), std::string::npos);
+    }
+}
+
+TEST(QuendralCalc, HelpAndManPageListEveryInputAsTheTablesHoldIt) {
+    const Result r = calc("--help");
+    ASSERT_EQ(r.status, 0);
+    const std::string manPage = readBytes(QUENDRAL_MAN_PAGE_TEMPLATE);
+    ASSERT_FALSE(manPage.empty());
+    // Each window's list in its own part, for the names they share (Edit1, TBBH, ...).
+    const auto part = [](const std::string& text, const char* from, const char* to) {
+        const std::size_t start = text.find(from);
+        return text.substr(start, text.find(to, start) - start);
+    };
+    expectInputsListed<quendral::sheet::Field>(part(r.out, "Usage", "Options:"),
+                                               part(manPage, ".SH DESCRIPTION", ".SH OPTIONS"));
+    expectInputsListed<quendral::sheet::GeometryField>(
+        part(r.out, "Geometry dialog fields", "Landing-beam window fields"),
+        part(manPage, ".SH GEOMETRY DIALOG", ".SH LANDING BEAM"));
+    expectInputsListed<quendral::sheet::BeamField>(
+        part(r.out, "Landing-beam window fields", "Exit status"),
+        part(manPage, ".SH LANDING BEAM", ".SH EXIT STATUS"));
+}
+
+// Every mode writes its JSON with the one writer: a text with a quote, a backslash, control
+// characters, DEL and a byte that is no UTF-8 comes out the same in each.
+TEST(QuendralCalc, EveryModeEscapesTextsTheSame) {
+    const std::string text =
+        "a\"b\\c\td\x01"
+        "e\x7F\xFF楼";
+    const std::string escaped = R"("a\"b\\c\td\u0001e\u007f\ufffd楼")";
+    struct Mode {
+        std::string arguments;
+        std::string input;
+        std::string member;
+    };
+    const auto path = scratch("escaped.txt");
+    std::ofstream(path, std::ios::binary) << "TBBH=" + text + "\n";
+    for (const Mode& mode : std::vector<Mode>{
+             {"--json", "TBBH=" + text + "\n", "\"TBBH\":"},
+             {"--jsonl --files", path.string() + "\n", "\"TBBH\":"},
+             {"--landing-beam --json", "TBBH=" + text + "\n", "\"TBBH\":"},
+             {"--geometry --json", "Edit2=" + text + "\n", "\"Edit2\":"},
+         }) {
+        const Result r = calc(mode.arguments, mode.input);
+        EXPECT_NE(r.out.find(mode.member + escaped), std::string::npos) << mode.arguments << "\n"
+                                                                        << r.out;
+        EXPECT_TRUE(json::accept(r.out.substr(0, r.out.find('\n')))) << mode.arguments;
+    }
+    std::filesystem::remove(path);
 }
 
 }  // namespace

@@ -4,15 +4,18 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "calc_run.h"
+#include "numeric/error.h"
 #include "sheet/design_file.h"
 #include "sheet/memory_beam_form.h"
 #include "sheet/memory_sheet.h"
@@ -23,6 +26,7 @@ using namespace quendral::cli::testing;
 
 using nlohmann::json;
 using namespace quendral::sheet;
+using namespace std::string_literals;
 
 std::filesystem::path writeFile(const std::string& name, const std::string& bytes) {
     const auto path = scratch(name);
@@ -50,7 +54,7 @@ struct Design {
     }
     std::string file() const {
         const MemoryBeamForm beam = this->beam();
-        return writeDesignFile(sheet(), &beam);
+        return writeDesignFile(sheet(), &beam, '.');
     }
     std::string sheetLines() const {
         std::string lines;
@@ -119,39 +123,162 @@ TEST(QuendralCalcDesignFile, RunsAsTheSameSheetGivenLineByLine) {
     }
 }
 
+// The line of --files for a file: its --json result with "file" first.
+std::string filesLine(const std::filesystem::path& file, const std::string& jsonResult) {
+    return "{\"file\":" + json(file.string()).dump() + "," + jsonResult.substr(1);
+}
+
 TEST(QuendralCalcDesignFile, FilesGiveOneResultLineEach) {
     std::string paths;
-    std::vector<std::string> expected;
-    for (const Design& design : kDesigns) {
-        const auto file =
-            writeFile("TB-" + std::to_string(expected.size()) + ".qdsn", design.file());
+    std::string expected;
+    for (std::size_t i = 0; i < std::size(kDesigns); ++i) {
+        const auto file = writeFile("TB-" + std::to_string(i) + ".qdsn", kDesigns[i].file());
         paths += file.string() + "\r\n";
-        expected.push_back(calc("--json --pick ComboBox6=d8@150 " + quoted(file)).out);
+        expected += filesLine(file, calc("--json --pick ComboBox6=d8@150 " + quoted(file)).out);
     }
-    // Every design's line, in order; the second stops on its error box.
+    // Every design's line, in order, naming its file; the second stops on its error box.
     Result r = calc("--jsonl --files --pick ComboBox6=d8@150", paths);
     EXPECT_EQ(r.status, 1) << r.err;
-    std::string joined;
-    for (const std::string& line : expected) joined += line;
-    EXPECT_EQ(r.out, joined);
+    EXPECT_EQ(r.out, expected);
 
     // A refused file gets its line and the batch goes on; the status tells of it at the end.
     const auto newer = writeFile("newer.qdsn", "# Quendral design sheet 2\nEdit1=300\n");
     const auto missing = scratch("missing.qdsn");
-    r = calc("--jsonl --files -", newer.string() + "\n" + missing.string() + "\n" +
-                                      paths.substr(0, paths.find('\n') + 1));
+    const auto first = scratch("TB-0.qdsn");
+    r = calc("--jsonl --files -",
+             newer.string() + "\n" + missing.string() + "\n" + first.string() + "\n");
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.out, json({{"file", newer.string()},
-                           {"input_error",
-                            "line 1: a design file of format 2; this quendral-calc reads format 1 "
-                            "(upgrade Quendral)"}})
-                             .dump() +
-                         "\n" +
-                         json({{"file", missing.string()},
-                               {"input_error", "cannot open '" + missing.string() + "'"}})
-                             .dump() +
-                         "\n" + calc("--json " + quoted(scratch("TB-0.qdsn"))).out);
+    EXPECT_EQ(r.out,
+              json({{"file", newer.string()},
+                    {"input_error", "设计文件格式版本过新(版本2),本程序只能读取版本1,请升级程序"}})
+                      .dump() +
+                  "\n" +
+                  json({{"file", missing.string()},
+                        {"input_error", "cannot open '" + missing.string() + "'"}})
+                      .dump() +
+                  "\n" + filesLine(first, calc("--json " + quoted(first)).out));
+}
+
+// What the window refuses, quendral-calc refuses in every mode, with the window's message:
+// exit status 2 and the message on standard error, or with --files the file's input_error.
+TEST(QuendralCalcDesignFile, RefusesWhatTheWindowRefusesInItsWords) {
+    const std::string header = "# Quendral design sheet 1\n";
+    const std::string refused[] = {
+        header + "TBBH=TB\0-1\n"s,
+        header + "TBBH=TB-\xFF\n",
+        header + "DesignCode=GB 50010-2010\0\n"s,
+        header + "ptljs.radPTHZLX=3\n",
+        header + "Edit1=300\nEdit2 150\n",
+        header + "DesignCode=GB 50010\n",
+        "# Quendral design sheet 2\rEdit1=300\r",
+    };
+    for (const std::string& bytes : refused) {
+        const std::string message = [&] {
+            try {
+                readDesignFile(bytes);
+            } catch (const quendral::UserError& error) {
+                return error.message();
+            }
+            return std::string("(opens in the window)");
+        }();
+        SCOPED_TRACE(message);
+        const auto file = writeFile("refused.qdsn", bytes);
+        for (const std::string& mode : {""s, "--json"s, "--book " + quoted(scratch("x.pdf")),
+                                        "--landing-beam"s, "--geometry"s}) {
+            const Result r = calc(mode + " " + quoted(file));
+            EXPECT_EQ(r.status, 2) << mode;
+            EXPECT_EQ(r.err, "quendral-calc: " + message + "\n") << mode;
+            EXPECT_EQ(r.out, "") << mode;
+        }
+        const Result files = calc("--jsonl --files", file.string() + "\n");
+        EXPECT_EQ(files.status, 2);
+        EXPECT_EQ(files.out, json({{"file", file.string()}, {"input_error", message}})
+                                     .dump(-1, ' ', false, json::error_handler_t::replace) +
+                                 "\n");
+    }
+    EXPECT_FALSE(std::filesystem::exists(scratch("x.pdf")));
+}
+
+// Lines of any system's ends run as the window opens them: a file with CR or CR LF line ends
+// is the same design as with LF, and so is one with a byte-order mark.
+TEST(QuendralCalcDesignFile, EveryLineEndRunsTheSameDesign) {
+    const std::string lf = kDesigns[1].file();
+    const auto withEnds = [&](const std::string& end) {
+        std::string bytes;
+        for (const char c : lf) bytes += c == '\n' ? end : std::string(1, c);
+        return bytes;
+    };
+    const Result expected = calc("--json", lf);
+    const Result beam = calc("--landing-beam --json", lf);
+    ASSERT_NE(expected.out.find("\"DesignCode\":\"GB 50010-2010\""), std::string::npos);
+    for (const std::string& bytes :
+         {withEnds("\r"), withEnds("\r\n"), "\xEF\xBB\xBF" + withEnds("\r")}) {
+        const Result r = calc("--json", bytes);
+        EXPECT_EQ(r.status, expected.status);
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.out, expected.out);
+        EXPECT_EQ(calc("--landing-beam --json", bytes).out, beam.out);
+    }
+}
+
+// Names that are no inputs are passed over with the window's warning, on standard error, and
+// the design runs as without them, in every mode that reads the sheet.
+TEST(QuendralCalcDesignFile, UnknownNamesAreReportedAndPassedOver) {
+    const std::string file = kDesigns[0].file();
+    const std::string withUnknown = file + "Edit99=1\nEdit13=11.05\nptljs.Edit13=2\n";
+    UnknownNames unknown;
+    const std::size_t lines = std::count(file.begin(), file.end(), '\n');
+    unknown.add(lines + 1, "Edit99");
+    unknown.add(lines + 2, "Edit13");
+    unknown.add(lines + 3, "ptljs.Edit13");
+    const std::string warning = unknownNamesMessage(unknown);
+    for (const char* mode : {"--json", "", "--landing-beam --json"}) {
+        const Result r = calc(mode, withUnknown);
+        const Result without = calc(mode, file);
+        EXPECT_EQ(r.status, without.status) << mode;
+        EXPECT_EQ(r.out, without.out) << mode;
+        EXPECT_EQ(r.err, "quendral-calc: " + warning + "\n") << mode;
+    }
+    const auto path = writeFile("unknown.qdsn", withUnknown);
+    const Result files = calc("--jsonl --files", path.string() + "\n");
+    EXPECT_EQ(files.err, "quendral-calc: " + path.string() + ": " + warning + "\n");
+    EXPECT_EQ(files.out, filesLine(path, calc("--json", file).out));
+}
+
+// A design file gives the same design in every locale: written with "." or, by a window under
+// a comma locale before numbers were held with ".", with ",", it calculates alike under a comma
+// locale and under C.UTF-8, each showing the numbers with its own separator.
+TEST(QuendralCalcDesignFile, NumbersGiveTheSameDesignInEveryLocale) {
+    const std::string comma = commaLocale();
+    if (comma.empty()) GTEST_SKIP() << "no de_DE locale source";
+    const std::string point =
+        "# Quendral design sheet 1\nDesignCode=GB 50010-2010\nQuasiPermanent=0.5\n"
+        "CrackLimit=0.2\nImportanceFactor=1.1\nComboBox4=0.05\nEdit9=3.5\n";
+    std::string written = point;
+    for (const char* number : {"0.5\n", "0.2\n", "1.1\n", "0.05\n"}) {
+        std::string withComma = number;
+        withComma[1] = ',';
+        written.replace(written.find(number), std::string(number).size(), withComma);
+    }
+    ASSERT_NE(written.find("QuasiPermanent=0,5\n"), std::string::npos);
+    std::optional<json> values;
+    for (const std::string& bytes : {point, written}) {
+        for (const std::string& environment : {comma, std::string("LC_ALL=C.UTF-8")}) {
+            SCOPED_TRACE(environment + "\n" + bytes);
+            const Result r = calc("--json", bytes, environment);
+            EXPECT_EQ(r.status, 0) << r.err;
+            const json j = json::parse(r.out);
+            const char separator = environment == comma ? ',' : '.';
+            EXPECT_EQ(j["fields"]["QuasiPermanent"], std::string("0") + separator + "5");
+            EXPECT_EQ(j["fields"]["CrackLimit"], std::string("0") + separator + "2");
+            EXPECT_EQ(j["fields"]["ComboBox4"], std::string("0") + separator + "05");
+            EXPECT_EQ(j["fields"]["Edit9"], "3.5");  // read with "." in every locale
+            EXPECT_FALSE(j["fields"]["Edit16"].get<std::string>().empty());
+            if (!values) values = j["values"];
+            EXPECT_EQ(j["values"], *values);
+        }
+    }
 }
 
 // With --book the landing beam a design file gives is designed with the sheet's grades, and
@@ -209,7 +336,6 @@ TEST(QuendralCalcDesignFile, BookHoldsTheLandingBeamItGives) {
 }
 
 TEST(QuendralCalcDesignFile, InputProblemsExitWithTwo) {
-    const auto newer = writeFile("newer.qdsn", "# Quendral design sheet 2\n");
     const auto design = writeFile("TB.qdsn", kDesigns[0].file());
     struct Case {
         std::string arguments;
@@ -217,14 +343,11 @@ TEST(QuendralCalcDesignFile, InputProblemsExitWithTwo) {
         std::string message;
     };
     for (const Case& c : std::vector<Case>{
-             {quoted(newer), "", "line 1: a design file of format 2"},
-             {"--landing-beam " + quoted(newer), "", "line 1: a design file of format 2"},
              {"--geometry " + quoted(design), "", "line 1: a design file holds no fields"},
+             // A sheet file has rules of its own: an unknown name is an error there.
              {"", "ptljs.Edit13=2.13\n", "line 1: unknown field 'ptljs.Edit13'"},
-             {"--landing-beam", "# Quendral design sheet 1\nEdit1=250\nEdit99=1\n",
-              "line 3: unknown field 'Edit99'"},
-             {"--landing-beam", "# Quendral design sheet 1\nptljs.radPTHZLX=3\n",
-              "line 2: '3' is not a load shape"},
+             {"--book " + quoted(scratch("x.pdf")), "ptljs.radPTHZLX=3\n",
+              "line 1: '3' is not a load shape"},
              {"--files", "", "--files needs --jsonl"},
              {"--jsonl --files --geometry", "", "--geometry cannot go with --jsonl"},
          }) {

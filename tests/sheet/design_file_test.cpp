@@ -34,7 +34,7 @@ std::string refusal(F read) {
 TEST(DesignFile, StartSheetIsWrittenInTabOrder) {
     const MemorySheet sheet;
     const MemoryBeamForm beam;
-    EXPECT_EQ(writeDesignFile(sheet, &beam),
+    EXPECT_EQ(writeDesignFile(sheet, &beam, '.'),
               "# Quendral design sheet 1\n"
               "Edit1=300\nEdit2=150\nEdit3=120\nEdit4=1600\nEdit5=3200\nTBBH=TB-1\n"
               "Edit6=0.1\nEdit7=1.0\nEdit8=0.4\nEdit9=1.5\nDesignCode=GBJ 10-89\n"
@@ -43,7 +43,7 @@ TEST(DesignFile, StartSheetIsWrittenInTabOrder) {
               "ComboBox4=0\nCrackLimit=0.3\n"
               "ptljs.Edit1=300\nptljs.Edit2=150\nptljs.TBBH=PTL-1\nptljs.Edit5=3200\n"
               "ptljs.Edit6=0.1\nptljs.radPTHZLX=0\nptljs.Edit3=0.1\nptljs.Edit4=0.1\n");
-    EXPECT_EQ(writeDesignFile(sheet, nullptr).find("ptljs."), std::string::npos);
+    EXPECT_EQ(writeDesignFile(sheet, nullptr, '.').find("ptljs."), std::string::npos);
 }
 
 TEST(DesignFile, EveryTextReadsBackAsWritten) {
@@ -53,7 +53,6 @@ TEST(DesignFile, EveryTextReadsBackAsWritten) {
         "TB-3 一层楼梯",
         "a=b==c=",
         "\t1/10\t",
-        "a\rb",  // a CR the line does not end with
         "# not a comment",
         "\xF0\x9D\x84\x9E 4-byte",  // U+1D11E
         std::string(200000, '9'),
@@ -69,7 +68,7 @@ TEST(DesignFile, EveryTextReadsBackAsWritten) {
     sheet.setText(Field::DesignCode, "GB 50010-2010");
     beam.setText(BeamField::LoadShape, "2");
 
-    const DesignFile file = readDesignFile(writeDesignFile(sheet, &beam));
+    const DesignFile file = readDesignFile(writeDesignFile(sheet, &beam, '.'));
     EXPECT_TRUE(file.unknown.empty());
     EXPECT_EQ(file.sheet.size(), inputsInTabOrder().size());
     EXPECT_EQ(file.beam.size(), beamInputsInTabOrder().size());
@@ -102,22 +101,22 @@ TEST(DesignFile, ReadsWhatAFileGivesAndReportsTheRest) {
     EXPECT_EQ(textOnFreshSheet(file.sheet, Field::Span), "3200");
     EXPECT_EQ(textOnFreshBeam(file.beam, BeamField::LoadShape), "1");
     EXPECT_EQ(textOnFreshBeam(file.beam, BeamField::Mark), "PTL-1");
-    ASSERT_EQ(file.unknown.size(), 4u);
-    EXPECT_EQ(file.unknown[0].lineNumber, 6u);
-    EXPECT_EQ(file.unknown[0].name, "Edit13");
-    EXPECT_EQ(file.unknown[3].lineNumber, 11u);
-    EXPECT_EQ(file.unknown[3].name, "ptljs.ComboBox1");
+    ASSERT_EQ(file.unknown.count, 4u);
+    EXPECT_EQ(file.unknown.named[0].lineNumber, 6u);
+    EXPECT_EQ(file.unknown.named[0].name, "Edit13");
+    EXPECT_EQ(file.unknown.named[3].lineNumber, 11u);
+    EXPECT_EQ(file.unknown.named[3].name, "ptljs.ComboBox1");
     EXPECT_EQ(unknownNamesMessage(file.unknown),
               "设计文件中以下各行不是本程序的输入项,已略去:第6行 Edit13、第9行 ptljs.Edit13、"
               "第10行 Edit99、第11行 ptljs.ComboBox1");
 
-    std::vector<UnknownName> many;
-    for (std::size_t line = 2; line <= 8; ++line) many.push_back({line, "x"});
-    many[0].name = std::string(40, 'a');
+    UnknownNames many;
+    many.add(2, std::string(40, 'a'));
+    for (std::size_t line = 3; line <= 8; ++line) many.add(line, "x");
     EXPECT_EQ(unknownNamesMessage(many), "设计文件中以下各行不是本程序的输入项,已略去:第2行 " +
                                              std::string(32, 'a') +
                                              "…、第3行 x、第4行 x、第5行 x、第6行 x 等7行");
-    EXPECT_EQ(unknownNamesMessage({}), "");
+    EXPECT_EQ(unknownNamesMessage(UnknownNames{}), "");
 }
 
 TEST(DesignFile, RefusedFilesGiveTheirMessage) {
@@ -148,7 +147,8 @@ TEST(DesignFile, RefusedFilesGiveTheirMessage) {
         {"header not first", "\n" + header, noHeader},
         {"format 0", "# Quendral design sheet 0\n", noHeader},
         {"line without =", header + "Edit1=300\nEdit2 150\n", "设计文件第3行有错:应为“名称=内容”"},
-        {"two CRs at the end", header + "Edit1=300\r\r\n", "设计文件第2行有错:行尾有多余的回车符"},
+        {"line without = after CR-only ends", "# Quendral design sheet 1\rEdit1=300\rEdit2\r",
+         "设计文件第3行有错:应为“名称=内容”"},
         {"no such basis", header + "DesignCode=GB 50010\n",
          "设计文件第2行有错:“GB 50010”不是设计规范(GBJ 10-89 或 GB 50010-2010)"},
         {"no such load shape", header + "ptljs.radPTHZLX=3\n",
@@ -164,23 +164,26 @@ TEST(DesignFile, RefusedFilesGiveTheirMessage) {
 }
 
 TEST(DesignFile, TextsThatWouldNotReadBackAreNotWritten) {
-    for (const std::string& text : {"TB-1\nEdit3=60"s, "TB-1\r"s, "TB\0-1"s, "TB-\xFF"s}) {
+    for (const std::string& text :
+         {"TB-1\nEdit3=60"s, "TB-1\r"s, "TB\rEdit3=60"s, "TB\0-1"s, "TB-\xFF"s}) {
         MemorySheet sheet;
         sheet.setText(Field::SlabMark, text);
-        EXPECT_EQ(refusal([&] { writeDesignFile(sheet, nullptr); }),
+        EXPECT_EQ(refusal([&] { writeDesignFile(sheet, nullptr, '.'); }),
                   "“TBBH”的内容含有换行符、NUL字节或无效的UTF-8字节,不能存入设计文件");
     }
     MemoryBeamForm beam;
     beam.setText(BeamField::Mark, "PTL\n1");
-    EXPECT_EQ(refusal([&] { writeDesignFile(MemorySheet(), &beam); }),
+    EXPECT_EQ(refusal([&] { writeDesignFile(MemorySheet(), &beam, '.'); }),
               "“ptljs.TBBH”的内容含有换行符、NUL字节或无效的UTF-8字节,不能存入设计文件");
     MemorySheet huge;
     huge.setText(Field::SlabMark, std::string(kMaxDesignFileBytes, 'x'));
-    EXPECT_EQ(refusal([&] { writeDesignFile(huge, nullptr); }), "设计文件将超过64 MiB,不能保存");
+    EXPECT_EQ(refusal([&] { writeDesignFile(huge, nullptr, '.'); }),
+              "设计文件将超过64 MiB,不能保存");
 }
 
 // Opening a file sets every input, the basis first; what the file does not give starts again
-// as on a fresh window, under the locale's separator; what it gives stays as it is.
+// as on a fresh window, under the locale's separator; what it gives stays as it is, but for
+// its numbers read with the locale's separator, which take it.
 TEST(DesignFile, OpeningGivesEveryInputItsText) {
     const OpenedTexts fresh = textsOnOpening({}, ',');
     ASSERT_EQ(fresh.sheet.size(), inputsInTabOrder().size());
@@ -215,7 +218,7 @@ TEST(DesignFile, OpeningGivesEveryInputItsText) {
     EXPECT_EQ(opened.sheet.front().text, "GB 50010-2010");
     EXPECT_EQ(textOf(Field::ConcreteGrade), "C30");
     EXPECT_EQ(textOf(Field::SteelGrade), "HRB400");
-    EXPECT_EQ(textOf(Field::CrackLimit), "0.2");
+    EXPECT_EQ(textOf(Field::CrackLimit), "0,2");
     EXPECT_EQ(textOf(Field::QuasiPermanent), "0,3");  // the start text of its basis
     EXPECT_EQ(textOf(Field::SlabMark), "");
     EXPECT_EQ(opened.beam[5].field, BeamField::LoadShape);
@@ -223,3 +226,126 @@ TEST(DesignFile, OpeningGivesEveryInputItsText) {
 }
 
 }  // namespace
+
+// A file keeps its lines whatever the system that wrote it ended them with: LF, CR LF, a CR
+// alone, or a mixture; a CR never ends up in a text.
+TEST(DesignFile, EveryLineEndReadsTheSame) {
+    const std::string lines[] = {"# Quendral design sheet 1", "Edit5=3600 ", "",         "# note",
+                                 "ptljs.radPTHZLX=1",         "Edit99=1",    "TBBH=TB 2"};
+    const auto joined = [&](std::string_view end) {
+        std::string bytes;
+        for (const std::string& line : lines) bytes += line + std::string(end);
+        return bytes;
+    };
+    for (const char* end : {"\n", "\r\n", "\r"}) {
+        SCOPED_TRACE(testing::PrintToString(end));
+        const DesignFile file = readDesignFile(joined(end));
+        EXPECT_EQ(textOnFreshSheet(file.sheet, Field::Span), "3600 ");
+        EXPECT_EQ(textOnFreshSheet(file.sheet, Field::SlabMark), "TB 2");
+        EXPECT_EQ(textOnFreshBeam(file.beam, BeamField::LoadShape), "1");
+        ASSERT_EQ(file.unknown.count, 1u);
+        EXPECT_EQ(file.unknown.named[0].lineNumber, 6u);
+    }
+    // Two CRs end a line and then an empty one.
+    const DesignFile doubled =
+        readDesignFile("# Quendral design sheet 1\nEdit1=300\r\r\nEdit2=1\n");
+    EXPECT_EQ(textOnFreshSheet(doubled.sheet, Field::TreadWidth), "300");
+    EXPECT_EQ(textOnFreshSheet(doubled.sheet, Field::RiserHeight), "1");
+}
+
+// The numbers the sheet reads with the locale's decimal separator are written with "." and
+// read with "," or "."; a file gives the same texts, shown with the separator, in every
+// locale. Numbers read with "." whatever the locale, and texts that are no numbers, stay as
+// they were typed.
+TEST(DesignFile, NumbersReadTheSameInEveryLocale) {
+    struct Case {
+        const char* basis;
+        Field field;
+        std::string typedWithComma;  // as the window shows it under ','
+        std::string inFile;          // and as it shows opened under '.'
+        std::string openedWithComma;
+    };
+    const char* gb = "GB 50010-2010";
+    const char* gbj = "GBJ 10-89";
+    const Case cases[] = {
+        {gb, Field::QuasiPermanent, "0,4", "0.4", "0,4"},
+        {gb, Field::CrackLimit, " ,25 ", " .25 ", " ,25 "},
+        {gb, Field::ImportanceFactor, "1,1", "1.1", "1,1"},
+        {gb, Field::SupportCoefficient, "-0,5E-1", "-0.5E-1", "-0,5E-1"},
+        {gb, Field::MidSpanCoefficient, "1/10", "1/10", "1/10"},
+        // The codes in force read the loads with either point: the file holds ".", which the
+        // window shows as it is.
+        {gb, Field::LiveLoad, "2,5", "2.5", "2.5"},
+        {gb, Field::Cover, "20", "20", "20"},
+        // The original basis reads them with "." in every locale: "2,5" is 2 there and stays.
+        {gbj, Field::LiveLoad, "2,5", "2,5", "2,5"},
+        {gbj, Field::SupportCoefficient, "0,05", "0.05", "0,05"},
+        {gb, Field::SlabMark, "TB-1,5", "TB-1,5", "TB-1,5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.basis) + " " + std::string(name(c.field)) + "=" +
+                     c.typedWithComma);
+        MemorySheet sheet;
+        sheet.setText(Field::DesignCode, c.basis);
+        sheet.setText(c.field, c.typedWithComma);
+        const std::string bytes = writeDesignFile(sheet, nullptr, ',');
+        EXPECT_NE(bytes.find("\n" + std::string(name(c.field)) + "=" + c.inFile + "\n"),
+                  std::string::npos);
+        const DesignFile file = readDesignFile(bytes);
+        const auto opened = [&](char separator) {
+            for (const GivenText& text : textsOnOpening(file, separator).sheet) {
+                if (text.field == c.field) return text.text;
+            }
+            return std::string("(none)");
+        };
+        EXPECT_EQ(opened('.'), c.inFile);
+        EXPECT_EQ(opened(','), c.openedWithComma);
+        // Saved again under '.', the file is the same.
+        MemorySheet reopened;
+        for (const GivenText& text : textsOnOpening(file, '.').sheet) {
+            reopened.setText(text.field, text.text);
+        }
+        EXPECT_EQ(writeDesignFile(reopened, nullptr, '.'), bytes);
+    }
+    // A file written under ',' before numbers were held with ".".
+    const DesignFile old = readDesignFile(
+        "# Quendral design sheet 1\nDesignCode=GB 50010-2010\nQuasiPermanent=0,4\n"
+        "CrackLimit=0,3\nComboBox4=0,05\nEdit9=3,5\nptljs.Edit3=35,5\n");
+    EXPECT_EQ(textOnFreshSheet(old.sheet, Field::QuasiPermanent), "0.4");
+    EXPECT_EQ(textOnFreshSheet(old.sheet, Field::CrackLimit), "0.3");
+    EXPECT_EQ(textOnFreshSheet(old.sheet, Field::SupportCoefficient), "0.05");
+    EXPECT_EQ(textOnFreshSheet(old.sheet, Field::LiveLoad), "3.5");
+    EXPECT_EQ(old.beam.at(0).text, "35.5");
+    // The landing beam's numbers, read with either point, are written with ".".
+    MemoryBeamForm beam;
+    beam.setText(BeamField::SlabLoad, "35,5");
+    beam.setText(BeamField::Mark, "PTL-1,2");
+    const std::string withBeam = writeDesignFile(MemorySheet(), &beam, ',');
+    EXPECT_NE(withBeam.find("\nptljs.Edit3=35.5\n"), std::string::npos);
+    EXPECT_NE(withBeam.find("\nptljs.TBBH=PTL-1,2\n"), std::string::npos);
+    // A start text under ',' shows as the window starts it and is written with ".".
+    const std::string fresh = writeDesignFile(MemorySheet(), nullptr, ',');
+    MemorySheet shown;
+    for (const GivenText& text : textsOnOpening({}, ',').sheet)
+        shown.setText(text.field, text.text);
+    EXPECT_EQ(writeDesignFile(shown, nullptr, ','), fresh);
+    EXPECT_NE(fresh.find("\nQuasiPermanent=0.4\n"), std::string::npos);
+    EXPECT_NE(fresh.find("\nCrackLimit=0.3\n"), std::string::npos);
+}
+
+// A file that gives a field again and again holds one text for it, the last, and of the lines
+// it passes over the first five and their number: what it takes stays small whatever the file.
+TEST(DesignFile, RepeatedLinesHoldOneTextEach) {
+    std::string bytes = "# Quendral design sheet 1\n";
+    for (int i = 0; i < 100000; ++i) {
+        bytes += "Edit5=" + std::to_string(i) + "\n=\nptljs.Edit1=" + std::to_string(i) + "\n";
+    }
+    const DesignFile file = readDesignFile(bytes);
+    ASSERT_EQ(file.sheet.size(), 1u);
+    EXPECT_EQ(file.sheet[0].text, "99999");
+    ASSERT_EQ(file.beam.size(), 1u);
+    EXPECT_EQ(file.beam[0].text, "99999");
+    EXPECT_EQ(file.unknown.count, 100000u);
+    EXPECT_EQ(file.unknown.named.size(), UnknownNames::kNamed);
+    EXPECT_EQ(file.unknown.named[4].lineNumber, 15u);
+}

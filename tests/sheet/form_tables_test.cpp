@@ -51,4 +51,24 @@ TEST(FieldTables, ShownFieldsHaveTheirCaptionsAndInputsTheirHints) {
     }
 }
 
+// Every input of every window says what it is in English words, which quendral-calc's --help
+// lists beside its name; so does every other field of the three tables.
+template <typename F>
+void expectEveryFieldHasARole() {
+    for (const FieldRow<F>& row : FieldTable<F>::rows()) {
+        SCOPED_TRACE(std::string(row.name));
+        EXPECT_FALSE(row.role.empty());
+        // English words: printable ASCII, no Chinese caption copied in.
+        for (const char c : row.role) {
+            EXPECT_TRUE(c >= 0x20 && c < 0x7F) << row.role;
+        }
+    }
+}
+
+TEST(FieldTables, EveryFieldSaysWhatItIsInEnglish) {
+    expectEveryFieldHasARole<Field>();
+    expectEveryFieldHasARole<BeamField>();
+    expectEveryFieldHasARole<GeometryField>();
+}
+
 }  // namespace

@@ -19,6 +19,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -71,9 +72,16 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
-// The fields of a quendral-calc JSON result of the design file at path.
-QJsonObject calcFields(const QStringList& options, const QString& path) {
+// The fields of a quendral-calc JSON result of the design file at path, run under the
+// program's locale or the one `locale` names (LC_ALL).
+QJsonObject calcFields(const QStringList& options, const QString& path,
+                       const QString& locale = {}) {
     QProcess calc;
+    if (!locale.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LC_ALL", locale);
+        calc.setProcessEnvironment(environment);
+    }
     calc.start(QStringLiteral(QUENDRAL_CALC), QStringList(options)
                                                   << QStringLiteral("--json") << path);
     if (!calc.waitForFinished(60000)) return {};
@@ -188,7 +196,8 @@ private slots:
         QCOMPARE(prompts().proposedDesignNames, QStringList{"TB-7.qdsn"});
         QCOMPARE(form().windowTitle(), QString("TB-7.qdsn - Quendral计算程序"));
         QCOMPARE(bytesOf(path("TB-7.qdsn")).toStdString(),
-                 quendral::sheet::writeDesignFile(form().designSheet(), &beamWindow()));
+                 quendral::sheet::writeDesignFile(form().designSheet(), &beamWindow(),
+                                                  form().decimalSeparator()));
 
         beamWindow().form().setText(BeamField::Width, "250");
         QCOMPARE(form().windowTitle(), QString("*TB-7.qdsn - Quendral计算程序"));
@@ -265,6 +274,51 @@ private slots:
             QCOMPARE(beam.value(qs(info.name)).toString(), qs(beamWindow().text(info.field)));
         }
         QVERIFY(prompts().errors.isEmpty());
+    }
+
+    // A design saved under the locale's separator holds its numbers with ".", and a file
+    // holding them with "." or with "," (as one saved under a comma locale before) opens with
+    // the locale's separator and calculates as quendral-calc calculates it in the C locale.
+    // (Also run under a German locale, where the separator is the comma.)
+    void numbersOpenInEveryLocale() {
+        const QChar sep = QChar(form().decimalSeparator());
+        const auto local = [&](QString number) { return number.replace('.', sep); };
+        type(Field::DesignCode, "GB 50010-2010");
+        type(Field::QuasiPermanent, local("0.5").toUtf8());
+        type(Field::CrackLimit, local("0.2").toUtf8());
+        type(Field::SupportCoefficient, local("0.05").toUtf8());
+        type(Field::LiveLoad, "3.5");
+        saveAs("saved.qdsn");
+        const QByteArray saved = bytesOf(path("saved.qdsn"));
+        for (const char* line :
+             {"\nQuasiPermanent=0.5\n", "\nCrackLimit=0.2\n", "\nImportanceFactor=1.0\n",
+              "\nComboBox4=0.05\n", "\nEdit9=3.5\n"}) {
+            QVERIFY2(saved.contains(line), line);
+        }
+        QByteArray written = saved;
+        written.replace("=0.5\n", "=0,5\n")
+            .replace("=0.2\n", "=0,2\n")
+            .replace("=0.05\n", "=0,05\n");
+        writeFile(path("comma.qdsn"), written);
+
+        for (const QString& file : QStringList{"saved.qdsn", "comma.qdsn"}) {
+            startProgram();
+            openFile(path(file));
+            QCOMPARE(text(Field::QuasiPermanent), local("0.5"));
+            QCOMPARE(text(Field::CrackLimit), local("0.2"));
+            QCOMPARE(text(Field::SupportCoefficient), local("0.05"));
+            QCOMPARE(text(Field::LiveLoad), QString("3.5"));
+            QCOMPARE(form().windowTitle(), file + " - Quendral计算程序");
+            form().calculate();
+            QVERIFY2(prompts().errors.isEmpty(), qPrintable(prompts().errors.join('\n')));
+            QVERIFY(!text(Field::CrackWidth).isEmpty());
+            const QJsonObject calc = calcFields({}, path(file), "C.UTF-8");
+            for (const Field field :
+                 {Field::SupportMoment, Field::CrackWidth, Field::Deflection, Field::MidSpanBars}) {
+                QCOMPARE(calc.value(qs(quendral::sheet::name(field))).toString(),
+                         text(field).replace(sep, '.'));
+            }
+        }
     }
 
     // A file that cannot be opened shows why and changes nothing: not the inputs, the title,

@@ -239,7 +239,7 @@ bool DesignFiles::saveAs() {
 bool DesignFiles::saveTo(const QString& path) {
     std::string bytes;
     try {
-        bytes = sheet::writeDesignFile(sheet_, &beamTexts());
+        bytes = sheet::writeDesignFile(sheet_, &beamTexts(), decimalSeparator_());
     } catch (const UserError& refused) {
         prompts_().error(toQString(refused.message()));
         return false;

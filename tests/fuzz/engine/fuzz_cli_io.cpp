@@ -1,12 +1,12 @@
-// Random input through the command line's readers and its JSON writer: a sheet file, a batch
-// line, and the result of the sheet written back as JSON, which must always parse. Only the
-// input problems of the command line may come out of the readers.
+// Random input through the command line's readers and its JSON writer: a sheet or design file,
+// a batch line, and the result of the sheet written back as JSON, which must always parse.
+// Only the input problems of the command line (and a design file's refusals) may come out of
+// the readers.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -22,11 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const quendral::cli::InputError&) {
     }
 
-    std::istringstream in(text);
     quendral::cli::GivenSheet given;
     try {
-        given = quendral::cli::readSheetFile(in);
-    } catch (const quendral::cli::InputError&) {
+        given = quendral::cli::readSheetFile(text, ',').sheet;
+    } catch (const quendral::UserError&) {  // an input problem, a design file refused
         return 0;
     }
     const quendral::cli::Pick picks[] = {{quendral::engine::Section::MidSpan, text.substr(0, 12)}};

@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const BeamField field : beamInputsInTabOrder()) {
         beam.setText(field, textOnFreshBeam(file.beam, field));
     }
-    const DesignFile again = readDesignFile(writeDesignFile(sheet, &beam));
+    const DesignFile again = readDesignFile(writeDesignFile(sheet, &beam, '.'));
     if (!again.unknown.empty()) std::abort();
     for (const Field field : inputsInTabOrder()) {
         if (textOnFreshSheet(again.sheet, field) != sheet.text(field)) std::abort();
