@@ -25,30 +25,34 @@ constexpr BeamPlace at(BeamGroup group, PixelLabel caption, PixelRect field,
     return BeamPlace{group, caption, field, unit};
 }
 
-// One row per field, in the order of the BeamField enum. The input hints are the window's
-// own; the results name what they show, and the moment says that the beam's weight is in it.
+// One row per field, in the order of the BeamField enum. The input hints describe the beam's
+// own inputs; the results name what they show, and the moment says that the beam's weight is
+// in it.
 // The places are the pixels the window was drawn with; the captions of the loads on the
 // landing slab ("q=", "a=") are a size larger than the others.
 constexpr std::array<BeamFieldInfo, kBeamFieldCount> kBeamFields{{
-    {Width, "Edit1", "平台梁宽度(mm)", "mm", "300", 6, "   输入楼梯踏步宽度(单位为mm)",
+    {Width, "Edit1", "平台梁宽度(mm)", "mm", "300", 6, "   输入平台梁截面宽度b(单位为mm)",
      at(Parameters, label(16, 24), rect(168, 24, 49, 21)), Input, "beam width b"},
-    {Depth, "Edit2", "平台梁高度(mm)", "mm", "150", 6, "   输入楼梯踏步高度(单位为mm)",
+    {Depth, "Edit2", "平台梁高度(mm)", "mm", "150", 6, "   输入平台梁截面高度h(单位为mm)",
      at(Parameters, label(300, 24), rect(420, 24, 49, 21)), Input, "beam depth h"},
-    {Span, "Edit5", "平台梁计算宽度(mm)", "mm", "3200", 6, "   输入楼梯计算跨度(单位为mm)",
+    {Span, "Edit5", "平台梁计算宽度(mm)", "mm", "3200", 6, "   输入平台梁计算跨度l0(单位为mm)",
      at(Parameters, label(16, 56), rect(168, 54, 49, 21)), Input, "span l0"},
-    {Mark, "TBBH", "平台梁编号", "", "PTL-1", 0, "   梯板编号,存盘时隐含以此为文件名",
+    {Mark, "TBBH", "平台梁编号", "", "PTL-1", 0, "   输入平台梁编号,计算书中以此标明平台梁",
      at(Parameters, label(300, 56), rect(420, 54, 49, 21)), Input, "beam mark"},
     {FlightLoad, "Edit6", "梯板传来荷载(kN/m)", "kN/m", "0.1", 6,
-     "   输入楼梯栏杆自重,按一块梯板设置单面栏杆考虑",
+     "   输入梯板传给平台梁的线荷载设计值pf(kN/m),打开窗口时取主窗口的计算结果R",
      at(Loads, label(16, 24), rect(168, 24, 53, 21)), Input, "load from the flight p_f"},
     // A choice among three radio items in a frame, whose title is the caption.
-    {LoadShape, "radPTHZLX", "平台板传来荷载", "", "0", 0, "",
+    {LoadShape, "radPTHZLX", "平台板传来荷载", "", "0", 0,
+     "   选择平台板传给平台梁的荷载形式:均布、梯形或三角形",
      at(Loads, kNoLabel, rect(8, 48, 129, 97)), Input,
      "landing load shape: 0 uniform, 1 trapezoid, 2 triangle"},
-    {SlabLoad, "Edit3", "q=", "kN/m", "0.1", 6, "",
+    {SlabLoad, "Edit3", "q=", "kN/m", "0.1", 6,
+     "   输入平台板传给平台梁的荷载设计值q(kN/m),梯形、三角形荷载为其峰值",
      at(Loads, label(144, 76, 19), rect(168, 76, 53, 21), label(228, 80)), Input,
      "landing load q (peak)"},
-    {RiseLength, "Edit4", "a=", "mm", "0.1", 6, "",
+    {RiseLength, "Edit4", "a=", "mm", "0.1", 6,
+     "   输入梯形荷载两端的上升长度a(单位为mm),均布、三角形荷载不用此值",
      at(Loads, label(144, 116, 19), rect(168, 116, 53, 21), label(228, 116, 19)), Input,
      "trapezoid rise length a"},
     {Moment, "Edit13", "跨中弯矩", "kN-m", "", 0,

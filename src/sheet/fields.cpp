@@ -268,6 +268,16 @@ std::string_view startText(Field field, DesignBasis basis) {
     return info(field).startText;
 }
 
+std::string_view hint(Field field, DesignBasis basis) {
+    if (basis == DesignBasis::Gb50010_2010) {
+        if (field == ConcreteGrade) return "   选择混凝土强度等级(C25~C50)";
+        if (field == SteelGrade) {
+            return "   选择钢筋牌号 HPB300(fy=270MPa),HRB400(fy=360MPa),HRB500(fy=435MPa)";
+        }
+    }
+    return info(field).hint;
+}
+
 std::optional<DesignBasis> designBasisOf(std::string_view text) {
     if (text == kDesignCodes[0]) return DesignBasis::Gbj10_89;
     if (text == kDesignCodes[1]) return DesignBasis::Gb50010_2010;

@@ -175,6 +175,12 @@ std::string fileText(BeamField field, std::string_view text, char decimalSeparat
 // and its quasi-permanent factor, "0.3".
 std::string_view startText(Field field, DesignBasis basis);
 
+// The status-panel hint of a field on the given basis: the table's hint, except for the
+// grades of a GB 50010-2010 sheet, which describe that basis's lists.
+//   hint(Field::ConcreteGrade, Gb50010_2010) -> "   选择混凝土强度等级(C25~C50)"
+//   hint(Field::ConcreteGrade, Gbj10_89)     -> "   选择混凝土强度等级(C10-C60)"
+std::string_view hint(Field field, DesignBasis basis);
+
 // The command's component name: commandName(Command::Calculate) -> "computer".
 std::string_view commandName(Command command);
 

@@ -25,6 +25,24 @@ const QUrl& contentsPage() {
 
 }  // namespace
 
+QUrl helpPageOf(sheet::Field field, sheet::DesignBasis basis) {
+    using sheet::Field;
+    const sheet::Kind kind = sheet::info(field).kind;
+    if (kind == sheet::Kind::Hidden) return {};
+    const bool gradeOfCurrentCode = basis == sheet::DesignBasis::Gb50010_2010 &&
+                                    (field == Field::ConcreteGrade || field == Field::SteelGrade);
+    const char* page = "results.html";
+    if (sheet::belongsToCurrentCode(field) || gradeOfCurrentCode) {
+        page = "current_code.html";
+    } else if (kind == sheet::Kind::Input) {
+        page = "inputs.html";
+    }
+    QUrl url(QStringLiteral("qrc:/help/") + QString::fromUtf8(page));
+    url.setFragment(QString::fromUtf8(sheet::name(field).data(),
+                                      static_cast<qsizetype>(sheet::name(field).size())));
+    return url;
+}
+
 HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     setObjectName("helpWindow");
     setWindowTitle(QStringLiteral("%1 帮助").arg(QString::fromUtf8(kApplicationTitle)));
@@ -69,8 +87,10 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     resize(em * 130, fontMetrics().height() * 44);
 }
 
-void HelpWindow::showContents() {
-    browser_->setSource(contentsPage());
+void HelpWindow::showContents() { showPage(contentsPage()); }
+
+void HelpWindow::showPage(const QUrl& page) {
+    browser_->setSource(page);
     if (!isVisible()) centreOnOwner();
     show();
     raise();

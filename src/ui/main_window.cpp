@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 
 #include "engine/arrangement.h"
@@ -23,6 +24,7 @@
 #include "report/save_calculation.h"
 #include "ui/about_window.h"
 #include "ui/files/design_files.h"
+#include "ui/files/last_folder.h"
 #include "ui/forms/widget_sheet.h"
 #include "ui/geometry_dialog.h"
 #include "ui/help_window.h"
@@ -34,6 +36,7 @@
 #include "ui/support/error_boundary.h"
 #include "ui/support/flight_sketch_panel.h"
 #include "ui/support/hint_tracker.h"
+#include "ui/support/inside_screen.h"
 #include "ui/support/prompts.h"
 #include "ui/support/single_exec.h"
 
@@ -41,6 +44,16 @@ namespace quendral::ui {
 
 using sheet::Command;
 using sheet::Field;
+
+namespace {
+
+// Whether the record is that of a Calculate that ran to its end: one that stopped on a warning
+// (over-reinforcement, a bad grade, no effective depth) designed part of the flight only.
+bool completedCalculation(const std::optional<engine::FlightRecord>& record) {
+    return record && std::visit([](const auto& design) { return design.completed; }, *record);
+}
+
+}  // namespace
 
 MainWindow::MainWindow()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -209,6 +222,12 @@ void MainWindow::showDesignBasis() {
     // the serviceability group, and the window grows to hold them.
     const bool currentCode = onCurrentCode();
     for (QWidget* widget : controls_.currentCodeOnly) widget->setVisible(currentCode);
+    // The grades' hints describe the lists of the basis shown.
+    const sheet::DesignBasis basis =
+        currentCode ? sheet::DesignBasis::Gb50010_2010 : sheet::DesignBasis::Gbj10_89;
+    for (const Field grade : {Field::ConcreteGrade, Field::SteelGrade}) {
+        sheet_->setHint(grade, sheet::hint(grade, basis));
+    }
 }
 
 void MainWindow::calculate() {
@@ -218,9 +237,18 @@ void MainWindow::calculate() {
 
 void MainWindow::save() {
     guarded([&] {
+        const QString folder = startFolder(loadLastFolder(), designFiles_->path());
         const std::optional<QString> path =
-            prompts_->askSavePath(report::proposedFileName(*sheet_));
+            prompts_->askSavePath(inFolder(folder, report::proposedFileName(*sheet_)));
         if (!path) return;
+        // The report writes the fields as they stand; a book sets out the calculation of the
+        // inputs it shows, which only a completed Calculate of those inputs gives (record_
+        // goes with any change of an input).
+        if (report::isBookPath(*path) && !completedCalculation(record_)) {
+            prompts_->warning(QStringLiteral("警告"),
+                              QStringLiteral("计算书需要当前输入的计算结果,请先计算"));
+            return;
+        }
         // A book holds the landing beam's design too where that window shows one.
         std::optional<report::BookBeam> beam;
         if (landingBeam_ && onCurrentCode() && landingBeam_->shownDesign()) {
@@ -229,6 +257,7 @@ void MainWindow::save() {
         const report::Saved saved = report::saveCalculation(
             *path, *sheet_, record_ ? &*record_ : nullptr, beam ? &*beam : nullptr,
             QLocale::system(), QDateTime::currentDateTime(), decimalSeparator_);
+        storeFolderOf(*path);
         // The report is written once per calculation; the book of the same calculation may
         // still be followed by its report.
         if (saved == report::Saved::Report) sheet_->setEnabled(Command::Save, false);
@@ -238,6 +267,22 @@ void MainWindow::save() {
 void MainWindow::showHelp() {
     if (!helpWindow_) helpWindow_ = new HelpWindow(this);
     helpWindow_->showContents();
+}
+
+void MainWindow::showHelpFor(const QWidget& focused) {
+    const sheet::DesignBasis basis =
+        onCurrentCode() ? sheet::DesignBasis::Gb50010_2010 : sheet::DesignBasis::Gbj10_89;
+    for (const sheet::FieldInfo& info : sheet::fields()) {
+        // The text box inside a list stands for the list.
+        const QWidget* field = sheet_->widget(info.field);
+        if (!field || (field != &focused && !field->isAncestorOf(&focused))) continue;
+        const QUrl page = helpPageOf(info.field, basis);
+        if (page.isEmpty()) break;
+        if (!helpWindow_) helpWindow_ = new HelpWindow(this);
+        helpWindow_->showPage(page);
+        return;
+    }
+    showHelp();
 }
 
 bool MainWindow::showModal(QDialog* window) {
@@ -273,9 +318,11 @@ void MainWindow::openLandingBeam() {
     if (landingBeam_ && runsItsLoop(*landingBeam_)) return;
     if (!onCurrentCode()) {
         // The original codes give no shear design for the beam: the window only takes its
-        // inputs, once per completed calculation.
-        prompts_->warning(QStringLiteral("安民告示"),
-                          QStringLiteral("本模块正在开发,暂时不能使用"));
+        // inputs, once per completed calculation, and the notice says where the design is.
+        prompts_->warning(
+            QStringLiteral("安民告示"),
+            QStringLiteral(
+                "平台梁设计按GB 50010-2010规范进行,请在“设计规范”中选择GB 50010-2010后计算"));
         if (landingBeam_) landingBeam_->showChecks(false);
         showModal(landingBeam_);
         sheet_->setEnabled(Command::LandingBeam, false);
@@ -390,11 +437,25 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
 }
 
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The window grows with the groups of the current codes and with the sketch, downward and
+    // to the right: what would go past the screen's edge moves back onto it, the status panel
+    // at the bottom included.
+    const QSize before = event->oldSize();
+    const bool grew = before.isValid() && (event->size().width() > before.width() ||
+                                           event->size().height() > before.height());
+    if (!grew || !isVisible() || !screen()) return;
+    const QRect frame = frameGeometry();
+    const QPoint inside = keptInside(frame, screen()->availableGeometry());
+    if (inside != frame.topLeft()) move(inside);
+}
+
 bool MainWindow::previewKey(QWidget& receiver, const QKeyEvent& key) {
     // The key is previewed once, on its way to the focused control of this window.
     if (receiver.window() != this || &receiver != QApplication::focusWidget()) return false;
     if (key.key() == Qt::Key_F1) {
-        showHelp();
+        showHelpFor(receiver);
         return false;  // the focused control still receives F1
     }
     if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) return false;

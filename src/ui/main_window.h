@@ -54,6 +54,8 @@ public:
     void calculate();
     void save();
     void showHelp();
+    // F1: the help page of the field that has the focus (helpPageOf), else the contents.
+    void showHelpFor(const QWidget& focused);
     void showAbout();
     void openGeometryDialog();
     void openLandingBeam();
@@ -68,6 +70,7 @@ protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     template <typename Handler>

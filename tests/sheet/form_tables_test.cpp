@@ -71,4 +71,48 @@ TEST(FieldTables, EveryFieldSaysWhatItIsInEnglish) {
     expectEveryFieldHasARole<GeometryField>();
 }
 
+// Each hint of the landing-beam window describes the beam's own field: none is a hint of the
+// flight's sheet, and every input has one.
+TEST(FieldTables, BeamHintsAreTheBeamsOwn) {
+    for (const BeamFieldInfo& row : beamFields()) {
+        SCOPED_TRACE(std::string(row.name));
+        if (row.kind == Kind::Input) {
+            EXPECT_FALSE(row.hint.empty());
+        }
+        if (row.hint.empty()) continue;
+        for (const FieldInfo& flight : fields()) {
+            EXPECT_NE(row.hint, flight.hint);
+        }
+    }
+}
+
+// On the original basis every hint is the table's, byte for byte; on GB 50010-2010 the grades
+// describe that basis's lists, naming every item of them.
+TEST(FieldTables, HintsOfTheBasisShown) {
+    for (const FieldInfo& row : fields()) {
+        SCOPED_TRACE(std::string(row.name));
+        EXPECT_EQ(hint(row.field, DesignBasis::Gbj10_89), row.hint);
+        const bool grade = row.field == Field::ConcreteGrade || row.field == Field::SteelGrade;
+        EXPECT_EQ(hint(row.field, DesignBasis::Gb50010_2010) == row.hint, !grade);
+    }
+    EXPECT_EQ(hint(Field::ConcreteGrade, DesignBasis::Gbj10_89), "   选择混凝土强度等级(C10-C60)");
+    EXPECT_EQ(hint(Field::SteelGrade, DesignBasis::Gbj10_89),
+              "   选择钢筋级别(1,2,3) 一级210MPa,二级310MPa,三级360MPa");
+    const auto concrete = items(Field::ConcreteGrade, DesignBasis::Gb50010_2010);
+    EXPECT_EQ(hint(Field::ConcreteGrade, DesignBasis::Gb50010_2010),
+              "   选择混凝土强度等级(" + std::string(concrete.front()) + "~" +
+                  std::string(concrete.back()) + ")");
+    for (const std::string_view steel : items(Field::SteelGrade, DesignBasis::Gb50010_2010)) {
+        EXPECT_NE(hint(Field::SteelGrade, DesignBasis::Gb50010_2010).find(steel),
+                  std::string_view::npos)
+            << steel;
+    }
+    // The design strengths fy of HPB300, HRB400 and HRB500.
+    for (const std::string_view fy : {"270MPa", "360MPa", "435MPa"}) {
+        EXPECT_NE(hint(Field::SteelGrade, DesignBasis::Gb50010_2010).find(fy),
+                  std::string_view::npos)
+            << fy;
+    }
+}
+
 }  // namespace

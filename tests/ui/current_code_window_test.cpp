@@ -9,10 +9,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "program_fixture.h"
+#include "scratch_settings.h"
 #include "sheet/fields.h"
 
 using quendral::sheet::Field;
@@ -40,6 +42,7 @@ QStringList itemsOf(const QComboBox& box) {
 class CurrentCodeWindowTest : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<quendral::ui::test::ScratchSettings> settings_;
     std::unique_ptr<Program> program_;
 
     quendral::ui::MainWindow& form() { return program_->form(); }
@@ -60,10 +63,14 @@ class CurrentCodeWindowTest : public QObject {
 
 private slots:
     void init() {
+        settings_ = std::make_unique<quendral::ui::test::ScratchSettings>();
         program_ = std::make_unique<Program>();
         QVERIFY(QTest::qWaitForWindowActive(&form()));
     }
-    void cleanup() { program_.reset(); }
+    void cleanup() {
+        program_.reset();
+        settings_.reset();
+    }
 
     // The selector cannot be typed into; the original sheet shows nothing else new.
     void originalSheetShowsOnlyTheSelector() {
@@ -101,6 +108,57 @@ private slots:
         QVERIFY(!shown("zcsy"));
         QTRY_COMPARE(form().size(), original);
         QVERIFY(program_->prompts->warnings.isEmpty());
+    }
+
+    // The grades' hints describe the lists of the basis shown; the original ones come back as
+    // they were.
+    void gradeHintsFollowTheBasis() {
+        const QString concrete = "   选择混凝土强度等级(C10-C60)";
+        const QString steel = "   选择钢筋级别(1,2,3) 一级210MPa,二级310MPa,三级360MPa";
+        QCOMPARE(combo("ComboBox1")->statusTip(), concrete);
+        QCOMPARE(combo("ComboBox2")->statusTip(), steel);
+        chooseBasis("GB 50010-2010");
+        QCOMPARE(combo("ComboBox1")->statusTip(), QString("   选择混凝土强度等级(C25~C50)"));
+        QCOMPARE(combo("ComboBox2")->statusTip(),
+                 QString("   选择钢筋牌号 HPB300(fy=270MPa),HRB400(fy=360MPa),HRB500(fy=435MPa)"));
+        QTest::mouseMove(combo("ComboBox1"));  // the status panel shows it
+        QCOMPARE(child<QLabel>(form(), "zdl")->text(), combo("ComboBox1")->statusTip());
+        chooseBasis("GBJ 10-89");
+        QCOMPARE(combo("ComboBox1")->statusTip(), concrete);
+        QCOMPARE(combo("ComboBox2")->statusTip(), steel);
+        QCOMPARE(child<QLabel>(form(), "zdl")->text(), concrete);
+    }
+
+    // The window grows downward with the current codes' groups and to the right with the
+    // sketch; it moves back onto the screen's available area as far as it went past the
+    // bottom or right edge, never past the top or left (run again on a 1366×768 screen).
+    void staysOnTheScreenAsItGrows() {
+        const QRect area = form().screen()->availableGeometry();
+        const auto onScreen = [&] {
+            const QRect frame = form().frameGeometry();
+            const bool fits = frame.height() <= area.height() && frame.width() <= area.width();
+            return frame.top() >= area.top() && frame.left() >= area.left() &&
+                   (!fits || area.contains(frame));
+        };
+        // At the bottom right of the screen, where the grown window would go past both edges.
+        form().move(area.bottomRight() -
+                    QPoint(form().frameGeometry().width(), form().frameGeometry().height()) +
+                    QPoint(1, 1));
+        QTRY_VERIFY(area.contains(form().frameGeometry()));
+        const QSize original = form().size();
+        chooseBasis("GB 50010-2010");
+        QTRY_VERIFY(form().height() > original.height());
+        QTRY_VERIFY2(onScreen(), qPrintable(QString("%1,%2 %3x%4 in %5x%6")
+                                                .arg(form().frameGeometry().x())
+                                                .arg(form().frameGeometry().y())
+                                                .arg(form().frameGeometry().width())
+                                                .arg(form().frameGeometry().height())
+                                                .arg(area.width())
+                                                .arg(area.height())));
+        const int width = form().width();
+        QTest::keyClick(&form(), Qt::Key_F3);
+        QTRY_VERIFY(form().width() > width);
+        QTRY_VERIFY(onScreen());
     }
 
     void currentCodeDesignFillsTheServiceabilityGroup() {

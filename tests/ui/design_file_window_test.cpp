@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
@@ -22,6 +23,7 @@
 #include <QProcessEnvironment>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -146,6 +148,7 @@ private slots:
     void init() {
         folder_ = std::make_unique<QTemporaryDir>();
         quendral::ui::storeRecentDesigns({});
+        QSettings(QStringLiteral("quendral"), QStringLiteral("quendral")).remove("LastFolder");
         startProgram();
     }
     void cleanup() { program_.reset(); }
@@ -608,6 +611,47 @@ private slots:
         QCOMPARE(QFile::exists(path("mine.qdsn")), button == "SaveChanges");
     }
 
+    // The file dialogs start in the folder used last, which the user's settings keep: a design
+    // opened or saved, a report or book written, each makes its folder the last. A last folder
+    // that has gone gives way to the open design's folder; 另存为 proposes the design's own
+    // folder first.
+    void dialogsStartInTheFolderUsedLast() {
+        for (const char* folder : {"jobs", "designs", "reports"}) {
+            QVERIFY(QDir(folder_->path()).mkpath(folder));
+        }
+        QSettings(QStringLiteral("quendral"), QStringLiteral("quendral"))
+            .setValue("LastFolder", path("jobs"));
+        startProgram();
+        // The folders the open dialog, the report's and 另存为's start in; each cancelled.
+        const auto startFolders = [&] {
+            prompts().openDesignPath.reset();
+            prompts().savePath.reset();
+            prompts().designSavePath.reset();
+            action(form(), "OpenDesign").trigger();
+            form().save();
+            action(form(), "SaveDesignAs").trigger();
+            return QStringList{prompts().openDesignFolders.last(),
+                               QFileInfo(prompts().proposedNames.last()).path(),
+                               QFileInfo(prompts().proposedDesignNames.last()).path()};
+        };
+        QCOMPARE(startFolders(), QStringList(3, path("jobs")));
+
+        writeFile(path("designs/TB-2.qdsn"), "# Quendral design sheet 1\nTBBH=TB-2\n");
+        openFile(path("designs/TB-2.qdsn"));
+        QCOMPARE(startFolders(), QStringList(3, path("designs")));
+        QCOMPARE(QFileInfo(prompts().proposedNames.last()).fileName(), QString("TB-2.txt"));
+
+        form().calculate();
+        prompts().savePath = path("reports/TB-2.txt");
+        form().save();
+        QVERIFY(QFile::exists(path("reports/TB-2.txt")));
+        QCOMPARE(startFolders(), (QStringList{path("reports"), path("reports"), path("designs")}));
+
+        QVERIFY(QDir(path("reports")).removeRecursively());
+        QCOMPARE(startFolders(), QStringList(3, path("designs")));
+        QVERIFY(prompts().errors.isEmpty());
+    }
+
     // Each file dialog answers one request at a time: one that comes while it is open is
     // cancelled at once and leaves the name typed in the open dialog, which still answers the
     // first request.
@@ -624,7 +668,7 @@ private slots:
         quendral::ui::WidgetPrompts prompts(form());
         const auto ask = [&]() -> std::optional<QString> {
             if (dialog == "report") return prompts.askSavePath("TB-1.txt");
-            if (dialog == "open") return prompts.askOpenDesignPath();
+            if (dialog == "open") return prompts.askOpenDesignPath(QString());
             return prompts.askDesignSavePath("TB-1.qdsn");
         };
         std::optional<QString> second = QString("not asked");

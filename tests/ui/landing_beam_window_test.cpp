@@ -15,6 +15,7 @@
 #include "modal_driver.h"
 #include "program_fixture.h"
 #include "recording_prompts.h"
+#include "scratch_settings.h"
 #include "sheet/beam_fields.h"
 #include "sheet/fields.h"
 
@@ -127,8 +128,9 @@ void LandingBeamWindowTest::noticeThenWindowThenButtonDisabled_data() {
     QTest::newRow("返回") << "exit";
 }
 
-// The development notice comes first, then the window; either button only closes it, and
-// the landing-beam button waits for the next calculation.
+// On the original basis the notice comes first and says where the beam is designed, then the
+// window; either button only closes it, and the landing-beam button waits for the next
+// calculation.
 void LandingBeamWindowTest::noticeThenWindowThenButtonDisabled() {
     QFETCH(QString, closeWith);
     Program program;
@@ -145,8 +147,10 @@ void LandingBeamWindowTest::noticeThenWindowThenButtonDisabled() {
     });
     program.form().openLandingBeam();
 
-    QCOMPARE(noticesBeforeWindow,
-             QStringList{QStringLiteral("安民告示|本模块正在开发,暂时不能使用")});
+    QCOMPARE(
+        noticesBeforeWindow,
+        QStringList{QStringLiteral(
+            "安民告示|平台梁设计按GB 50010-2010规范进行,请在“设计规范”中选择GB 50010-2010后计算")});
     QCOMPARE(shown, &program.windows.landingBeamWindow());
     QVERIFY(!shown->isVisible());
     QVERIFY(!landingBeamButton(program.form()).isEnabled());
@@ -579,6 +583,7 @@ void LandingBeamWindowTest::designFilesFollowTheTabOrder() {
 // Save's calculation book holds the landing beam while the window shows the design of its
 // inputs with the sheet's grades; once a grade of the sheet has changed, it does not.
 void LandingBeamWindowTest::bookHoldsTheDesignedBeam() {
+    quendral::ui::test::ScratchSettings settings;  // where the folder used last is kept
     Program program;
     QVERIFY(QTest::qWaitForWindowActive(&program.form()));
     chooseCurrentCode(program);

@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include <QAbstractItemView>
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -10,10 +11,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTimer>
 #include <algorithm>
@@ -22,6 +25,7 @@
 
 #include "modal_driver.h"
 #include "recording_prompts.h"
+#include "scratch_settings.h"
 #include "sheet/fields.h"
 #include "ui/geometry_dialog.h"
 #include "ui/help_window.h"
@@ -51,6 +55,20 @@ private:
     QTimer timer_;
 };
 
+// Whether the browser shows the anchor of that name in its viewport.
+bool anchorShown(QTextBrowser& browser, const QString& name) {
+    QTextDocument& page = *browser.document();
+    for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
+        for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
+            if (!piece.fragment().charFormat().anchorNames().contains(name)) continue;
+            const int top = static_cast<int>(page.documentLayout()->blockBoundingRect(block).top() -
+                                             browser.verticalScrollBar()->value());
+            return top >= 0 && top < browser.viewport()->height();
+        }
+    }
+    return false;
+}
+
 const QStringList kResults = {"Edit11",    "Edit12", "Edit13", "Edit14",
                               "ComboBox5", "Edit16", "Edit17", "ComboBox6"};
 
@@ -59,6 +77,7 @@ const QStringList kResults = {"Edit11",    "Edit12", "Edit13", "Edit14",
 class MainFormTest : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<test::ScratchSettings> settings_;
     std::unique_ptr<WindowSet> windows_;
     RecordingPrompts* prompts_ = nullptr;
 
@@ -105,6 +124,7 @@ class MainFormTest : public QObject {
 
 private slots:
     void init() {
+        settings_ = std::make_unique<test::ScratchSettings>();
         windows_ = std::make_unique<WindowSet>();
         auto prompts = std::make_unique<RecordingPrompts>();
         prompts_ = prompts.get();
@@ -112,7 +132,10 @@ private slots:
         form().show();
         QVERIFY(QTest::qWaitForWindowActive(&form()));
     }
-    void cleanup() { windows_.reset(); }
+    void cleanup() {
+        windows_.reset();
+        settings_.reset();
+    }
 
     void startsWithTheDefaultSheet() {
         QCOMPARE(form().windowTitle(), QString("Quendral计算程序"));
@@ -212,7 +235,9 @@ private slots:
 
         ModalCloser closer;
         QTest::mouseClick(button("Ptlpj"), Qt::LeftButton);
-        QCOMPARE(prompts_->warnings, QStringList{"安民告示|本模块正在开发,暂时不能使用"});
+        QCOMPARE(prompts_->warnings,
+                 QStringList{"安民告示|平台梁设计按GB 50010-2010规范进行,请在“设计规范”中选择GB "
+                             "50010-2010后计算"});
         QCOMPARE(closer.closed, QStringList{"ptljs"});
         QCOMPARE(states(), QString("000"));
 
@@ -568,6 +593,8 @@ private slots:
         if (modifiers < 0) {
             QTest::mouseClick(button("help"), Qt::LeftButton);
         } else {
+            // F1 on a button, which has no page of its own.
+            button("help")->setFocus();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1,
                             Qt::KeyboardModifiers(modifiers));
         }
@@ -580,6 +607,128 @@ private slots:
                                  "warnings", "operation"}) {
             QVERIFY2(QFile::exists(QString(":/help/%1.html").arg(page)), page);
         }
+    }
+
+    // F1 opens the page of the field that has the focus, at the field's own entry; the grades
+    // on the page of the basis shown.
+    void f1OpensTheHelpOfTheFocusedField_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("basis");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("span") << "Edit5"
+                              << "GBJ 10-89"
+                              << "inputs.html#Edit5";
+        QTest::newRow("inside a list") << "ComboBox3"
+                                       << "GBJ 10-89"
+                                       << "inputs.html#ComboBox3";
+        QTest::newRow("grade, original") << "ComboBox1"
+                                         << "GBJ 10-89"
+                                         << "inputs.html#ComboBox1";
+        QTest::newRow("grade, current codes") << "ComboBox2"
+                                              << "GB 50010-2010"
+                                              << "current_code.html#ComboBox2";
+        QTest::newRow("bars") << "ComboBox5"
+                              << "GB 50010-2010"
+                              << "results.html#ComboBox5";
+        QTest::newRow("crack limit") << "CrackLimit"
+                                     << "GB 50010-2010"
+                                     << "current_code.html#CrackLimit";
+        QTest::newRow("design basis") << "DesignCode"
+                                      << "GBJ 10-89"
+                                      << "current_code.html#DesignCode";
+    }
+    void f1OpensTheHelpOfTheFocusedField() {
+        QFETCH(QString, field);
+        QFETCH(QString, basis);
+        QFETCH(QString, page);
+        combo("DesignCode")->setCurrentText(basis);
+        calculate();  // the lists of bars take their items
+        control(field)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        HelpWindow* help = form().helpWindow();
+        QVERIFY(help && help->isVisible());
+        QCOMPARE(help->browser().source(), QUrl("qrc:/help/" + page));
+        QTRY_VERIFY(anchorShown(help->browser(), QUrl(page).fragment()));
+    }
+
+    // Every field that can take the focus has its entry on its page, on either basis.
+    void everyFieldHasItsHelpEntry() {
+        using quendral::sheet::DesignBasis;
+        for (const auto& row : quendral::sheet::fields()) {
+            for (const DesignBasis basis : {DesignBasis::Gbj10_89, DesignBasis::Gb50010_2010}) {
+                const QUrl page = helpPageOf(row.field, basis);
+                if (row.kind == quendral::sheet::Kind::Hidden) {
+                    QVERIFY(page.isEmpty());
+                    continue;
+                }
+                QFile file(":/help/" + page.fileName());
+                QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(page.toString()));
+                const QString anchor = QString("<a name=\"%1\">").arg(page.fragment());
+                QVERIFY2(QString::fromUtf8(file.readAll()).contains(anchor),
+                         qPrintable(page.toString()));
+            }
+        }
+    }
+
+    // A book sets out the calculation of the inputs it shows: without a completed Calculate
+    // of them it is refused with a message, and no file is written or replaced. The text
+    // report writes the fields as they stand.
+    void bookNeedsACompletedCalculation_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("calculated") << QStringList{"calculate"} << "TB-1.pdf" << true;
+        QTest::newRow("never calculated") << QStringList{} << "TB-1.pdf" << false;
+        QTest::newRow("input changed since")
+            << QStringList{"calculate", "edit"} << "TB-1.pdf" << false;
+        QTest::newRow("design opened since")
+            << QStringList{"calculate", "open"} << "TB-1.PDF" << false;
+        // No effective depth: the design stops after the loads and moments.
+        QTest::newRow("stopped on a warning")
+            << QStringList{"thin slab", "calculate"} << "TB-1.pdf" << false;
+        QTest::newRow("calculated again")
+            << QStringList{"calculate", "edit", "calculate"} << "TB-1.pdf" << true;
+        QTest::newRow("report of changed inputs")
+            << QStringList{"calculate", "edit"} << "TB-1.txt" << true;
+    }
+    void bookNeedsACompletedCalculation() {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, name);
+        QFETCH(bool, written);
+        QTemporaryDir folder;
+        const QString design = folder.filePath("other.qdsn");
+        QFile other(design);
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write("# Quendral design sheet 1\nEdit5=4200\n");
+        other.close();
+        for (const QString& step : steps) {
+            if (step == "calculate") calculate();
+            if (step == "edit") typeInto("Edit6", "0.2");
+            if (step == "open") form().openDesign(design);
+            if (step == "thin slab") typeInto("Edit3", "15");
+        }
+        const QString path = folder.filePath(name);
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+        prompts_->warnings.clear();
+        prompts_->savePath = path;
+        form().save();  // as the button does, enabled or not
+
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray bytes = saved.readAll();
+        const QString refusal = "警告|计算书需要当前输入的计算结果,请先计算";
+        if (written) {
+            QVERIFY(bytes != "old");
+            QVERIFY(name.endsWith(".txt") || bytes.startsWith("%PDF-"));
+            QVERIFY(!prompts_->warnings.contains(refusal));
+        } else {
+            QCOMPARE(bytes, QByteArray("old"));
+            QCOMPARE(prompts_->warnings, QStringList{refusal});
+        }
+        QVERIFY2(prompts_->errors.isEmpty(), qPrintable(prompts_->errors.join('\n')));
     }
 
     // The help window opens centred on the main window and closes by Esc or by 关闭's access
@@ -744,7 +893,7 @@ private slots:
             window.close();
         });
         QTest::mouseClick(button("Ptlpj"), Qt::LeftButton);
-        QCOMPARE(hintInside, QString("   输入楼梯踏步宽度(单位为mm)"));
+        QCOMPARE(hintInside, QString("   输入平台梁截面宽度b(单位为mm)"));
         QVERIFY(!helpInside);
     }
 

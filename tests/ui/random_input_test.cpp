@@ -42,15 +42,15 @@ class BoxesWithoutSaveDialog : public WidgetPrompts {
 public:
     BoxesWithoutSaveDialog(QWidget& owner, const QString& folder)
         : WidgetPrompts(owner), folder_(folder) {}
+    // The name alone: a proposal in the folder used last is in this folder.
     std::optional<QString> askSavePath(const QString& proposedName) override {
         if ((++asked_ % 2) == 0) return std::nullopt;
-        return folder_ + QLatin1Char('/') + proposedName;
+        return folder_ + QLatin1Char('/') + QFileInfo(proposedName).fileName();
     }
     std::optional<QString> askDesignSavePath(const QString& proposedName) override {
-        // The name alone: a proposal in the folder of the design's file is in this folder.
-        return askSavePath(QFileInfo(proposedName).fileName());
+        return askSavePath(proposedName);
     }
-    std::optional<QString> askOpenDesignPath() override {
+    std::optional<QString> askOpenDesignPath(const QString&) override {
         const QStringList saved = QDir(folder_).entryList({"*.qdsn"}, QDir::Files, QDir::Name);
         const int pick = ++opened_ % (saved.size() + 2);
         if (pick == 0) return std::nullopt;

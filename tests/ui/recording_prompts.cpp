@@ -11,7 +11,10 @@ std::optional<QString> RecordingPrompts::askSavePath(const QString& proposedName
     return savePath;
 }
 
-std::optional<QString> RecordingPrompts::askOpenDesignPath() { return openDesignPath; }
+std::optional<QString> RecordingPrompts::askOpenDesignPath(const QString& startFolder) {
+    openDesignFolders << startFolder;
+    return openDesignPath;
+}
 
 std::optional<QString> RecordingPrompts::askDesignSavePath(const QString& proposedName) {
     proposedDesignNames << proposedName;

@@ -13,13 +13,13 @@ public:
     void warning(const QString& caption, const QString& text) override;
     void error(const QString& text) override;
     std::optional<QString> askSavePath(const QString& proposedName) override;
-    std::optional<QString> askOpenDesignPath() override;
+    std::optional<QString> askOpenDesignPath(const QString& startFolder) override;
     std::optional<QString> askDesignSavePath(const QString& proposedName) override;
     quendral::ui::SaveChanges askSaveChanges(const QString& designName) override;
 
     QStringList warnings;  // "caption|text"
     QStringList errors;
-    QStringList proposedNames;
+    QStringList proposedNames;        // as proposed: a folder to start in before the name
     std::optional<QString> savePath;  // the answer of the save dialog; nullopt cancels
 
     // The design files' dialogs and the unsaved-changes question, answered as set here; by
@@ -28,6 +28,7 @@ public:
     std::optional<QString> openDesignPath;
     std::optional<QString> designSavePath;
     QStringList proposedDesignNames;
+    QStringList openDesignFolders;  // the folder the open dialog was to start in, each time
     quendral::ui::SaveChanges saveChanges = quendral::ui::SaveChanges::Discard;
     QStringList saveChangesAsked;  // the design's name each time
 };

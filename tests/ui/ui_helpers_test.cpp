@@ -1,17 +1,25 @@
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,7 +31,9 @@
 #include "ui/support/decimal_separator.h"
 #include "ui/support/enter_navigation.h"
 #include "ui/support/error_boundary.h"
+#include "ui/support/file_columns.h"
 #include "ui/support/hint_tracker.h"
+#include "ui/support/inside_screen.h"
 #include "ui/support/prompts.h"
 #include "ui/support/room_for_texts.h"
 #include "ui/support/single_exec.h"
@@ -31,6 +41,85 @@
 #include "ui/support/typing_limit.h"
 
 using namespace quendral::ui;
+
+namespace {
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Answers the modal windows of the program as they open, one step each: a file dialog takes
+// the next of `dialogSteps`, a message box is recorded and answered with the next of
+// `boxAnswers` (a button's object name). The steps wait for each window to be up, however
+// long a loaded machine takes.
+class ModalScript : public QObject {
+public:
+    using DialogStep = std::function<void(QFileDialog&)>;
+    ModalScript(QList<DialogStep> dialogSteps, QStringList boxAnswers)
+        : dialogSteps_(std::move(dialogSteps)), boxAnswers_(std::move(boxAnswers)) {
+        poll_.setInterval(10);
+        connect(&poll_, &QTimer::timeout, this, [this] { step(); });
+        poll_.start();
+    }
+    QStringList boxTexts;
+    int dialogsShown = 0;
+
+private:
+    void step() {
+        QWidget* modal = QApplication::activeModalWidget();
+        // A window answered waits to close; opened again, it is answered again.
+        if (answered_ && !answered_->isVisible()) answered_ = nullptr;
+        if (!modal || !modal->isVisible() || modal == answered_) return;
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            answered_ = box;
+            boxTexts << box->text();
+            const QString answer = boxAnswers_.isEmpty() ? QString() : boxAnswers_.takeFirst();
+            auto* button = answer.isEmpty() ? nullptr : box->findChild<QAbstractButton*>(answer);
+            QTimer::singleShot(0, box, [box, button] {
+                if (button) {
+                    button->click();
+                } else {
+                    box->close();
+                }
+            });
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            answered_ = dialog;
+            ++dialogsShown;
+            const DialogStep next =
+                dialogSteps_.isEmpty() ? DialogStep() : dialogSteps_.takeFirst();
+            QTimer::singleShot(0, dialog, [dialog, next] {
+                if (next) {
+                    next(*dialog);
+                } else {
+                    dialog->reject();
+                }
+            });
+        }
+    }
+    QTimer poll_;
+    QList<DialogStep> dialogSteps_;
+    QStringList boxAnswers_;
+    QPointer<QWidget> answered_;
+};
+
+// A dialog step: the filter chosen and the name typed, then confirmed as the Save button does
+// once the dialog has checked the name (the check itself waits on the dialog's folder listing,
+// which a test cannot).
+ModalScript::DialogStep typeAndConfirm(const QString& path, int filter) {
+    return [path, filter](QFileDialog& dialog) {
+        dialog.selectNameFilter(dialog.nameFilters().at(filter));
+        dialog.findChild<QLineEdit*>("fileNameEdit")->setText(path);  // as the user types it
+        dialog.QDialog::accept();
+    };
+}
+
+}  // namespace
 
 class UiHelpersTest : public QObject {
     Q_OBJECT
@@ -144,6 +233,117 @@ private slots:
         QCOMPARE(proposedSeen, QString("TB-4.pdf"));  // the book's filter was kept
         QVERIFY(quendral::report::isBookPath("TB-4.PDF") &&
                 !quendral::report::isBookPath("TB-4.txt"));
+    }
+
+    // A name the program changed (the book's ".pdf", the design's ".qdsn") that leads to an
+    // existing file is replaced only after 是; 否 goes back to the dialog. A name as typed is the
+    // dialog's to check, and no file there asks nothing.
+    void changedNameAsksBeforeReplacing_data() {
+        QTest::addColumn<bool>("design");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("existing");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QString>("chosen");  // "" for cancelled
+        QTest::addColumn<int>("dialogs");
+        QTest::newRow("book from .txt, 是")
+            << false << "keep.txt"
+            << "keep.pdf" << QStringList{"ReplaceFile"} << "keep.pdf" << 1;
+        QTest::newRow("book from .txt, 否, then cancelled")
+            << false << "keep.txt"
+            << "keep.pdf" << QStringList{"KeepFile"} << "" << 2;
+        QTest::newRow("book without extension, Esc") << false << "keep"
+                                                     << "keep.pdf" << QStringList{""} << "" << 2;
+        QTest::newRow("book typed whole") << false << "keep.pdf"
+                                          << "keep.pdf" << QStringList{} << "keep.pdf" << 1;
+        QTest::newRow("book, nothing to replace")
+            << false << "keep.txt"
+            << "other.pdf" << QStringList{} << "keep.pdf" << 1;
+        QTest::newRow("design without extension, 否, then cancelled")
+            << true << "TB-9"
+            << "TB-9.qdsn" << QStringList{"KeepFile"} << "" << 2;
+        QTest::newRow("design without extension, 是")
+            << true << "TB-9"
+            << "TB-9.qdsn" << QStringList{"ReplaceFile"} << "TB-9.qdsn" << 1;
+    }
+    void changedNameAsksBeforeReplacing() {
+        QFETCH(bool, design);
+        QFETCH(QString, typed);
+        QFETCH(QString, existing);
+        QFETCH(QStringList, answers);
+        QFETCH(QString, chosen);
+        QFETCH(int, dialogs);
+        QWidget owner;
+        owner.show();
+        WidgetPrompts prompts(owner);
+        QTemporaryDir folder;
+        QVERIFY(writeFile(folder.filePath(existing), "old"));
+        QString typedAgain;  // the name the dialog shows when it opens again
+        // The filter of the book, or the design files'; the second showing is cancelled.
+        ModalScript script({typeAndConfirm(folder.filePath(typed), design ? 0 : 1),
+                            [&](QFileDialog& dialog) {
+                                typedAgain = dialog.findChild<QLineEdit*>("fileNameEdit")->text();
+                                dialog.reject();
+                            }},
+                           answers);
+        const std::optional<QString> answer =
+            design ? prompts.askDesignSavePath("TB-1.qdsn") : prompts.askSavePath("TB-1.txt");
+        QCOMPARE(answer,
+                 chosen.isEmpty() ? std::nullopt : std::optional<QString>(folder.filePath(chosen)));
+        QCOMPARE(script.dialogsShown, dialogs);
+        QCOMPARE(script.boxTexts.size(), answers.size());
+        for (const QString& text : script.boxTexts) {
+            QCOMPARE(text, QString("文件“%1”已存在。\n是否替换?").arg(existing));
+        }
+        if (dialogs == 2) QCOMPARE(typedAgain, folder.filePath(typed));   // as the user left it
+        QCOMPARE(bytesOf(folder.filePath(existing)), QByteArray("old"));  // nothing written
+    }
+
+    // Each file dialog starts in the folder it is given; the save dialogs propose the name.
+    void fileDialogsStartInTheGivenFolder() {
+        QWidget owner;
+        owner.show();
+        WidgetPrompts prompts(owner);
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkpath("a") && QDir(folder.path()).mkpath("b"));
+        QStringList seen;
+        const auto look = [&](QFileDialog& dialog) {
+            seen << QDir(dialog.directory()).absolutePath() + " " +
+                        dialog.findChild<QLineEdit*>("fileNameEdit")->text();
+            dialog.reject();
+        };
+        {
+            ModalScript script({look, look, look}, {});
+            prompts.askSavePath(folder.filePath("a/TB-1.txt"));
+            prompts.askOpenDesignPath(folder.filePath("b"));
+            prompts.askDesignSavePath(folder.filePath("a/TB-1.qdsn"));
+        }
+        QCOMPARE(seen, (QStringList{folder.filePath("a") + " TB-1.txt", folder.filePath("b") + " ",
+                                    folder.filePath("a") + " TB-1.qdsn"}));
+    }
+
+    void windowKeptInsideTheScreen_data() {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QPoint>("placed");
+        const QRect screen(0, 0, 1366, 728);  // 1366×768 less a taskbar of 40
+        QTest::newRow("grown past the bottom")
+            << QRect(233, 141, 900, 640) << screen << QPoint(233, 88);
+        QTest::newRow("grown past the right")
+            << QRect(900, 10, 600, 400) << screen << QPoint(766, 10);
+        QTest::newRow("taller than the screen")
+            << QRect(100, 50, 900, 800) << screen << QPoint(100, 0);
+        QTest::newRow("inside") << QRect(10, 20, 300, 200) << screen << QPoint(10, 20);
+        QTest::newRow("taskbar at the top")
+            << QRect(0, 60, 500, 760) << QRect(0, 40, 1366, 728) << QPoint(0, 40);
+        // Already past the left edge by the user's hand: moved no further.
+        QTest::newRow("left of the screen, grown down")
+            << QRect(-50, 300, 400, 500) << screen << QPoint(-50, 228);
+    }
+    void windowKeptInsideTheScreen() {
+        QFETCH(QRect, frame);
+        QFETCH(QRect, area);
+        QFETCH(QPoint, placed);
+        QCOMPARE(keptInside(frame, area), placed);
     }
 
     // The colour reaches the text as drawn, whichever palette role the control draws it with.
@@ -335,6 +535,80 @@ private slots:
                  qPrintable(buttons.join(' ')));
         QMessageBox box(QMessageBox::Warning, "警告", "超筋", QMessageBox::Ok);
         QCOMPARE(box.button(QMessageBox::Ok)->text(), QString("确定"));
+    }
+
+    // The file dialogs in Chinese, their columns whole: the headers, the folder's and the
+    // files' types, sizes and dates, and every text of the dialog's own (the names of files
+    // and folders aside) are Chinese, whatever the system's language; after qtTextsAreChinese.
+    void fileDialogColumnsAreChineseAndWhole() {
+        QVERIFY(useChineseQtTexts(*QCoreApplication::instance()));
+        QWidget owner;
+        owner.show();
+        WidgetPrompts prompts(owner);
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkpath("楼梯"));
+        QVERIFY(writeFile(folder.filePath("梯板.pdf"), "%PDF-") &&
+                writeFile(folder.filePath("梯板"), ""));
+        QStringList headers;
+        QStringList rows;
+        QStringList cut;
+        QStringList texts;
+        ModalScript script(
+            {[&](QFileDialog& dialog) {
+                auto* details = dialog.findChild<QTreeView*>("treeView");
+                QAbstractItemModel* model = details->model();
+                // Every file shows, whatever its type.
+                dialog.selectNameFilter(dialog.nameFilters().at(2));
+                QVERIFY(
+                    QTest::qWaitFor([&] { return model->rowCount(details->rootIndex()) == 3; }));
+                QTest::qWait(50);  // the columns take their widths
+                for (int column = 0; column < 4; ++column) {
+                    headers << model->headerData(column, Qt::Horizontal).toString();
+                }
+                for (int row = 0; row < 3; ++row) {
+                    QStringList cells;
+                    for (int column = 0; column < 4; ++column) {
+                        cells << model->index(row, column, details->rootIndex()).data().toString();
+                    }
+                    rows << cells.join('|');
+                }
+                const auto* view = static_cast<QAbstractItemView*>(details);
+                for (int column = 1; column < 4; ++column) {
+                    if (details->header()->sectionSize(column) < view->sizeHintForColumn(column)) {
+                        cut << headers.at(column);
+                    }
+                }
+                if (details->header()->length() > details->viewport()->width()) {
+                    cut << "the view";
+                }
+                texts << dialog.windowTitle();
+                for (auto* label : dialog.findChildren<QLabel*>()) {
+                    if (label->isVisible()) texts << label->text();
+                }
+                for (auto* button : dialog.findChildren<QAbstractButton*>()) {
+                    if (!button->isVisible()) continue;
+                    texts << button->text() << button->toolTip();
+                }
+                auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
+                for (int i = 0; i < types->count(); ++i) texts << types->itemText(i);
+                dialog.reject();
+            }},
+            {});
+        prompts.askSavePath(folder.filePath("TB-1.txt"));
+        QCOMPARE(headers, (QStringList{"名称", "大小", "类型", "修改日期"}));
+        rows.sort();
+        QCOMPARE(rows.size(), 3);
+        const QRegularExpression written(
+            "^(楼梯\\|\\|文件夹|梯板\\|0 字节\\|文件|梯板\\.pdf\\|5 字节\\|PDF 文件)"
+            "\\|\\d{4}/\\d{1,2}/\\d{1,2} \\d{2}:\\d{2}$");
+        for (const QString& row : rows) QVERIFY2(written.match(row).hasMatch(), qPrintable(row));
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
+        // The filters' patterns in brackets are the files' own names.
+        const QRegularExpression english("[A-Za-z]{2,}");
+        for (QString text : texts) {
+            text.remove(QRegularExpression("\\(.*\\)"));
+            QVERIFY2(!english.match(text).hasMatch(), qPrintable(text));
+        }
     }
 };
 

@@ -16,6 +16,7 @@
 #include "sheet/memory_beam_form.h"
 #include "sheet/opened_texts.h"
 #include "ui/files/design_file_reading.h"
+#include "ui/files/last_folder.h"
 #include "ui/files/recent_designs.h"
 #include "ui/forms/widget_sheet.h"
 #include "ui/landing_beam_window.h"
@@ -163,6 +164,7 @@ void DesignFiles::took(const QString& path) {
     path_ = QFileInfo(path).absoluteFilePath();
     saved_ = inputs();
     storeRecentDesigns(withRecentDesign(loadRecentDesigns(), path_));
+    storeFolderOf(path_);
     showTitle();
 }
 
@@ -195,7 +197,8 @@ bool DesignFiles::newDesign() {
 }
 
 bool DesignFiles::openChosen() {
-    const std::optional<QString> path = prompts_().askOpenDesignPath();
+    const std::optional<QString> path =
+        prompts_().askOpenDesignPath(startFolder(loadLastFolder(), path_));
     return path && open(*path);
 }
 
@@ -228,11 +231,13 @@ void DesignFiles::apply(const sheet::OpenedTexts& texts) {
 bool DesignFiles::save() { return path_.isEmpty() ? saveAs() : saveTo(path_); }
 
 bool DesignFiles::saveAs() {
-    // The slab mark names the file, in the folder of the design's file where it has one.
-    QString proposed =
+    // The slab mark names the file, in the folder of the design's file where it has one, else
+    // in the folder used last.
+    const QString name =
         toQString(sheet_.text(Field::SlabMark)) + toQString(sheet::kDesignFileExtension);
-    if (!path_.isEmpty()) proposed = QFileInfo(path_).dir().filePath(proposed);
-    const std::optional<QString> path = prompts_().askDesignSavePath(proposed);
+    const QString folder =
+        path_.isEmpty() ? startFolder(loadLastFolder(), path_) : QFileInfo(path_).absolutePath();
+    const std::optional<QString> path = prompts_().askDesignSavePath(inFolder(folder, name));
     return path && saveTo(*path);
 }
 

@@ -50,7 +50,8 @@ QString droppedFile(const QMimeData& data);
 //   clears for a typed change and the results wait for Calculate. Names the file holds that
 //   are no inputs are listed in a warning box last.
 // - Only a file that was opened or saved joins the recent list; a listed file that has gone
-//   is reported when chosen and leaves the list.
+//   is reported when chosen and leaves the list. Its folder is the one the file dialogs start
+//   in next (last_folder.h); 另存为 proposes the folder of the design's own file first.
 class DesignFiles : public QObject {
     Q_OBJECT
 public:

@@ -1,17 +1,14 @@
 #include "ui/files/recent_designs.h"
 
 #include <QFileInfo>
-#include <QSettings>
+
+#include "ui/files/user_settings.h"
 
 namespace quendral::ui {
 
 namespace {
 
 const QString kKey = QStringLiteral("RecentDesigns");
-
-QSettings userSettings() {
-    return QSettings(QStringLiteral("quendral"), QStringLiteral("quendral"));
-}
 
 }  // namespace
 

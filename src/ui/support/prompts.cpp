@@ -6,9 +6,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <algorithm>
+#include <functional>
 
 #include "report/save_calculation.h"
 #include "ui/support/app_title.h"
+#include "ui/support/file_columns.h"
 #include "ui/support/single_exec.h"
 
 namespace quendral::ui {
@@ -65,6 +67,7 @@ public:
         setNameFilters(
             {kDesignFilter + QStringLiteral(" (*.qdsn)"), QStringLiteral("所有文件(*.*) (*)")});
         setWindowModality(Qt::ApplicationModal);
+        showFileColumnsInChinese(*this);
     }
 
     void accept() override {
@@ -75,19 +78,52 @@ public:
     }
 };
 
-// The chosen file; on saving under the design filter with ".qdsn" where the name has no
-// extension, should a dialog of the desktop not have added it.
-std::optional<QString> chosenFile(QFileDialog& dialog) {
-    // A request while the dialog runs is cancelled at once (see WidgetPrompts::askSavePath).
-    if (execOnce(dialog) != QDialog::Accepted) return std::nullopt;
-    const QStringList chosen = dialog.selectedFiles();
-    if (chosen.isEmpty()) return std::nullopt;
+// The design file the chosen name names: on saving under the design filter with ".qdsn" where
+// the name has no extension, should a dialog of the desktop not have added it.
+QString designFileNamed(const QFileDialog& dialog, const QString& chosen) {
     if (dialog.acceptMode() == QFileDialog::AcceptSave &&
-        dialog.selectedNameFilter() == kDesignFilter &&
-        QFileInfo(chosen.first()).suffix().isEmpty()) {
-        return chosen.first() + QLatin1Char('.') + kDesignSuffix;
+        dialog.selectedNameFilter() == kDesignFilter && QFileInfo(chosen).suffix().isEmpty()) {
+        return chosen + QLatin1Char('.') + kDesignSuffix;
     }
-    return chosen.first();
+    return chosen;
+}
+
+// Whether the user lets the existing file at path be replaced; 否 is the default and Esc's.
+bool mayReplace(const QString& path) {
+    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kApplicationTitle),
+                    QStringLiteral("文件“%1”已存在。\n是否替换?").arg(QFileInfo(path).fileName()),
+                    QMessageBox::NoButton, QApplication::activeWindow());
+    box.setObjectName("ReplaceFileBox");
+    QPushButton* replace = box.addButton(QStringLiteral("是(&Y)"), QMessageBox::YesRole);
+    QPushButton* keep = box.addButton(QStringLiteral("否(&N)"), QMessageBox::NoRole);
+    replace->setObjectName("ReplaceFile");
+    keep->setObjectName("KeepFile");
+    box.setDefaultButton(keep);
+    box.setEscapeButton(keep);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+    return box.clickedButton() == replace;
+}
+
+// Runs the dialog until the user confirms a file: the path that `named` makes of the chosen
+// name, or nullopt when the user cancelled. The dialog checked the name the user typed; a
+// name the program changed that leads to an existing file is replaced only on the user's
+// word, and otherwise the dialog opens again as the user left it.
+std::optional<QString> confirmedFile(QFileDialog& dialog,
+                                     const std::function<QString(const QString&)>& named) {
+    for (;;) {
+        // A request while the dialog runs is cancelled at once (see WidgetPrompts::askSavePath).
+        if (execOnce(dialog) != QDialog::Accepted) return std::nullopt;
+        const QStringList chosen = dialog.selectedFiles();
+        if (chosen.isEmpty()) return std::nullopt;
+        const QString path = named(chosen.first());
+        if (path == chosen.first() || !QFileInfo::exists(path) || mayReplace(path)) return path;
+    }
+}
+
+std::optional<QString> chosenDesignFile(QFileDialog& dialog) {
+    return confirmedFile(dialog,
+                         [&](const QString& chosen) { return designFileNamed(dialog, chosen); });
 }
 
 }  // namespace
@@ -110,14 +146,16 @@ QFileDialog& WidgetPrompts::saveDialog() {
         saveDialog_->setObjectName("SaveDialog1");
         saveDialog_->setAcceptMode(QFileDialog::AcceptSave);
         saveDialog_->setFileMode(QFileDialog::AnyFile);
-        // The report file is named by the user alone: no extension is added and an existing
-        // file is replaced without a question.
+        // The report's file is named by the user: no extension is added, and the file the user
+        // typed is replaced without a question. Only a book's name the program changed is
+        // asked about (confirmedFile).
         saveDialog_->setOption(QFileDialog::DontConfirmOverwrite);
         saveDialog_->setOption(QFileDialog::HideNameFilterDetails);
         saveDialog_->setNameFilters({QStringLiteral("文本文件(*.TXT) (*.txt)"),
                                      kBookFilter + QStringLiteral(" (*.pdf)"),
                                      QStringLiteral("所有文件(*.*) (*)")});
         saveDialog_->setWindowModality(Qt::ApplicationModal);
+        showFileColumnsInChinese(*saveDialog_);
     }
     return *saveDialog_;
 }
@@ -130,23 +168,22 @@ std::optional<QString> WidgetPrompts::askSavePath(const QString& proposedName) {
     // answers the earlier request only.
     if (runsItsLoop(dialog)) return std::nullopt;
     dialog.selectFile(withSuffixFor(dialog.selectedNameFilter(), proposedName));
-    if (execOnce(dialog) != QDialog::Accepted) return std::nullopt;
-    const QStringList chosen = dialog.selectedFiles();
-    if (chosen.isEmpty()) return std::nullopt;
     // A book is known by its ".pdf"; the report's name stays as typed.
-    if (dialog.selectedNameFilter() == kBookFilter && !report::isBookPath(chosen.first())) {
-        const QString named = withSuffixFor(kBookFilter, chosen.first());
+    return confirmedFile(dialog, [&](const QString& chosen) {
+        if (dialog.selectedNameFilter() != kBookFilter || report::isBookPath(chosen)) return chosen;
+        const QString named = withSuffixFor(kBookFilter, chosen);
         return report::isBookPath(named) ? named : named + QStringLiteral(".pdf");
-    }
-    return chosen.first();
+    });
 }
 
-std::optional<QString> WidgetPrompts::askOpenDesignPath() {
+std::optional<QString> WidgetPrompts::askOpenDesignPath(const QString& startFolder) {
     if (!openDesignDialog_) {
         openDesignDialog_ =
             std::make_unique<DesignFileDialog>(owner_, "OpenDesignDialog", QFileDialog::AcceptOpen);
     }
-    return chosenFile(*openDesignDialog_);
+    if (runsItsLoop(*openDesignDialog_)) return std::nullopt;  // see askSavePath
+    if (!startFolder.isEmpty()) openDesignDialog_->setDirectory(startFolder);
+    return chosenDesignFile(*openDesignDialog_);
 }
 
 std::optional<QString> WidgetPrompts::askDesignSavePath(const QString& proposedName) {
@@ -156,7 +193,7 @@ std::optional<QString> WidgetPrompts::askDesignSavePath(const QString& proposedN
     }
     if (runsItsLoop(*saveDesignDialog_)) return std::nullopt;  // see askSavePath
     saveDesignDialog_->selectFile(proposedName);
-    return chosenFile(*saveDesignDialog_);
+    return chosenDesignFile(*saveDesignDialog_);
 }
 
 SaveChanges WidgetPrompts::askSaveChanges(const QString& designName) {

@@ -22,13 +22,14 @@ public:
     virtual void warning(const QString& caption, const QString& text) = 0;
     // The error box: the program's title as caption, the stop icon, one OK button.
     virtual void error(const QString& text) = 0;
-    // The save dialog with the proposed file name; the confirmed path, or nullopt when the
-    // user cancelled. A path ending in ".pdf" asks for the calculation book, any other for
-    // the report.
+    // The save dialog with the proposed file name (a path names the folder to start in as
+    // well); the confirmed path, or nullopt when the user cancelled. A path ending in ".pdf"
+    // asks for the calculation book, any other for the report.
     virtual std::optional<QString> askSavePath(const QString& proposedName) = 0;
 
-    // The open dialog of design files; the chosen path, or nullopt when the user cancelled.
-    virtual std::optional<QString> askOpenDesignPath() = 0;
+    // The open dialog of design files, in startFolder ("": the dialog's own choice); the
+    // chosen path, or nullopt when the user cancelled.
+    virtual std::optional<QString> askOpenDesignPath(const QString& startFolder) = 0;
     // The save dialog of design files with the proposed name (a path names the folder to
     // start in as well); the confirmed path, or nullopt when the user cancelled.
     virtual std::optional<QString> askDesignSavePath(const QString& proposedName) = 0;
@@ -43,6 +44,10 @@ public:
 // proposes the ".pdf" name. The design files have an open and a save dialog of their own,
 // with the filters Quendral设计文件(*.qdsn) and all files; under the first a name typed
 // without an extension gets ".qdsn", and replacing an existing file is confirmed first.
+// A file the user typed is replaced as the dialog decides (the report's without a question);
+// where the program changed the typed name and the file it now names exists, a box asks
+// first (是/否, 否 the default): 否 goes back to the dialog, as it was left.
+// The file dialogs show their detail columns in Chinese (showFileColumnsInChinese).
 // The unsaved-changes question is a box with 保存 (the default), 不保存 and 取消 (Esc, and the
 // close button). One message box at a time: a warning or error that comes while a box is
 // open is dropped, and the call returns at once; the question is answered 取消 then, since
@@ -58,7 +63,7 @@ public:
     void warning(const QString& caption, const QString& text) override;
     void error(const QString& text) override;
     std::optional<QString> askSavePath(const QString& proposedName) override;
-    std::optional<QString> askOpenDesignPath() override;
+    std::optional<QString> askOpenDesignPath(const QString& startFolder) override;
     std::optional<QString> askDesignSavePath(const QString& proposedName) override;
     SaveChanges askSaveChanges(const QString& designName) override;
 
