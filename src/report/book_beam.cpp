@@ -74,7 +74,8 @@ private:
         const bool trapezoid = v_.shape == LoadShape::Trapezoid;
         for (const InputRow& row : kInputs) {
             if (row.field == BeamField::RiseLength && !trapezoid) continue;
-            table.rows.push_back({{row.name}, {row.symbol}, {beam_.text(row.field)}, {row.unit}});
+            table.rows.push_back(
+                {{row.name}, {row.symbol}, {printedText(beam_.text(row.field))}, {row.unit}});
             if (row.field == BeamField::FlightLoad && v_.shape) {
                 table.rows.push_back({{"平台板传来荷载形式"},
                                       {""},
@@ -207,8 +208,8 @@ private:
         namespace beam = engine::beam;
         note("3. 纵向受力钢筋");
         const std::string As = two(*v_.As);
-        const std::string& chosen = v_.chosenBars;
-        const auto bars = beam::parseBeamBarsText(chosen);
+        const auto bars = beam::parseBeamBarsText(v_.chosenBars);
+        const std::string chosen = printedText(v_.chosenBars);
         if (!bars) {
             std::string why = "无选定的纵向钢筋";
             if (!chosen.empty()) {
@@ -311,8 +312,8 @@ private:
         namespace beam = engine::beam;
         note("5. 箍筋");
         const std::string need = three(*v_.Asv_s);
-        const std::string& chosen = v_.chosenStirrups;
-        const auto set = beam::parseStirrupText(chosen);
+        const auto set = beam::parseStirrupText(v_.chosenStirrups);
+        const std::string chosen = printedText(v_.chosenStirrups);
         if (!set) {
             std::string why = "无选定的箍筋";
             if (!chosen.empty()) {

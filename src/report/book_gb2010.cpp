@@ -206,25 +206,27 @@ private:
         bool any = false;
         if (v_.chosen && v_.As1) {
             const Verdict verdict = reaches(v_.chosen->area, *v_.As1);
+            const std::string bars = printedText(v_.chosen->text);
             const std::string provided = two(v_.chosen->area);
             const std::string required = two(*v_.As1);
-            note("跨中受力钢筋：" + v_.chosen->text + "，As = " + provided + " mm² " +
+            note("跨中受力钢筋：" + bars + "，As = " + provided + " mm² " +
                      (verdict == Verdict::Met ? "≥" : "<") + " As1 = " + required + " mm²",
                  verdict);
-            check("跨中实配钢筋", v_.chosen->text + "，" + provided + " mm²",
-                  "≥ " + required + " mm²", verdict);
+            check("跨中实配钢筋", bars + "，" + provided + " mm²", "≥ " + required + " mm²",
+                  verdict);
             governingNote();
             any = true;
         }
         if (v_.supportChosen && v_.As2_provided && v_.As2) {
             const Verdict verdict = reaches(*v_.As2_provided, *v_.As2);
+            const std::string bars = printedText(*v_.supportChosen);
             const std::string provided = two(*v_.As2_provided);
             const std::string required = two(*v_.As2);
-            note("支座上部钢筋：" + *v_.supportChosen + "，As = " + provided + " mm² " +
+            note("支座上部钢筋：" + bars + "，As = " + provided + " mm² " +
                      (verdict == Verdict::Met ? "≥" : "<") + " As2 = " + required + " mm²",
                  verdict);
-            check("支座实配钢筋", *v_.supportChosen + "，" + provided + " mm²",
-                  "≥ " + required + " mm²", verdict);
+            check("支座实配钢筋", bars + "，" + provided + " mm²", "≥ " + required + " mm²",
+                  verdict);
             any = true;
         }
         if (!any) note("无选定的钢筋");
@@ -281,9 +283,9 @@ private:
         const std::string w = numeric::fixedThree(s.w, sep_);
         const std::string deflection = two(s.f);
         const std::string limit = two(setting.deflectionLimit);
-        note("按荷载准永久组合计算，跨中钢筋 " + bars.text + "，As = " + two(bars.area) +
-             " mm²，d = " + std::to_string(bars.diameter) + " mm；ftk = " + p(c.ftk) +
-             " N/mm²，Ec = " + e(c.Ec, 3) + " N/mm²");
+        note("按荷载准永久组合计算，跨中钢筋 " + printedText(bars.text) +
+             "，As = " + two(bars.area) + " mm²，d = " + std::to_string(bars.diameter) +
+             " mm；ftk = " + p(c.ftk) + " N/mm²，Ec = " + e(c.Ec, 3) + " N/mm²");
 
         note("1. 裂缝宽度");
         const bool stressed = *v_.Mq > 0.0;
