@@ -46,7 +46,8 @@ void BookPdf(benchmark::State& state) {
     const Designed d = designed(state.range(0) == 1);
     const auto content =
         quendral::report::bookContent(d.sheet, &*d.record, "2001-5-8 14:05:30", '.');
-    for (auto _ : state) benchmark::DoNotOptimize(quendral::report::bookPdf(content));
+    const QDateTime when(QDate(2001, 5, 8), QTime(14, 5, 30));
+    for (auto _ : state) benchmark::DoNotOptimize(quendral::report::bookPdf(content, when));
 }
 BENCHMARK(BookPdf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -100,7 +100,8 @@ struct BookBeam {
 // Every number is the record's, formatted: a result as its field shows it, the steps' numbers
 // rounded for reading; a quantity the design did not reach leaves its step out, and without a
 // record (no Calculate of these inputs) no design step is written. Inputs are shown as typed.
-// Any text of any field gives a book.
+// Any text of any field gives a book; a text typed into the sheet or the landing-beam window is
+// printed as book::printedText has it (whole up to 100 characters).
 //   default sheet -> title "梯板 TB-1 计算书", a load step "… q = … = 10.79 kN/m", no
 //                    serviceability section
 //   default sheet on GB 50010-2010 with the worked beam designed (250 × 400, l0 3600,
@@ -110,9 +111,12 @@ BookContent bookContent(const sheet::SheetTexts& sheet, const engine::FlightReco
                         std::string_view writtenAt, char decimalSeparator,
                         const BookBeam* beam = nullptr);
 
-// The book laid out on A4 portrait pages, the fonts embedded, as the bytes of a PDF file.
-// Needs a QGuiApplication (fonts); the offscreen platform serves.
-QByteArray bookPdf(const BookContent& content);
+// The book laid out on A4 portrait pages, the fonts embedded, as the bytes of a PDF file whose
+// creation date is the calculation time `when` (pdfDate: the date and time the book's
+// "计算时间" line shows). The same content and time give the same bytes, in any process, at
+// any hour. The page footer carries the title, cut in its middle where it leaves no room for
+// the page number. Needs a QGuiApplication (fonts); the offscreen platform serves.
+QByteArray bookPdf(const BookContent& content, const QDateTime& when);
 
 // The name the Save dialog proposes for the book: the slab mark as it stands and ".pdf".
 //   "TB-1" -> "TB-1.pdf"

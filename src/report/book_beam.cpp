@@ -82,7 +82,8 @@ private:
         const bool trapezoid = v_.shape == LoadShape::Trapezoid;
         for (const InputRow& row : kInputs) {
             if (row.field == BeamField::RiseLength && !trapezoid) continue;
-            table.rows.push_back({{row.name}, {row.symbol}, {beam_.text(row.field)}, {row.unit}});
+            table.rows.push_back(
+                {{row.name}, {row.symbol}, {printedText(beam_.text(row.field))}, {row.unit}});
             if (row.field == BeamField::FlightLoad && v_.shape) {
                 table.rows.push_back({{"平台板传来荷载形式"},
                                       {""},
@@ -217,8 +218,9 @@ private:
     void bars() {
         namespace beam = engine::beam;
         note("3. 纵向受力钢筋");
-        const std::string chosen = v_.chosenBars ? v_.chosenBars->text : std::string();
-        const auto bars = beam::parseBeamBarsText(chosen);
+        const std::string typed = v_.chosenBars ? v_.chosenBars->text : std::string();
+        const auto bars = beam::parseBeamBarsText(typed);
+        const std::string chosen = printedText(typed);
         const auto& own = v_.chosenBars ? v_.chosenBars->at : std::nullopt;
         if (!bars) {
             std::string why = "无选定的纵向钢筋";
@@ -339,7 +341,7 @@ private:
         add(BookStep{"混凝土受剪承载力", "Vc = " + concreteFactor + "·ft·b·h0",
                      concreteFactor + "×" + p(c.ft) + "×" + p(*v_.b) + "×" + p(h0) + "/1000",
                      f(Vc, 2) + " kN"});
-        const std::string AsvS = numeric::fixedThree(*v_.Asv_s, sep_);
+        const std::string AsvS = three(*v_.Asv_s);
         const double fyv = *v_.fyv;
         if (v_.Asv_s_strength && v_.Asv_s_min) {
             const double byShear = *v_.Asv_s_strength;
@@ -369,9 +371,9 @@ private:
     void stirrups() {
         namespace beam = engine::beam;
         note("5. 箍筋");
-        const std::string need = numeric::fixedThree(*v_.Asv_s, sep_);
-        const std::string& chosen = v_.chosenStirrups;
-        const auto set = beam::parseStirrupText(chosen);
+        const std::string need = three(*v_.Asv_s);
+        const auto set = beam::parseStirrupText(v_.chosenStirrups);
+        const std::string chosen = printedText(v_.chosenStirrups);
         if (!set) {
             std::string why = "无选定的箍筋";
             if (!chosen.empty()) {
@@ -434,14 +436,14 @@ private:
         add(BookStep{"受拉钢筋等效直径", "deq = d/ν",
                      std::to_string(bars.diameter) + "/" + p(v_.steel->bond), p(s.deq) + " mm"});
         const bool wide = s.w > *v_.crackLimit;
-        add(BookStep{"最大裂缝宽度", "wmax = 1.9ψ·σsq/Es·(1.9cs + 0.08deq/ρte)",
-                     "1.9×" + f(s.psi, 3) + "×" + f(s.sigmaSq, 2) + "/" + e(v_.steel->Es, 2) +
-                         "×(1.9×" + p(s.cs) + " + 0.08×" + p(s.deq) + "/" + f(s.rhoTe, 4) + ")",
-                     numeric::fixedThree(s.w, sep_) + " mm " + (wide ? ">" : "≤") +
-                         " wlim = " + p(*v_.crackLimit) + " mm",
-                     verdictOf(wide)});
-        check("平台梁裂缝宽度 w", numeric::fixedThree(s.w, sep_) + " mm",
-              "≤ " + p(*v_.crackLimit) + " mm", verdictOf(wide));
+        add(BookStep{
+            "最大裂缝宽度", "wmax = 1.9ψ·σsq/Es·(1.9cs + 0.08deq/ρte)",
+            "1.9×" + f(s.psi, 3) + "×" + f(s.sigmaSq, 2) + "/" + e(v_.steel->Es, 2) + "×(1.9×" +
+                p(s.cs) + " + 0.08×" + p(s.deq) + "/" + f(s.rhoTe, 4) + ")",
+            three(s.w) + " mm " + (wide ? ">" : "≤") + " wlim = " + p(*v_.crackLimit) + " mm",
+            verdictOf(wide)});
+        check("平台梁裂缝宽度 w", three(s.w) + " mm", "≤ " + p(*v_.crackLimit) + " mm",
+              verdictOf(wide));
         add(BookStep{"弹性模量比", "αE = Es/Ec", e(v_.steel->Es, 2) + "/" + e(v_.concrete->Ec, 3),
                      f(s.alphaE, 3)});
         add(BookStep{"纵向受拉钢筋配筋率", "ρ = As/(b·h0)", A + "/(" + p(*v_.b) + "×" + p(h0) + ")",

@@ -63,7 +63,8 @@ BookSection basisSection(const std::optional<DesignBasis>& basis, const std::str
                  "γQ = 1.4；混凝土弯曲抗压强度设计值 fcm；最小配筋面积 "
                  "As,min = 1.5·h0 (即 0.15%·b·h0)"));
     } else {
-        blocks.push_back(line("设计规范“" + code + "”不是 GBJ 10-89 或 GB 50010-2010，无计算过程"));
+        blocks.push_back(line("设计规范“" + book::printedText(code) +
+                              "”不是 GBJ 10-89 或 GB 50010-2010，无计算过程"));
         return section;
     }
     blocks.push_back(
@@ -77,7 +78,8 @@ BookSection inputSection(const sheet::SheetTexts& sheet, const std::optional<Des
     auto add = [&](const InputRow& row) {
         std::string name = row.name;
         if (row.field == Field::SteelGrade && basis == DesignBasis::Gb50010_2010) name = "钢筋牌号";
-        table.rows.push_back({{name}, {row.symbol}, {sheet.text(row.field)}, {row.unit}});
+        table.rows.push_back(
+            {{name}, {row.symbol}, {book::printedText(sheet.text(row.field))}, {row.unit}});
     };
     for (const InputRow& row : kInputs) add(row);
     if (basis == DesignBasis::Gb50010_2010) {
@@ -163,7 +165,7 @@ BookContent bookContent(const sheet::SheetTexts& sheet, const engine::FlightReco
     const std::optional<DesignBasis> basis = sheet::designBasisOf(code);
 
     BookContent book;
-    book.title = "梯板 " + sheet.text(Field::SlabMark) + " 计算书";
+    book.title = "梯板 " + book::printedText(sheet.text(Field::SlabMark)) + " 计算书";
     book.writtenAt = "计算时间：" + std::string(writtenAt);
     book.sections.push_back(basisSection(basis, code));
     book.sections.push_back({"计算简图", {BookSketch{flightSketchData(sheet)}}});

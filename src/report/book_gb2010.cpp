@@ -223,13 +223,14 @@ private:
             const ChosenBars& bars = *v_.chosen;
             const DiameterDesign& at = *bars.design;
             const Verdict verdict = reaches(bars.area, at.requiredArea);
+            const std::string text = printedText(bars.text);
             const std::string provided = two(bars.area);
             const std::string required = two(at.requiredArea);
-            note("跨中受力钢筋：" + bars.text + "，h0 = " + p(at.h0) + " mm，As = " + provided +
+            note("跨中受力钢筋：" + text + "，h0 = " + p(at.h0) + " mm，As = " + provided +
                      " mm² " + (verdict == Verdict::Met ? "≥" : "<") + " As,req = " + required +
                      " mm²(" + (at.minimumGoverns ? "最小配筋率控制" : "受弯承载力控制") + ")",
                  verdict);
-            check("跨中实配钢筋", bars.text + "，" + provided + " mm²", "≥ " + required + " mm²",
+            check("跨中实配钢筋", text + "，" + provided + " mm²", "≥ " + required + " mm²",
                   verdict);
             governingNote();
             any = true;
@@ -238,17 +239,18 @@ private:
             const auto& chosen = *v_.supportChosen;
             const DiameterDesign& at = *chosen.design;
             const Verdict verdict = reaches(chosen.area, at.requiredArea);
+            const std::string text = printedText(chosen.text);
             const std::string provided = two(chosen.area);
             const std::string required = two(at.requiredArea);
             const char* rule = at.rule == gb::SupportRule::Moment ? "受弯承载力控制"
                                : at.rule == gb::SupportRule::MinimumSteel
                                    ? "最小配筋率控制"
                                    : "跨中实配钢筋的 1/3 控制";
-            note("支座上部钢筋：" + chosen.text + "，As = " + provided + " mm² " +
+            note("支座上部钢筋：" + text + "，As = " + provided + " mm² " +
                      (verdict == Verdict::Met ? "≥" : "<") + " As2,req = " + required + " mm²(" +
                      rule + ")，间距不大于 200 mm",
                  verdict);
-            check("支座实配钢筋", chosen.text + "，" + provided + " mm²", "≥ " + required + " mm²",
+            check("支座实配钢筋", text + "，" + provided + " mm²", "≥ " + required + " mm²",
                   verdict);
             any = true;
         }
@@ -332,8 +334,8 @@ private:
         const std::string w = numeric::fixedThree(s.w, sep_);
         const std::string deflection = two(s.f);
         const std::string limit = two(setting.deflectionLimit);
-        note("按荷载准永久组合计算，跨中钢筋 " + bars.text + "，As = " + two(bars.area) +
-             " mm²，d = " + d(bars.diameter) + " mm，h0 = " + p(h0) + " mm");
+        note("按荷载准永久组合计算，跨中钢筋 " + printedText(bars.text) + "，As = " +
+             two(bars.area) + " mm²，d = " + d(bars.diameter) + " mm，h0 = " + p(h0) + " mm");
 
         note("1. 裂缝宽度");
         const bool stressed = *v_.Mq > 0.0;

@@ -174,7 +174,7 @@ private:
                                      const char* symbol, Section section) {
             const std::optional<SectionDesign>& s = d_.section(section);
             if (!s || !s->area || !s->list || !s->list->first || !s->providedArea) return;
-            const std::string bars = s->picked ? *s->picked
+            const std::string bars = s->picked ? printedText(*s->picked)
                                                : engine::gbj::arrangementText(
                                                      d_.steel->barLetter, s->list->first->diameter,
                                                      s->list->first->spacing, sep_);

@@ -1,5 +1,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QFontMetricsF>
+#include <QHashSeed>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -13,6 +15,7 @@
 #include "numeric/error.h"
 #include "report/book.h"
 #include "report/book_sketch_object.h"
+#include "report/pdf_creation_date.h"
 
 namespace quendral::report {
 
@@ -269,13 +272,33 @@ void keepTogether(QTextDocument& document, const std::vector<int>& titles, doubl
     }
 }
 
+// Qt embeds the fonts in the order of a hash table, and a hash table's order follows a seed
+// drawn at random for each process: the same book would come out with its fonts in another
+// order, as other bytes, from one run to the next. While it lives, hash tables made take a
+// fixed seed; those made before or after keep theirs, the random one comes back afterwards.
+class FixedHashSeed {
+public:
+    FixedHashSeed() : wasRandom_(QHashSeed::globalSeed() != 0) {
+        QHashSeed::setDeterministicGlobalSeed();
+    }
+    ~FixedHashSeed() {
+        if (wasRandom_) QHashSeed::resetRandomGlobalSeed();
+    }
+    FixedHashSeed(const FixedHashSeed&) = delete;
+    FixedHashSeed& operator=(const FixedHashSeed&) = delete;
+
+private:
+    bool wasRandom_;
+};
+
 }  // namespace
 
-QByteArray bookPdf(const BookContent& content) {
+QByteArray bookPdf(const BookContent& content, const QDateTime& when) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     {
+        const FixedHashSeed sameFontOrder;
         QPdfWriter writer(&buffer);
         writer.setResolution(kResolution);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
@@ -301,7 +324,14 @@ QByteArray bookPdf(const BookContent& content) {
         QPainter painter;
         if (!painter.begin(&writer)) throw UserError("I/O error " + std::to_string(EIO));
         const int pages = document.pageCount();
-        const QString title = qs(content.title);
+        // The title cut in its middle where it would leave no room on the line for the page
+        // number (a long slab mark).
+        const QString pageOf = QStringLiteral("    第 %1 页 共 %2 页");
+        const QFont footerFont = bookFont(9);
+        const QFontMetricsF metrics(footerFont, &writer);
+        const QString title =
+            metrics.elidedText(qs(content.title), Qt::ElideMiddle,
+                               width - metrics.horizontalAdvance(pageOf.arg(pages).arg(pages)));
         for (int page = 0; page < pages; ++page) {
             if (page > 0) writer.newPage();
             painter.save();
@@ -312,15 +342,15 @@ QByteArray bookPdf(const BookContent& content) {
             context.palette.setColor(QPalette::Text, Qt::black);
             document.documentLayout()->draw(&painter, context);
             painter.restore();
-            painter.setFont(bookFont(9));
+            painter.setFont(footerFont);
             painter.setPen(Qt::black);
-            painter.drawText(
-                QRectF(0, body, width, footer), Qt::AlignHCenter | Qt::AlignBottom,
-                title + QStringLiteral("    第 %1 页 共 %2 页").arg(page + 1).arg(pages));
+            painter.drawText(QRectF(0, body, width, footer), Qt::AlignHCenter | Qt::AlignBottom,
+                             title + pageOf.arg(page + 1).arg(pages));
         }
         painter.end();
     }
-    return bytes;
+    buffer.close();
+    return withCreationDate(std::move(bytes), when);
 }
 
 }  // namespace quendral::report

@@ -1,5 +1,6 @@
 #include "report/book_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -69,6 +70,32 @@ std::optional<double> shownNumber(std::string_view text, char sep) {
 std::string withoutMark(std::string text) {
     if (text.starts_with('#')) text.erase(0, 1);
     return text;
+}
+
+namespace {
+
+// Whether the byte starts a character of a UTF-8 text (is no continuation byte).
+bool startsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
+
+}  // namespace
+
+std::string printedText(std::string_view text) {
+    const auto length =
+        static_cast<std::size_t>(std::count_if(text.begin(), text.end(), startsCharacter));
+    if (length <= kWholeTextLength) return std::string(text);
+    // The byte at which the character of the given index starts.
+    const auto byteOf = [&](std::size_t character) {
+        std::size_t seen = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (startsCharacter(text[i]) && seen++ == character) return i;
+        }
+        return text.size();
+    };
+    const std::size_t headEnd = byteOf(kKeptHead);
+    const std::size_t tailStart = byteOf(length - kKeptTail);
+    return std::string(text.substr(0, headEnd)) + "…〔共 " + std::to_string(length) +
+           " 个字符，中间 " + std::to_string(length - kKeptHead - kKeptTail) + " 个从略〕…" +
+           std::string(text.substr(tailStart));
 }
 
 bool usable(double x) { return std::isfinite(x); }

@@ -41,6 +41,24 @@ std::optional<double> shownNumber(std::string_view text, char decimalSeparator);
 // A field's text without the minimum-steel mark: "#150.00" -> "150.00".
 std::string withoutMark(std::string text);
 
+// The most characters (Unicode code points) of a field's text the book prints whole, and how
+// many of a longer one it keeps from its start and from its end.
+inline constexpr std::size_t kWholeTextLength = 100;
+inline constexpr std::size_t kKeptHead = 50;
+inline constexpr std::size_t kKeptTail = 20;
+
+// A text typed into the sheet (a field, a list's pick) as the book prints it: whole up to
+// kWholeTextLength characters; a longer one, far past any mark, grade or number, as its first
+// kKeptHead and last kKeptTail characters around a note of its whole length and of how many
+// characters are left out. So a reviewer still sees how the text begins and ends and how long
+// it is, and the book stays a few pages whatever a design file puts into a field: a run of
+// characters with no place to break a line costs the page layout time that grows with the
+// square of its length.
+//   "TB-1" -> "TB-1"
+//   "A" × 1000 -> "A" × 50 + "…〔共 1000 个字符，中间 930 个从略〕…" + "A" × 20
+// Characters are counted and cut as code points of the UTF-8 text, so no character is split.
+std::string printedText(std::string_view text);
+
 // Whether x is finite; every worked number of the book passes this before it is written.
 bool usable(double x);
 
@@ -65,17 +83,19 @@ protected:
 
     std::string f(double x, int decimals) const { return fixed(x, decimals, sep_); }
     std::string p(double x) const { return plain(x, sep_); }
-    std::string text(sheet::Field field) const { return sheet_.text(field); }
+    // The field's text as the book prints it (printedText).
+    std::string text(sheet::Field field) const { return printedText(sheet_.text(field)); }
     // The field's text when it shows a number (the minimum-steel mark dropped), else nothing:
     // a result the sheet does not show is not written.
     std::optional<std::string> shown(sheet::Field field) const {
-        if (!shownNumber(text(field), sep_)) return std::nullopt;
-        return withoutMark(text(field));
+        const std::string typed = sheet_.text(field);
+        if (!shownNumber(typed, sep_)) return std::nullopt;
+        return printedText(withoutMark(typed));
     }
     // The coefficient as the list gives it ("1/10"), a typed one as its number.
     std::string coefficient(sheet::Field field, double value) const {
-        const std::string typed = text(field);
-        return typed.find('/') != std::string::npos ? typed : p(value);
+        const std::string typed = sheet_.text(field);
+        return typed.find('/') != std::string::npos ? printedText(typed) : p(value);
     }
 
     const sheet::SheetTexts& sheet_;

@@ -351,6 +351,26 @@ TEST(QuendralCalc, BookBesideTheReport) {
     std::filesystem::remove(book);
 }
 
+// The same sheet and --at give the same book in every run, in any time zone and at any hour:
+// its creation date is the --at time, written as given (without a zone). Each run draws its
+// own hash seed, which used to order the two embedded fonts one way or the other: five runs
+// agree by chance once in 16 times.
+TEST(QuendralCalc, BookSameBytesInEveryRun) {
+    const auto book = scratch("TB-1.pdf");
+    const std::string sheet = "DesignCode=GB 50010-2010\n";
+    const std::string arguments = "--book '" + book.string() + "' --at 2001-05-08T14:05:30";
+    ASSERT_EQ(calc(arguments, sheet).status, 0);
+    const std::string first = readBytes(book);
+    EXPECT_NE(first.find("/CreationDate (D:20010508140530)"), std::string::npos);
+    for (const char* environment : {"LC_ALL=C", "LC_ALL=C TZ=UTC", "LC_ALL=C TZ=Asia/Shanghai",
+                                    "LC_ALL=C TZ=America/St_Johns"}) {
+        std::filesystem::remove(book);
+        ASSERT_EQ(calc(arguments, sheet, environment).status, 0) << environment;
+        EXPECT_TRUE(readBytes(book) == first) << environment;
+    }
+    std::filesystem::remove(book);
+}
+
 TEST(QuendralCalc, FailedBookLeavesTheFileAsItWas) {
     const auto readOnly = scratch("read-only.pdf");
     std::filesystem::remove(readOnly);

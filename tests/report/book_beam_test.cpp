@@ -414,5 +414,30 @@ TEST(BookBeam, AnyBeamGivesABook) {
     }
 }
 
+// A long text in any of the window's inputs, as letters or as a number the design reads, or
+// in its lists of bars and stirrups, is printed shortened (see book::printedText).
+TEST(BookBeam, NoLongTextFromAnyInput) {
+    const std::size_t length = 20'000;
+    const Designed d = designed({{Field::DesignCode, kCurrentCode}});
+    for (const BeamField field : sheet::beamInputsInTabOrder()) {
+        for (const std::string& text :
+             {std::string(length, 'A'),
+              std::string(length, '0') + std::string(sheet::info(field).startText)}) {
+            const DesignedBeam beam = designedBeam(d, {{field, text}});
+            EXPECT_LT(longestLine(bookOf(d, '.', &beam)), 500u) << sheet::name(field) << text[0];
+        }
+    }
+    for (const BeamField list : {BeamField::Bars, BeamField::Stirrups}) {
+        for (const std::string& text : {std::string(length, 'A'), "4C16" + std::string(length, '0'),
+                                        "C6@200(" + std::string(length, '0') + "2)"}) {
+            DesignedBeam beam = designedBeam(d);
+            pick(beam, list, text);
+            const BookContent book = bookOf(d, '.', &beam);
+            ASSERT_TRUE(has(allText(book), "平台梁计算"));
+            EXPECT_LT(longestLine(book), 500u) << sheet::name(list) << text.substr(0, 8);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quendral::report

@@ -5,6 +5,7 @@
 #include "book_reading.h"
 #include "engine/arrangement.h"
 #include "report/book.h"
+#include "report/book_text.h"
 #include "sheet/memory_sheet.h"
 
 namespace quendral::report {
@@ -312,6 +313,93 @@ TEST(BookContent, AnySheetGivesABook) {
     const std::string text = allText(bookOf(picked));
     EXPECT_TRUE(has(text, "无跨中选定钢筋，未作验算"));
     EXPECT_FALSE(has(text, "最大裂缝宽度 w"));
+}
+
+std::string repeated(std::string_view piece, std::size_t times) {
+    std::string text;
+    for (std::size_t i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
+// A text of any length in a field is printed whole up to 100 characters, beyond that as its
+// first 50 and last 20 around its length and how much is left out; the design goes on with the
+// whole text.
+TEST(BookContent, LongTextsPrintedAsStartEndAndLength) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"TB-1", "TB-1"},
+        {"", ""},
+        {std::string(100, 'A'), std::string(100, 'A')},
+        {std::string(101, 'A'),
+         std::string(50, 'A') + "…〔共 101 个字符，中间 31 个从略〕…" + std::string(20, 'A')},
+        // Three bytes a character: counted and cut as characters.
+        {repeated("梯", 1000),
+         repeated("梯", 50) + "…〔共 1000 个字符，中间 930 个从略〕…" + repeated("梯", 20)},
+        {"0." + std::string(98, '0') + "1梯", "0." + std::string(48, '0') +
+                                                  "…〔共 102 个字符，中间 32 个从略〕…" +
+                                                  std::string(18, '0') + "1梯"},
+    };
+    for (const auto& [typed, printed] : cases) EXPECT_EQ(book::printedText(typed), printed);
+
+    // A slab mark of a million characters and a railing weight of a million zeros before its
+    // 0.1: the design reads 0.1 and the book shows both texts shortened.
+    for (const bool current : {false, true}) {
+        Designed d = current ? designed({{Field::DesignCode, kCurrentCode}}) : designed({});
+        d.sheet.setText(Field::SlabMark, std::string(1'000'000, 'A'));
+        d.sheet.setText(Field::RailingWeight, std::string(1'000'000, '0') + "0.1");
+        engine::calculate(d.sheet, '.', d.record);
+        const BookContent book = bookOf(d);
+        EXPECT_EQ(book.title, "梯板 " + std::string(50, 'A') +
+                                  "…〔共 1000000 个字符，中间 999930 个从略〕…" +
+                                  std::string(20, 'A') + " 计算书");
+        EXPECT_TRUE(has(allText(book), "栏杆自重 | gr | " + std::string(50, '0') +
+                                           "…〔共 1000003 个字符，中间 999933 个从略〕…" +
+                                           std::string(17, '0') + "0.1 | kN/m"));
+        EXPECT_EQ(line(steps(book, "栏杆荷载").at(0)),
+                  "g1 = gr×1000/B = 0.1×1000/1600 = 0.0625 kN/m");
+        EXPECT_LT(longestLine(book), 500u);
+    }
+}
+
+// Wherever a typed text reaches the book (the table of inputs, the title, the basis, a grade, a
+// limit, a coefficient, a pick of a list), a long one is shortened: a long text in any input,
+// as letters or as a number the design reads (zeros before the start text), or in a list of
+// bars gives no long line.
+TEST(BookContent, NoLongTextFromAnyInput) {
+    const std::size_t length = 20'000;
+    for (const sheet::DesignBasis basis :
+         {sheet::DesignBasis::Gbj10_89, sheet::DesignBasis::Gb50010_2010}) {
+        const bool current = basis == sheet::DesignBasis::Gb50010_2010;
+        const auto start = [&] {
+            return current ? designed({{Field::DesignCode, kCurrentCode}}) : designed({});
+        };
+        for (const Field field : sheet::inputsInTabOrder()) {
+            for (const std::string& text :
+                 {std::string(length, 'A'),
+                  std::string(length, '0') + std::string(sheet::startText(field, basis))}) {
+                Designed d = start();
+                d.sheet.setText(field, text);
+                try {
+                    engine::calculate(d.sheet, '.', d.record);
+                } catch (const UserError&) {
+                    // The book is written of whatever the calculation reached.
+                }
+                EXPECT_LT(longestLine(bookOf(d)), 500u) << sheet::name(field) << " " << text[0];
+            }
+        }
+        const std::string bars = current ? "C10@" : "d10@";
+        for (const auto& [list, section] :
+             {std::pair(Field::MidSpanBars, engine::Section::MidSpan),
+              std::pair(Field::SupportBars, engine::Section::Support)}) {
+            for (const std::string& text :
+                 {std::string(length, 'A'), bars + std::string(length, '0') + "140",
+                  bars + "140" + std::string(length, ' ')}) {
+                Designed d = start();
+                d.sheet.setText(list, text);
+                engine::reevaluate(d.sheet, section, '.', &*d.record);
+                EXPECT_LT(longestLine(bookOf(d)), 500u) << sheet::name(list) << " " << text[4];
+            }
+        }
+    }
 }
 
 TEST(BookContent, ProposedNameIsTheSlabMarkAndPdf) {

@@ -4,11 +4,15 @@
 #include <sys/stat.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QHashSeed>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimeZone>
+#include <iostream>
 #include <map>
 
 #include "engine/calculate.h"
@@ -212,8 +216,8 @@ TEST_F(BookFile, LandingBeamReadsBack) {
     {
         const testing::QtMessages messages;
         const BookBeam bookBeam{beam.first, *beam.second};
-        const QByteArray pdf =
-            bookPdf(bookContent(current.sheet, &*current.record, "2001-5-8", '.', &bookBeam));
+        const QByteArray pdf = bookPdf(
+            bookContent(current.sheet, &*current.record, "2001-5-8", '.', &bookBeam), kWhen);
         EXPECT_TRUE(messages.messages().isEmpty()) << messages.messages().join('\n').toStdString();
         EXPECT_TRUE(pdf.startsWith("%PDF-"));
     }
@@ -284,7 +288,7 @@ TEST_F(BookFile, EachStepOnceOnOnePage) {
         const QString file = path(QStringLiteral("TB-1.pdf"));
         QFile out(file);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(bookPdf(content));
+        out.write(bookPdf(content, kWhen));
         out.close();
         const QStringList pages = tool(QStringLiteral("pdftotext"), {file, QStringLiteral("-")})
                                       .split(QChar('\f'), Qt::SkipEmptyParts);
@@ -305,12 +309,106 @@ TEST_F(BookFile, EachStepOnceOnOnePage) {
     }
 }
 
+// The in-use objects of a PDF whose cross-reference table does not give the place where
+// "N 0 obj" begins, as text ("7"); "xref" when startxref does not point at the table.
+QStringList misplacedObjects(const QByteArray& pdf) {
+    const QRegularExpressionMatch start =
+        QRegularExpression(QStringLiteral("startxref\\n(\\d+)")).match(QString::fromLatin1(pdf));
+    if (!start.hasMatch()) return {QStringLiteral("xref")};
+    const qsizetype table = start.captured(1).toLongLong();
+    if (pdf.mid(table, 7) != "xref\n0 ") return {QStringLiteral("xref")};
+    const qsizetype header = pdf.indexOf('\n', table + 7);
+    const int count = pdf.mid(table + 7, header - table - 7).toInt();
+    QStringList misplaced;
+    for (int object = 0; object < count; ++object) {
+        const QByteArray entry = pdf.mid(header + 1 + object * 20, 20);
+        if (entry[17] != 'n') continue;
+        const QByteArray expected = QByteArray::number(object) + " 0 obj\n";
+        if (pdf.mid(entry.left(10).toLongLong(), expected.size()) != expected) {
+            misplaced.append(QString::number(object));
+        }
+    }
+    return misplaced;
+}
+
+// The same book of the same time has the same bytes, whatever the process's hash seed (which
+// orders the embedded fonts) and the clock; its creation date is that time with its offset,
+// none for a time in UTC (the command line's --at, given without a zone); every object is where
+// the cross-reference table says after the date is written in.
+TEST(BookPdf, SameBytesWithTheCalculationTimeAsCreationDate) {
+    const Designed d = designed(true);
+    const BookContent content = bookContent(d.sheet, &*d.record, "2001-5-8 14:05:30", '.');
+    const QDate date(2001, 5, 8);
+    const QTime time(14, 5, 30);
+    const std::pair<QDateTime, QByteArray> cases[] = {
+        {QDateTime(date, time, QTimeZone::utc()), "(D:20010508140530)"},
+        {QDateTime(date, time, QTimeZone(8 * 3600)), "(D:20010508140530+08'00')"},
+        {QDateTime(date, time, QTimeZone(-(3 * 3600 + 30 * 60))), "(D:20010508140530-03'30')"},
+    };
+    for (const auto& [when, date] : cases) {
+        const QByteArray pdf = bookPdf(content, when);
+        EXPECT_TRUE(pdf.contains("/CreationDate " + date)) << date.toStdString();
+        EXPECT_EQ(misplacedObjects(pdf), QStringList()) << date.toStdString();
+    }
+    // Each new seed orders the two fonts one way or the other: five agreeing by chance would
+    // happen once in 32 times.
+    const QByteArray first = bookPdf(content, cases[0].first);
+    for (int again = 0; again < 5; ++again) {
+        QHashSeed::resetRandomGlobalSeed();
+        EXPECT_EQ(bookPdf(content, cases[0].first), first);
+    }
+
+    // A reader takes the date as written.
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("TB-1.pdf"));
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(bookPdf(content, cases[1].first));
+    out.close();
+    EXPECT_TRUE(tool(QStringLiteral("pdfinfo"), {QStringLiteral("-isodates"), file})
+                    .contains(QRegularExpression(
+                        QStringLiteral("CreationDate:\\s+2001-05-08T14:05:30\\+08"))));
+}
+
+// Texts of a million characters in the slab mark and the railing weight (a million zeros
+// before its 0.1, which the design reads): the book is written at once, a few pages, the
+// texts shown by their start, their end and their length.
+TEST(BookPdf, MillionCharacterTextsWrittenAtOnce) {
+    for (const bool currentCode : {false, true}) {
+        SCOPED_TRACE(currentCode ? "GB 50010-2010" : "GBJ 10-89");
+        sheet::MemorySheet sheet;
+        if (currentCode) sheet.setText(Field::DesignCode, "GB 50010-2010");
+        sheet.setText(Field::SlabMark, std::string(1'000'000, 'A'));
+        sheet.setText(Field::RailingWeight, std::string(1'000'000, '0') + "0.1");
+        std::optional<engine::FlightRecord> record;
+        engine::calculate(sheet, '.', record);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("long.pdf"));
+        QElapsedTimer timer;
+        timer.start();
+        saveBook(sheet, &*record, file, QLocale::c(), kWhen, '.');
+        std::cout << "book of two million-character texts: " << timer.elapsed() << " ms\n";
+        const QString text =
+            squeezed(tool(QStringLiteral("pdftotext"), {file, QStringLiteral("-")}));
+        EXPECT_TRUE(text.startsWith(QStringLiteral("梯板") + QString(50, u'A') +
+                                    QStringLiteral("…〔共1000000个字符，中间999930个从略〕…") +
+                                    QString(20, u'A') + QStringLiteral("计算书")))
+            << text.left(200).toStdString();
+        EXPECT_TRUE(text.contains(QString(50, u'0') +
+                                  QStringLiteral("…〔共1000003个字符，中间999933个从略〕…") +
+                                  QString(17, u'0') + QStringLiteral("0.1")));
+        EXPECT_TRUE(text.contains(QStringLiteral("g1=gr×1000/B=0.1×1000/1600=0.0625kN/m")));
+        EXPECT_TRUE(tool(QStringLiteral("pdfinfo"), {file})
+                        .contains(QRegularExpression(QStringLiteral("Pages:\\s+[2-6]\\n"))));
+    }
+}
+
 TEST(BookPdf, LaysOutWithoutMessages) {
     for (const bool currentCode : {false, true}) {
         const Designed d = designed(currentCode);
         const testing::QtMessages messages;
         const QByteArray pdf =
-            bookPdf(bookContent(d.sheet, d.record ? &*d.record : nullptr, "2001-5-8", '.'));
+            bookPdf(bookContent(d.sheet, d.record ? &*d.record : nullptr, "2001-5-8", '.'), kWhen);
         EXPECT_TRUE(messages.messages().isEmpty()) << messages.messages().join('\n').toStdString();
         EXPECT_TRUE(pdf.startsWith("%PDF-1.4"));
         EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));

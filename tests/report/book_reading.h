@@ -125,6 +125,18 @@ inline std::string allText(const BookContent& book) {
     return text;
 }
 
+// The longest line of allText in bytes.
+inline std::size_t longestLine(const BookContent& book) {
+    std::size_t longest = 0;
+    const std::string text = allText(book);
+    for (std::size_t begin = 0; begin < text.size();) {
+        const std::size_t end = std::min(text.find('\n', begin), text.size());
+        longest = std::max(longest, end - begin);
+        begin = end + 1;
+    }
+    return longest;
+}
+
 inline bool has(const std::string& text, std::string_view piece) {
     return text.find(piece) != std::string::npos;
 }
