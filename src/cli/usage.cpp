@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/landing_beam/flight_load.h"
 #include "sheet/beam_fields.h"
 #include "sheet/fields.h"
 #include "sheet/geometry_fields.h"
@@ -125,20 +126,25 @@ std::string geometryFields() {
     return out;
 }
 
-// The landing-beam window's inputs in the order of its field table, then the sheet's grades
-// it takes, with their start texts on the GB 50010-2010 basis.
+// The landing-beam window's inputs in the order of its field table, then the sheet's fields
+// it takes, with their start texts on the GB 50010-2010 basis (a width and depth not given
+// take the section the window offers on that basis).
 std::string beamFields() {
     std::string out;
-    const std::size_t width =
-        std::max(widestName(sheet::beamFields(), true), sheet::name(Field::ConcreteGrade).size());
+    const std::size_t width = std::max(widestName(sheet::beamFields(), true),
+                                       sheet::name(Field::EnvironmentClass).size());
     for (const sheet::BeamFieldInfo& row : sheet::beamFields()) {
-        if (row.isInput()) out += listLine(row.name, width, described(row, row.startText));
+        if (!row.isInput()) continue;
+        const auto section = engine::beam::currentCodeSection(row.field, row.startText);
+        out +=
+            listLine(row.name, width, described(row, section.value_or(std::string(row.startText))));
     }
-    for (const Field grade : {Field::ConcreteGrade, Field::SteelGrade}) {
-        const sheet::FieldInfo& row = sheet::info(grade);
+    for (const Field field : {Field::ConcreteGrade, Field::SteelGrade, Field::EnvironmentClass,
+                              Field::ImportanceFactor, Field::CrackLimit}) {
+        const sheet::FieldInfo& row = sheet::info(field);
         out += listLine(
             row.name, width,
-            "the sheet's " + described(row, sheet::startText(grade, DesignBasis::Gb50010_2010)));
+            "the sheet's " + described(row, sheet::startText(field, DesignBasis::Gb50010_2010)));
     }
     return out;
 }
@@ -152,7 +158,11 @@ std::string beamResults() {
                 return "; \"#\" before it where the least steel\nmax(0.2 %, 0.45 ft/fy)*b*h "
                        "governs";
             case BeamField::Bars:
-                return ", as 4C16 (at least 2 bars, 25 mm clear between them)";
+                return ", as 3C20 (at least 2 bars, max(25, d) mm clear\nbetween them)";
+            case BeamField::TopBars:
+                return ", as 2C12";
+            case BeamField::SideBars:
+                return ", as G4C10 (both sides)";
             case BeamField::Stirrups:
                 return ", as C8@200(2), of the same steel with\nfyv = min(fy, 360)";
             default:
@@ -213,21 +223,46 @@ opens it, and whatever the window refuses is an input error with the window's ow
 format, "设计文件含有NUL字节或无效的UTF-8字节,不是文本文件,无法打开" for one that is no
 text). Lines whose names are no inputs are passed over with the window's warning on
 standard error ("设计文件中以下各行不是本程序的输入项,已略去:第3行 Edit99"), and the
-sheet runs. The numbers that are read with the locale's decimal separator (QuasiPermanent,
-CrackLimit, ImportanceFactor, a typed ComboBox3 or ComboBox4) are held with "." in the file
-and read with "," or "." alike, so a design file gives the same results in every locale.
+sheet runs. The numbers that are read with the locale's decimal separator are held with "."
+in the file and read with "," or "." alike, so a design file gives the same results in every
+locale: on GB 50010-2010 every numeric input and the landing beam's, on GBJ 10-89
+QuasiPermanent, CrackLimit, ImportanceFactor and a typed ComboBox3 or ComboBox4.
 The sheet passes the ptljs. lines over; --landing-beam and --book read them (see below).
 
 DesignCode is the design basis: "GBJ 10-89" the original tables, "GB 50010-2010" loads to
 GB 55001-2021, sections, crack width and deflection to GB 50010-2010, least steel to
 GB 55008-2021; any other text is an input error.
 @CURRENT_CODE_INPUTS@ belong to the
-GB 50010-2010 basis: a sheet on the original basis reads none of them; the quasi-permanent
-factor is 0 to 1. On GB 50010-2010 the concrete grade is one of
-@CURRENT_CONCRETE_GRADES@ and the steel grade one of @CURRENT_STEEL_GRADES@; a sheet that
-gives neither takes @CURRENT_START_GRADES@. Its results add DistributionBars, CrackWidth (mm, three
-decimals), Deflection and DeflectionLimit (mm), and the mid-span bars are the lightest that
-meet strength, crack width and deflection.
+GB 50010-2010 basis: a sheet on the original basis reads none of them. On GB 50010-2010:
+- Every numeric input reads "." and the locale's separator alike; a text that is no number
+  stops with a warning naming its field ("活荷载输入有错"). The concrete grade is one of
+  @CURRENT_CONCRETE_GRADES@ and the steel grade one of @CURRENT_STEEL_GRADES@; a sheet that
+  gives neither takes @CURRENT_START_GRADES@, and a sheet that gives no live load or
+  quasi-permanent factor takes 3.5 kN/m^2 and 0.3 (GB 55001-2021 Table 4.2.2).
+  EnvironmentClass is one of 一, 二a, 二b, 三a, 三b; ImportanceFactor (gamma0) 0.9 or more;
+  CrackLimit at most 0.3 (class 一) or 0.2 (Table 3.4.5); QuasiPermanent 0 to 1.
+- Loads q = 1.3 gk + 1.5 qk (GB 55001-2021 3.1.13), M1 = gamma0 k1 q L^2,
+  M2 = gamma0 k2 q L^2, V = gamma0 q L/2; k1 + max(k2, k1/3) must reach 1/8.
+- Cover at least 15, 20, 25, 30, 40 mm for 一 .. 三b, 5 more for C25 (Table 8.2.1), and the
+  concrete at least C20 .. C40 by class (Table 3.5.3, a warning).
+- Bars of 8 .. 25 mm no thicker than the cover, each at its own h0 = t - c - d/2; a diameter
+  whose alpha_s passes alpha_s,max = xi_b (1 - xi_b/2) is left out (6.2.10); least steel
+  max(0.2 %, 0.45 ft/fy) of the whole section (GB 55008-2021 4.4.6, 0.15 % for HRB500).
+- Crack width (7.1.2) and deflection (7.2.3, 7.2.5, theta = 2) under the simply supported
+  Mq = (gk + psi_q qk) L^2/8, the deflection over the inclined length Ls = L/cos(alpha)
+  against Ls/200, /250, /300 (Table 3.4.3); the mid-span bars are the lightest that meet
+  strength, crack width and deflection.
+- Slab shear Vc = 0.7 ft b h0 (6.3.3), span over thickness at most 30 (9.1.2); the support's
+  top steel at least a third of the provided mid-span steel, spacing at most 200 (9.1.6);
+  distribution bars at least 0.15 of it and 0.15 % of the section (9.1.7).
+Its results add DistributionBars, CrackWidth (mm, three decimals), Deflection and
+DeflectionLimit (mm), GoverningCheck (what chose the bars), ShearResistance (Vc, kN, red
+below V) and SuggestedThickness (the least thickness, mm, at which the same sheet passes
+every check; empty when nothing fails).
+Scope: the flight is designed as a member outside the building's seismic analysis (in
+frames, GB 50011-2010 6.1.15 asks for the flight in the model or on sliding supports, which
+this program does not design), and the cover values and gamma_L = 1.0 assume a 50-year
+design working life.
 
 The decimal separator of the results, of typed coefficients and arrangements and of the
 geometry dialog's numbers is that of the locale (LC_ALL, LC_NUMERIC, LANG), "." when it is
@@ -246,15 +281,18 @@ Options:
                      "completed" says whether Calculate ran to its end; "error" is the text
                      of the last error box (Calculate or a pick), full stop included.
                      A GB 50010-2010 sheet also lists its own fields in "fields", the colours
-                     of CrackWidth and Deflection in "colours", and adds
-                       "values": {"gk": n, "q": n, "R": n, "M1": n, "M2": n, "Mq": n,
-                                  "xi_b": n, "h0": n, "rho_min": n, "As_min": n,
-                                  "alpha_s1": n, "xi1": n, "As1": n, "As2": n,
-                                  "As_dist": n, "As1_provided": n, "sigma_sq": n, "psi": n,
-                                  "rho_te": n, "w": n, "Bs": n, "B": n, "f": n,
-                                  "f_limit": n}
+                     of CrackWidth, Deflection and ShearResistance in "colours", and adds
+                       "values": {"gk": n, "q": n, "R": n, "xi_b": n, "alpha_s_max": n,
+                                  "M1": n, "M2": n, "Mq": n, "V": n, "c_min": n,
+                                  "rho_min": n, "As_min": n, "h0": n, "alpha_s1": n,
+                                  "xi1": n, "As1": n, "As1_provided": n, "Vc": n,
+                                  "As2": n, "As2_provided": n, "As_dist": n,
+                                  "sigma_sq": n, "psi": n, "rho_te": n, "w": n, "Bs": n,
+                                  "B": n, "f": n, "f_limit": n}
                      every quantity at full precision (kN, m, mm, N/mm^2), each present once
-                     the calculation reached it; after a pick of mid-span bars, their checks.
+                     the calculation reached it; h0, alpha_s1, xi1 and As1 are those of the
+                     chosen mid-span bars' diameter, As2 of the support's; after a pick of
+                     mid-span bars, their checks.
                      Texts are escaped the same way in every mode: control characters and
                      DEL as \uXXXX (LF, CR, Tab as \n, \r, \t), each byte that is not UTF-8
                      as \ufffd.
@@ -324,10 +362,11 @@ Options:
                         "items": {"ComboBox5": [...], "ComboBox6": [...]},
                         "hints": {"Edit13": text or null, "ComboBox5": ...,
                                   "ComboBox6": ...},
-                        "colours": {"Edit14": n},
-                        "values": {"p_sw": n, "M": n, "V": n, "h0": n, "alpha_s": n,
-                                   "xi": n, "As": n, "As_min": n, "Vc": n, "Asv_s": n,
-                                   "smax": n}}
+                        "colours": {"Edit14": n, "CrackWidth": n, "Deflection": n},
+                        "values": {"p_sw": n, "M": n, "V": n, "c": n, "h0": n,
+                                   "alpha_s": n, "xi": n, "As": n, "As_min": n, "Vc": n,
+                                   "Asv_s": n, "smax": n, "Mq": n, "w": n, "f": n,
+                                   "f_limit": n}}
                      every value at full precision (kN, m, mm, N/mm^2), each present once the
                      design reached it. Not with --jsonl, --pick, --report, --book, --at or
                      --geometry.
@@ -345,13 +384,25 @@ with their start texts in brackets; numbers are read as the sheet's are:
 @BEAM_FIELDS@A design file (first line "# Quendral design sheet 1") gives these fields as ptljs.Edit1,
 ptljs.radPTHZLX, ...; its ComboBox1 and ComboBox2 are the grades, which the start texts of
 its basis stand in for when it gives none (@ORIGINAL_START_GRADES@ on GBJ 10-89, @CURRENT_START_GRADES@ on
-GB 50010-2010); it is read as the window reads it, as above.
+GB 50010-2010); it is read as the window reads it, as above, a width and depth at their
+start texts taken as 250 x 400 on a GB 50010-2010 sheet as the window opens them, and p_f
+below the R of the flight the file designs warns 平台梁荷载小于梯板传来荷载.
 The design (GB 50010-2010, double arithmetic) adds the beam's self weight
-p_sw = 1.3*25*b*h/10^6 kN/m to p_f and writes, with h0 = h - 35:
-@BEAM_RESULTS@Warnings that stop it: 平台梁尺寸有错, 荷载不能为负, 梯形荷载a值有错 (a <= 0 or a > l0/2),
-混凝土强度等级有错, 钢筋级别有错, 平台梁有效高度不足, 超筋, 截面尺寸不足
-(V > 0.25 fc b h0); warnings that go on: 跨中超筋, 梁宽不足,请加大截面,
-箍筋面积过大,请加大截面.
+p_sw = 1.3*25*b*h/10^6 kN/m to p_f, multiplies M and V by gamma0, takes the beam's cover
+c_b = 20, 25, 35, 40, 50 mm for 一 .. 三b (5 more for C25) and each bar diameter of 12 .. 25
+at its own h0 = h - c_b - 10 - d/2 (a 10 mm stirrup), and writes:
+@BEAM_RESULTS@h0, alpha_s, xi and As are those of the first listed bars' diameter; a diameter whose
+alpha_s passes alpha_s,max is left out. The section limit (6.3.1) is 0.25 fc b h0 up to
+h0/b = 4 and 0.20 fc b h0 from 6 on; the stirrups are of 8 and 10 mm; the top bars two of at
+least 8, 10 or 12 mm by span reaching a quarter of the bottom steel (9.2.6); the side bars
+are given from h0 = 450 mm (9.2.13); crack width and deflection of the chosen bars are
+worked out under Mq = M/(1.3 gamma0), an upper bound of the quasi-permanent moment.
+Warnings that stop it: 平台梁宽度输入有错 and the like for a text that is no number,
+平台梁尺寸有错, 荷载不能为负, 梯形荷载a值有错 (a <= 0 or a > l0/2), 混凝土强度等级有错,
+钢筋级别有错, 环境类别有错, 结构重要性系数不应小于0.9, 裂缝宽度限值大于规范限值,
+平台梁有效高度不足, 超筋, 截面尺寸不足; warnings that go on: 梁宽不足,请加大截面,
+箍筋面积过大,请加大截面, 平台梁裂缝宽度不满足, 平台梁挠度不满足,
+平台梁荷载小于梯板传来荷载.
 
 Exit status: 0 only when Calculate completed and no error box came up (Calculate, a pick or
 writing the report or the book); with --jsonl, when it did so on every sheet; with

@@ -14,9 +14,11 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "calc_run.h"
+#include "engine/landing_beam/flight_load.h"
 #include "sheet/beam_fields.h"
 #include "sheet/fields.h"
 #include "sheet/geometry_fields.h"
@@ -645,7 +647,12 @@ void expectInputsListed(const std::string& help, const std::string& manPage) {
         SCOPED_TRACE(std::string(row.name));
         std::string described(row.role);
         if (!row.unit.empty()) described += ", " + std::string(row.unit);
-        described += " [" + std::string(row.startText) + "]";
+        std::string start(row.startText);
+        if constexpr (std::is_same_v<F, quendral::sheet::BeamField>) {
+            // The section the beam of the codes in force starts with.
+            start = quendral::engine::beam::currentCodeSection(row.field, start).value_or(start);
+        }
+        described += " [" + start + "]";
         EXPECT_NE(listedLine(help, row.name, false).find(described), std::string::npos) << help;
         EXPECT_NE(listedLine(manPage, row.name, true).find(described), std::string::npos);
     }
