@@ -99,7 +99,7 @@ private:
         namespace beam = engine::beam;
         note("1. 荷载与内力");
         const std::string weight =
-            p(engine::gb2010::kDeadLoadFactor) + "×" + p(beam::kConcreteUnitWeight);
+            p(engine::gb2010::kDeadLoadFactor) + "×" + p(engine::kReinforcedConcreteWeight);
         add(BookStep{"平台梁自重", "p_sw = " + weight + "·b·h/10⁶",
                      weight + "×" + p(*v_.b) + "×" + p(*v_.h) + "/10⁶", f(*v_.p_sw, 2) + " kN/m"});
         const double line = *v_.pf + *v_.p_sw;

@@ -7,9 +7,13 @@
 
 namespace quendral::engine {
 
-// The weight of the slab and its steps: 25 kN/m³ of reinforced concrete, per mm of thickness
-// on a metre-wide strip (kN/m per mm).
-inline constexpr long double kSelfWeightPerMm = 0.025L;
+// The unit weight γc of reinforced concrete (kN/m³), of the flight and of the landing beam.
+inline constexpr double kReinforcedConcreteWeight = 25.0;
+
+// The weight of the slab and its steps per mm of thickness on a metre-wide strip (kN/m per mm):
+// γc/1000.
+inline constexpr long double kSelfWeightPerMm = kReinforcedConcreteWeight / 1000.0L;
+static_assert(kSelfWeightPerMm == 0.025L, "the original basis weighs the slab with 0.025 exactly");
 
 // The characteristic dead load of the flight per metre width of slab on the horizontal
 // projection, in its four parts (kN/m). Both design bases take them alike; only their

@@ -72,6 +72,10 @@ std::variant<FlightInputs, StopWarning> checkedInputs(const SheetInputs& inputs)
 inline constexpr double kDeadLoadFactor = 1.3;
 inline constexpr double kLiveLoadFactor = 1.5;
 
+// The least characteristic live load on a stair (kN/m²): 2.0 for multi-storey housing, 3.5
+// elsewhere (GB 55001-2021 Table 4.2.2). Below the lesser the design points it out and goes on.
+inline constexpr double kLeastStairLiveLoad = 2.0;
+
 // From the inner face of the cover to the centre of the bars: a 10 mm bar (mm).
 inline constexpr double kBarCentreOffset = 5.0;
 

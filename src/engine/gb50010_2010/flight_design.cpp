@@ -182,9 +182,9 @@ void design(FlightDesign& d, const SheetInputs& read, const FlightInputs& in) {
     d.gk = loads.gk;
     d.q = loads.q;
     d.R = loads.R;
-    // The least live load on a stair in force is 2.0 kN/m² (multi-storey housing); a smaller
-    // one is the engineer's call, so it is pointed out but the design goes on.
-    if (in.qk < 2.0) d.warnings.push_back(kLowLiveLoad);
+    // A live load below the least on any stair is the engineer's call, so it is pointed out
+    // but the design goes on.
+    if (in.qk < kLeastStairLiveLoad) d.warnings.push_back(kLowLiveLoad);
 
     // 3. Materials, the environment and what it asks, the coefficients.
     const auto concrete = concreteOf(read.concreteGrade);

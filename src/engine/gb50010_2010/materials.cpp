@@ -22,9 +22,9 @@ std::optional<Concrete> concreteOf(std::string_view text) {
 
 std::optional<Steel> steelOf(std::string_view text) {
     static constexpr std::array<Steel, 3> kSteel{{
-        {"HPB300", 270.0, 2.1e5, 0.7, "A", 0.0020, 22},
-        {"HRB400", 360.0, 2.0e5, 1.0, "C", 0.0020, 25},
-        {"HRB500", 435.0, 2.0e5, 1.0, "E", 0.0015, 25},
+        {"HPB300", 270.0, 2.1e5, 0.7, "A", 0.0020, 22, false},
+        {"HRB400", 360.0, 2.0e5, 1.0, "C", 0.0020, 25, true},
+        {"HRB500", 435.0, 2.0e5, 1.0, "E", 0.0015, 25, true},
     }};
     for (const Steel& row : kSteel) {
         if (row.grade == text) return row;

@@ -25,6 +25,7 @@ struct Steel {
     std::string_view letter;   // written before the diameter: "A", "C", "E"
     double minimumRatioFloor;  // the least ratio of steel to the whole section
     int largestDiameter;       // the largest bar made of it, mm (plain bars up to 22)
+    bool ribbed;               // ribbed bars; HPB300 is plain round bar
 };
 
 // The grade by its exact text, C25 .. C50 in steps of 5; anything else has no row.
@@ -32,7 +33,8 @@ struct Steel {
 std::optional<Concrete> concreteOf(std::string_view text);
 
 // HPB300, HRB400 or HRB500 by exact text; anything else has no row.
-//   steelOf("HRB400") -> {"HRB400", 360, 2.0e5, 1.0, "C", 0.002, 25}   steelOf("1") -> nullopt
+//   steelOf("HRB400") -> {"HRB400", 360, 2.0e5, 1.0, "C", 0.002, 25, true}
+//   steelOf("1") -> nullopt
 std::optional<Steel> steelOf(std::string_view text);
 
 // The rectangular stress block of concrete up to C50.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -63,6 +64,19 @@ Ext roundedSpacing(Ext raw) {
 Ext providedArea(std::int32_t diameter, Ext spacing) {
     const Ext d = static_cast<long double>(diameter);
     return stored(((kAreaFactor * d) * d) / spacing);
+}
+
+std::optional<Ext> sufficientSpacing(std::int32_t diameter, Ext requiredArea, Ext fromSpacing) {
+    constexpr long double kBand = 125.0L;
+    long double spacing = fromSpacing.value();
+    while (spacing >= 10.0L) {
+        if (providedArea(diameter, spacing) >= requiredArea) return Ext(spacing);
+        // The next spacing of the layout below this one.
+        long double next = 10.0L * (std::ceil(spacing / 10.0L) - 1.0L);
+        if (spacing > kBand && next < kBand) next = kBand;
+        spacing = next;
+    }
+    return std::nullopt;
 }
 
 std::string arrangementText(std::string_view barLetter, std::int32_t diameter, Ext spacing,

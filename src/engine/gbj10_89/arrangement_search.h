@@ -33,6 +33,16 @@ numeric::Ext roundedSpacing(numeric::Ext rawSpacing);
 // ((785.4·d)·d) ÷ s, stored.  providedArea(10, 140) -> 560.99… ("561.00")
 numeric::Ext providedArea(std::int32_t diameter, numeric::Ext spacing);
 
+// The spacings bars are laid out at: tens of millimetres, and 125.
+// The widest of them from `fromSpacing` down at which bars of diameter d provide the required
+// area As (providedArea): when the list's rounding carries a spacing past what suffices (6 mm
+// bars for 150 mm²: raw 188, laid out at 190, 148.81 < 150), the arrangement that does
+// suffice. nullopt when none down to 10 mm does.
+//   sufficientSpacing(6, 150, 190) -> 180 (157.08)   sufficientSpacing(10, 555.42…, 140) -> 140
+//   sufficientSpacing(8, 390, 130) -> 125 (402.12)
+std::optional<numeric::Ext> sufficientSpacing(std::int32_t diameter, numeric::Ext requiredArea,
+                                              numeric::Ext fromSpacing);
+
 // The bar arrangement text: letter, diameter, "@", spacing in the general number format.
 //   arrangementText("d", 10, 140, '.') -> "d10@140"
 std::string arrangementText(std::string_view barLetter, std::int32_t diameter, numeric::Ext spacing,

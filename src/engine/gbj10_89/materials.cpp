@@ -39,11 +39,11 @@ std::optional<SteelGrade> steelGrade(std::int32_t grade) {
         0x9D2F1A9FBE000000P-64L, 0x8B43958106000000P-64L, 0x999999999A000000P-64L};
     switch (grade) {
         case 1:
-            return SteelGrade{210.0L, kLimits[0], 5.0L, "d"};
+            return SteelGrade{210.0L, kLimits[0], 5.0L, "d", "Ⅰ级钢筋", false};
         case 2:
-            return SteelGrade{310.0L, kLimits[1], 10.0L, "D"};
+            return SteelGrade{310.0L, kLimits[1], 10.0L, "D", "Ⅱ级钢筋", false};
         case 3:
-            return SteelGrade{360.0L, kLimits[2], 10.0L, "s"};
+            return SteelGrade{360.0L, kLimits[2], 10.0L, "s", "三级钢筋", true};
         default:
             return std::nullopt;
     }

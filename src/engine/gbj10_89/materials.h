@@ -25,11 +25,16 @@ struct SteelGrade {
     numeric::Ext compressionLimit;  // ξb, limit of the relative compression depth
     numeric::Ext barCentreOffset;   // a, mm from the inner face of the cover to the bar centre
     std::string_view barLetter;     // written in front of the bar diameter: "d", "D", "s"
+    // The grade in words, as a reviewer reads it: "Ⅰ级钢筋", "Ⅱ级钢筋"; grade 3 is "三级钢筋",
+    // not Ⅲ级 of GBJ 10-89, whose fy is 340: its 360 is the original program's own.
+    std::string_view name;
+    bool ownStrength;  // fy is the original program's value, not the code's
 };
 
 // The steel values of grade S, all exact in 48-bit storage (ξb to the nearest 48-bit value):
-//   steelGrade(1) -> {210, 0.614, 5, "d"}   steelGrade(2) -> {310, 0.544, 10, "D"}
-//   steelGrade(3) -> {360, 0.6, 10, "s"}    steelGrade(4) -> nullopt
+//   steelGrade(1) -> {210, 0.614, 5, "d", "Ⅰ级钢筋", false}
+//   steelGrade(2) -> {310, 0.544, 10, "D", "Ⅱ级钢筋", false}
+//   steelGrade(3) -> {360, 0.6, 10, "s", "三级钢筋", true}    steelGrade(4) -> nullopt
 std::optional<SteelGrade> steelGrade(std::int32_t grade);
 
 }  // namespace quendral::engine::gbj

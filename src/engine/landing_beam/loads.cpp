@@ -12,7 +12,7 @@ std::optional<LoadShape> loadShapeOf(std::string_view text) {
 }
 
 double beamSelfWeight(double width, double depth) {
-    return gb2010::kDeadLoadFactor * kConcreteUnitWeight * width * depth / 1.0e6;
+    return gb2010::kDeadLoadFactor * kReinforcedConcreteWeight * width * depth / 1.0e6;
 }
 
 BeamActions beamActions(double lineLoad, LoadShape shape, double slabLoad, double riseLength,

@@ -14,11 +14,8 @@ enum class LoadShape { Uniform, Trapezoid, Triangle };
 //   loadShapeOf("3") -> nullopt   loadShapeOf(" 1") -> nullopt
 std::optional<LoadShape> loadShapeOf(std::string_view text);
 
-// Reinforced concrete of the beam (kN/m³).
-inline constexpr double kConcreteUnitWeight = 25.0;
-
 // The design line load of the beam's own weight (kN/m) for a b × h section in mm: 25 kN/m³
-// concrete, factor 1.3.   beamSelfWeight(250, 400) -> 3.25
+// concrete (kReinforcedConcreteWeight), factor 1.3.   beamSelfWeight(250, 400) -> 3.25
 double beamSelfWeight(double width, double depth);
 
 // Mid-span moment M (kN·m) and end shear V (kN) of a simply supported beam of span l0 (mm)

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/flight_steps.h"
+#include "engine/gb50010_2010/materials.h"
+
+// How the drawing details the bars of a plate flight that spans between two landing beams
+// (type AT of 22G101-2, the standard drawings of stairs), and the landing beam's top bars
+// (22G101-1, a beam whose end supports are taken as hinged). Lengths the drawing gives are
+// whole millimetres, rounded up.
+namespace quendral::engine::gb2010 {
+
+// The top bars at each end reach into the span, measured horizontally from the support edge,
+// at least this share of the run ln (ln/4).
+inline constexpr double kTopBarReachShare = 0.25;
+// The top bars run straight into the landing beam at least this share of lab, then bend
+// down: 0.35·lab where the slab was designed as hinged at its ends, 0.6·lab where the design
+// counts on their full strength in tension.
+inline constexpr double kHingedTopBarAnchorage = 0.35;
+inline constexpr double kFixedTopBarAnchorage = 0.6;
+// The bend at the end of the top bars, in bar diameters (15d).
+inline constexpr int kTopBarBendDiameters = 15;
+// The bottom bars go into the support at least this many diameters (5d), and past the
+// support's centre line.
+inline constexpr int kBottomBarEmbedDiameters = 5;
+// The landing beam's top bars reach from the support face into the span at least this share
+// of its span (l0/5).
+inline constexpr double kBeamTopBarReachShare = 0.2;
+
+// A length on the drawing: whole millimetres, rounded up.   drawnLength(281.96) -> 282
+//   drawnLength(750) -> 750
+int drawnLength(double millimetres);
+
+// Whether the slab was designed as hinged at its ends: the mid-span moment of a simply
+// supported span (k1 = 1/8) and no support moment (k2 = 0).
+//   designedHinged(1/8, 0) -> true   designedHinged(1/10, 0) -> false   (1/8, 1/24) -> false
+bool designedHinged(double k1, double k2);
+
+// What the drawing of the flight needs beside its bars.
+struct FlightDetailing {
+    FlightSteps steps;  // the count and the run the notation and the reach are of
+    int topBarReach;    // ⌈ln/4⌉, mm from the support edge, horizontal
+    // The top bars (the support bars) of diameter d: lab, whether the design was hinged, the
+    // straight length into the beam ⌈0.35·lab⌉ or ⌈0.6·lab⌉ and the bend ⌈15d⌉.
+    int topDiameter;
+    double topAnchorage;  // lab, mm
+    bool hinged;
+    int topStraight;
+    int topBend;
+    // The bottom bars (the mid-span bars): ⌈5d⌉ into the support, and past its centre line.
+    int bottomDiameter;
+    int bottomEmbed;
+};
+
+// The detailing of a flight with these steps, coefficients, materials and bar diameters.
+//   default flight (10 treads of 300: ln 3000), k1 1/10, k2 0, C30, HRB400, top C8,
+//   bottom C12 -> reach 750, lab 0.14·360/1.43·8 = 281.96, not hinged, straight
+//   ⌈0.6·281.96⌉ = 170, bend 120, bottom 60
+//   the same with k1 1/8 -> hinged, straight ⌈0.35·281.96⌉ = 99
+FlightDetailing flightDetailing(const FlightSteps& steps, double k1, double k2, const Steel& steel,
+                                const Concrete& concrete, int topDiameter, int bottomDiameter);
+
+// How far the landing beam's top bars reach from the support face, ⌈l0/5⌉ mm.
+//   beamTopBarReach(3600) -> 720   beamTopBarReach(3201) -> 641
+int beamTopBarReach(double span);
+
+}  // namespace quendral::engine::gb2010
