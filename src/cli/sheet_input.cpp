@@ -43,6 +43,7 @@ SheetFile readSheetFile(std::string_view bytes, char decimalSeparator) {
         // Every input as the opened window shows it, under the locale's separator.
         file.sheet = sheet::textsOnOpening(design, decimalSeparator).sheet;
         file.beam = std::move(design.beam);
+        file.project = std::move(design.project);
         file.unknown = std::move(design.unknown);
         return file;
     }
@@ -53,6 +54,10 @@ SheetFile readSheetFile(std::string_view bytes, char decimalSeparator) {
             beam && sheet::info(*beam).kind == sheet::Kind::Input) {
             if (*beam == sheet::BeamField::LoadShape) checkLoadShape(line.text, line.lineNumber);
             sheet::giveText(file.beam, *beam, line.text);
+            return;
+        }
+        if (const auto project = sheet::projectFieldByName(line.name)) {
+            file.project.setText(*project, line.text);
             return;
         }
         const sheet::Field field = inputField(line.name, line.lineNumber);

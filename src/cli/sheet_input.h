@@ -8,6 +8,7 @@
 #include "sheet/design_file.h"
 #include "sheet/fields.h"
 #include "sheet/given_texts.h"
+#include "sheet/project_fields.h"
 
 namespace quendral::cli {
 
@@ -30,6 +31,8 @@ void checkLoadShape(std::string_view text, std::size_t lineNumber);
 struct SheetFile {
     GivenSheet sheet;
     std::vector<sheet::GivenBeamText> beam;
+    // The design's project and sign-off, which only the calculation book prints.
+    sheet::ProjectTexts project;
     // A design file's lines that are no inputs, which the window passes over with a warning
     // (sheet::unknownNamesMessage); none for a sheet file, which refuses them.
     sheet::UnknownNames unknown;
@@ -43,11 +46,13 @@ struct SheetFile {
 //     "# Quendral design sheet 1\rCrackLimit=0.2\rEdit99=1\r", ','
 //       -> every input, CrackLimit "0,2"; unknown {{3, "Edit99"}}
 // - Anything else is a sheet file: one NAME=TEXT a line by the rules of sheet::FieldLineScan,
-//   NAME an input of the sheet, or one of the landing-beam window's inputs named as in a
-//   design file (ptljs.Edit1 .. ptljs.radPTHZLX), whose texts go to `beam`. A field given
-//   twice takes its last text; texts are taken as they stand, in the locale's own numbers.
+//   NAME an input of the sheet, one of the landing-beam window's inputs named as in a
+//   design file (ptljs.Edit1 .. ptljs.radPTHZLX), whose texts go to `beam`, or one of the
+//   project's (ProjectName .. Approver), whose texts go to `project`. A field given twice takes
+//   its last text; texts are taken as they stand, in the locale's own numbers.
 //     "Edit5=3600\n# note\nComboBox3= 1/10\r\n" -> {{Span, "3600"}, {MidSpanCoefficient, " 1/10"}}
 //     "ptljs.Edit1=250\nEdit3=130\n" -> sheet {{SlabThickness, "130"}}, beam {{Width, "250"}}
+//     "Designer=张工\n" -> project {Designer "张工"}
 //   Throws InputError naming the line for a line without "=", for a name inputField rejects
 //   (ptljs. and a name that is no input of the landing-beam window included), for a text
 //   checkGivenText rejects and for a ptljs.radPTHZLX other than "0", "1" or "2".

@@ -11,6 +11,7 @@
 #include "sheet/beam_fields.h"
 #include "sheet/fields.h"
 #include "sheet/geometry_fields.h"
+#include "sheet/project_fields.h"
 
 namespace quendral::cli {
 
@@ -65,6 +66,16 @@ std::string sheetFields() {
     const std::size_t width = widestName(sheet::fields(), true);
     for (const sheet::FieldInfo& row : sheet::fields()) {
         if (row.isInput()) out += listLine(row.name, width, described(row, row.startText));
+    }
+    return out;
+}
+
+// The project's texts, in the order of their table.
+std::string projectFields() {
+    std::string out;
+    const std::size_t width = widestName(sheet::projectFields(), true);
+    for (const sheet::ProjectFieldInfo& row : sheet::projectFields()) {
+        out += listLine(row.name, width, described(row, row.startText));
     }
     return out;
 }
@@ -213,11 +224,15 @@ it is, its unit and, in brackets, its start text:
 at LF, CR LF or a CR alone. Empty lines and lines starting with "#" are ignored. Fields not
 given keep their start texts; a field given twice takes the last.
 
+The design's project and sign-off (the window's 文件 -> 工程信息...) are given the same way,
+each empty unless given. Only the calculation book prints them (first page, page footer,
+sign-off block); no result depends on them, and no output but the book carries them:
+@PROJECT_FIELDS@
 A design file as the window saves it (TB-1.qdsn) runs as it is. Its first line
 "# Quendral design sheet 1" names the format; then come every input of the sheet, in the
-window's Tab order, and the inputs of the landing-beam window, named ptljs. and their
+window's Tab order, the inputs of the landing-beam window, named ptljs. and their
 component names (ptljs.Edit1 .. ptljs.Edit6, ptljs.TBBH, ptljs.radPTHZLX) since that
-window's Edit1 .. Edit6 are other fields than the sheet's. Such a file is read as the window
+window's Edit1 .. Edit6 are other fields than the sheet's, and the project's six texts. Such a file is read as the window
 opens it, and whatever the window refuses is an input error with the window's own message
 (for example "设计文件格式版本过新(版本2),本程序只能读取版本1,请升级程序" for a newer
 format, "设计文件含有NUL字节或无效的UTF-8字节,不是文本文件,无法打开" for one that is no
@@ -422,6 +437,7 @@ written.
 std::string usageText() {
     std::string usage(kUsage);
     fill(usage, "@SHEET_FIELDS@", sheetFields());
+    fill(usage, "@PROJECT_FIELDS@", projectFields());
     fill(usage, "@CURRENT_CODE_INPUTS@", currentCodeInputs());
     fill(usage, "@CURRENT_CONCRETE_GRADES@",
          joined(sheet::items(Field::ConcreteGrade, DesignBasis::Gb50010_2010), ", "));

@@ -106,7 +106,8 @@ std::optional<BeamField> beamFieldInFile(std::string_view name) {
     return beamFieldByName(name.substr(kBeamNamePrefix.size()));
 }
 
-std::string writeDesignFile(const SheetTexts& sheet, const BeamTexts* beam, char decimalSeparator) {
+std::string writeDesignFile(const SheetTexts& sheet, const BeamTexts* beam, char decimalSeparator,
+                            const ProjectTexts* project) {
     std::string out(kDesignFileHeader);
     out += '\n';
     const DesignBasis basis =
@@ -118,6 +119,11 @@ std::string writeDesignFile(const SheetTexts& sheet, const BeamTexts* beam, char
         for (const BeamField field : beamInputsInTabOrder()) {
             appendLine(out, beamNameInFile(field),
                        fileText(field, beam->text(field), decimalSeparator));
+        }
+    }
+    if (project) {
+        for (const ProjectFieldInfo& row : projectFields()) {
+            appendLine(out, row.name, project->text(row.field));
         }
     }
     if (out.size() > kMaxDesignFileBytes) throw UserError("设计文件将超过64 MiB,不能保存");
@@ -167,6 +173,8 @@ DesignFile readDesignFile(std::string_view bytes) {
                                                     "”应为0(均布)、1(梯形)或2(三角形)"));
                 }
                 giveText(file.beam, *beam, line.text);
+            } else if (const auto project = projectFieldByName(line.name)) {
+                file.project.setText(*project, line.text);
             } else {
                 file.unknown.add(line.lineNumber, line.name);
             }

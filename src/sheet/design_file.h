@@ -12,6 +12,7 @@
 #include "sheet/field_lines.h"
 #include "sheet/fields.h"
 #include "sheet/given_texts.h"
+#include "sheet/project_fields.h"
 #include "sheet/sheet_texts.h"
 
 // A design file keeps the inputs of one flight's design so that it can be opened again in the
@@ -24,6 +25,9 @@
 //   ...                  (beamInputsInTabOrder), NAME the window's name "ptljs", a dot and
 //   ptljs.Edit4=0.1      the component name, since Edit1 .. Edit6 and TBBH are the main
 //                        sheet's names too
+//   ProjectName=...      then the design's project and sign-off (project_fields.h) by their
+//   ...                  component names, ProjectName .. Approver; a file written before
+//   Approver=            they were kept has none, and opens with them empty
 // The lines are read by the rules of every NAME=TEXT input (sheet/field_lines.h): any line
 // end, TEXT everything after the first "=", empty lines and lines starting with "#" after the
 // first ignored, so the file is a sheet file of quendral-calc as well.
@@ -68,16 +72,18 @@ std::string beamNameInFile(BeamField field);
 std::optional<BeamField> beamFieldInFile(std::string_view name);
 
 // The bytes of a design file: the header line, then a NAME=TEXT line for each input of the
-// main sheet, then, when `beam` is given, one for each input of the landing-beam window. The
-// numbers of the fields that readsLocaleNumber are written with "." (fileText): the sheet shows
-// them with `decimalSeparator`.
+// main sheet, then, when `beam` is given, one for each input of the landing-beam window, then,
+// when `project` is given, one for each of its six texts. The numbers of the fields that
+// readsLocaleNumber are written with "." (fileText): the sheet shows them with
+// `decimalSeparator`.
 //   the start sheet, no beam, ',' -> "# Quendral design sheet 1\nEdit1=300\nEdit2=150\n ...
 //                                ComboBox4=0\nCrackLimit=0.3\n" (shown as "0,3")
 // Throws UserError "“TBBH”的内容含有换行符、NUL字节或无效的UTF-8字节,不能存入设计文件"
 // (with the field's NAME) for a text that would not read back the same: one with a line
 // feed or a CR, a NUL byte or bytes that are not UTF-8; and "设计文件将超过64 MiB,不能保存"
 // when the file would pass kMaxDesignFileBytes.
-std::string writeDesignFile(const SheetTexts& sheet, const BeamTexts* beam, char decimalSeparator);
+std::string writeDesignFile(const SheetTexts& sheet, const BeamTexts* beam, char decimalSeparator,
+                            const ProjectTexts* project = nullptr);
 
 // A line whose NAME is no input of either window: an unknown name or a result.
 struct UnknownName {
@@ -106,6 +112,9 @@ struct DesignFile {
     std::vector<GivenText> sheet;
     // The landing-beam window's texts, likewise: textOnFreshBeam(file.beam, field).
     std::vector<GivenBeamText> beam;
+    // The project's texts the file gives, a later line of a name winning; empty where it
+    // gives none.
+    ProjectTexts project;
     // The lines that were passed over, for the user to be told (unknownNamesMessage).
     UnknownNames unknown;
 };
@@ -113,8 +122,9 @@ struct DesignFile {
 // Reads the bytes of a design file (the window's reader, and quendral-calc's for a file whose
 // first line is a design file's). A UTF-8 byte-order mark before the first line is skipped.
 //   "# Quendral design sheet 1\nEdit5=3600\nptljs.radPTHZLX=2\nEdit99=1\nCrackLimit=0,2\n"
+//   "Designer=张工\n"
 //     -> sheet {{Span, "3600"}, {CrackLimit, "0.2"}}, beam {{LoadShape, "2"}},
-//        unknown {{4, "Edit99"}}
+//        project {Designer "张工"}, unknown {{4, "Edit99"}}
 //   the same with CR-only or CR LF line ends -> the same
 // Throws UserError, and gives nothing, for
 //   more than kMaxDesignFileBytes:      "设计文件过大(超过64 MiB),无法打开"

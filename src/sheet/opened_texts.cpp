@@ -18,6 +18,7 @@ OpenedTexts textsOnOpening(const DesignFile& file, char decimalSeparator) {
     for (const BeamField field : beamInputsInTabOrder()) {
         texts.beam.push_back({field, std::string(textOnFreshBeam(file.beam, field))});
     }
+    texts.project = file.project;
     return texts;
 }
 

@@ -15,6 +15,8 @@ struct OpenedTexts {
     std::vector<GivenText> sheet;
     // The landing-beam window's 8 inputs in its Tab order.
     std::vector<GivenBeamText> beam;
+    // The project's six texts, empty where the file gives none.
+    ProjectTexts project;
 };
 
 // What each input takes: the file's text where it gives one, else the text the field shows on a
@@ -22,6 +24,7 @@ struct OpenedTexts {
 // the numbers of the fields read with the locale's decimal separator (readsLocaleNumber), the
 // file's and the start texts alike, take that separator (localText). quendral-calc runs a
 // design file with these texts, as the window calculates it once opened.
+// The project takes the file's texts, empty where it gives none.
 // The empty file gives the start sheet, a new design:
 //   textsOnOpening({}, ',').sheet
 //     -> {DesignCode "GBJ 10-89"}, {TreadWidth "300"}, ..., {CrackLimit "0,3"}

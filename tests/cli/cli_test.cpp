@@ -22,6 +22,7 @@
 #include "sheet/beam_fields.h"
 #include "sheet/fields.h"
 #include "sheet/geometry_fields.h"
+#include "sheet/project_fields.h"
 
 namespace {
 
@@ -670,6 +671,8 @@ TEST(QuendralCalc, HelpAndManPageListEveryInputAsTheTablesHoldIt) {
     };
     expectInputsListed<quendral::sheet::Field>(part(r.out, "Usage", "Options:"),
                                                part(manPage, ".SH DESCRIPTION", ".SH OPTIONS"));
+    expectInputsListed<quendral::sheet::ProjectField>(
+        part(r.out, "Usage", "Options:"), part(manPage, ".SH DESCRIPTION", ".SH OPTIONS"));
     expectInputsListed<quendral::sheet::GeometryField>(
         part(r.out, "Geometry dialog fields", "Landing-beam window fields"),
         part(manPage, ".SH GEOMETRY DIALOG", ".SH LANDING BEAM"));

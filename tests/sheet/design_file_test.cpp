@@ -44,6 +44,39 @@ TEST(DesignFile, StartSheetIsWrittenInTabOrder) {
               "ptljs.Edit1=300\nptljs.Edit2=150\nptljs.TBBH=PTL-1\nptljs.Edit5=3200\n"
               "ptljs.Edit6=0.1\nptljs.radPTHZLX=0\nptljs.Edit3=0.1\nptljs.Edit4=0.1\n");
     EXPECT_EQ(writeDesignFile(sheet, nullptr, '.').find("ptljs."), std::string::npos);
+    // The project's texts last, empty ones too.
+    const ProjectTexts project;
+    EXPECT_TRUE(writeDesignFile(sheet, &beam, '.', &project)
+                    .ends_with("ptljs.Edit4=0.1\nProjectName=\nProjectNumber=\nSubProject=\n"
+                               "Designer=\nChecker=\nApprover=\n"));
+}
+
+// The project and sign-off read back as written, a later line of a name winning; a file
+// without them (written before they were kept) opens with them empty and nothing passed over;
+// a text that would not read back is refused by its name.
+TEST(DesignFile, ProjectTextsReadBackAndOldFilesOpenWithoutThem) {
+    ProjectTexts project;
+    project.setText(ProjectField::ProjectName, "某住宅楼 1#楼");
+    project.setText(ProjectField::ProjectNumber, "2026-017");
+    project.setText(ProjectField::Designer, "张工");
+    project.setText(ProjectField::Approver, " a=b ");
+    const DesignFile file = readDesignFile(writeDesignFile(MemorySheet(), nullptr, '.', &project));
+    EXPECT_EQ(file.project, project);
+    EXPECT_TRUE(file.unknown.empty());
+    EXPECT_EQ(textsOnOpening(file, ',').project, project);
+
+    const DesignFile old = readDesignFile("# Quendral design sheet 1\nEdit3=130\n");
+    EXPECT_EQ(old.project, ProjectTexts{});
+    EXPECT_TRUE(old.unknown.empty());
+    const DesignFile twice =
+        readDesignFile("# Quendral design sheet 1\nChecker=李工\nChecker=王工\nchecker=x\n");
+    EXPECT_EQ(twice.project.text(ProjectField::Checker), "王工");
+    EXPECT_EQ(twice.unknown.count, 1u);  // names are exact
+
+    ProjectTexts broken;
+    broken.setText(ProjectField::Checker, "李\n工");
+    EXPECT_EQ(refusal([&] { writeDesignFile(MemorySheet(), nullptr, '.', &broken); }),
+              "“Checker”的内容含有换行符、NUL字节或无效的UTF-8字节,不能存入设计文件");
 }
 
 TEST(DesignFile, EveryTextReadsBackAsWritten) {

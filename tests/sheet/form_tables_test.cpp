@@ -9,6 +9,7 @@
 #include "sheet/beam_fields.h"
 #include "sheet/fields.h"
 #include "sheet/geometry_fields.h"
+#include "sheet/project_fields.h"
 
 namespace {
 
@@ -69,6 +70,22 @@ TEST(FieldTables, EveryFieldSaysWhatItIsInEnglish) {
     expectEveryFieldHasARole<Field>();
     expectEveryFieldHasARole<BeamField>();
     expectEveryFieldHasARole<GeometryField>();
+    expectEveryFieldHasARole<ProjectField>();
+}
+
+// The project's texts share the design file and the sheet files with the main sheet's fields:
+// no name of the one is a name of the other, and each is an input with a caption and a hint
+// that starts empty.
+TEST(FieldTables, ProjectFieldsHaveNamesOfTheirOwn) {
+    for (const ProjectFieldInfo& row : projectFields()) {
+        SCOPED_TRACE(std::string(row.name));
+        EXPECT_FALSE(fieldByName(row.name).has_value());
+        EXPECT_FALSE(beamFieldByName(row.name).has_value());
+        EXPECT_EQ(row.kind, Kind::Input);
+        EXPECT_TRUE(row.startText.empty());
+        EXPECT_FALSE(row.caption.empty());
+        EXPECT_FALSE(row.hint.empty());
+    }
 }
 
 // Each hint of the landing-beam window describes the beam's own field: none is a hint of the

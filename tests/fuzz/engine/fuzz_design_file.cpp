@@ -27,8 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const BeamField field : beamInputsInTabOrder()) {
         beam.setText(field, textOnFreshBeam(file.beam, field));
     }
-    const DesignFile again = readDesignFile(writeDesignFile(sheet, &beam, '.'));
+    const DesignFile again = readDesignFile(writeDesignFile(sheet, &beam, '.', &file.project));
     if (!again.unknown.empty()) std::abort();
+    if (again.project != file.project) std::abort();
     for (const Field field : inputsInTabOrder()) {
         if (textOnFreshSheet(again.sheet, field) != sheet.text(field)) std::abort();
     }
