@@ -38,6 +38,7 @@
 #include "recording_prompts.h"
 #include "scratch_settings.h"
 #include "sheet/design_file.h"
+#include "ui/files/design_files.h"
 #include "ui/files/recent_designs.h"
 #include "ui/landing_beam_window.h"
 #include "ui/main_window.h"
@@ -167,9 +168,9 @@ private slots:
             commands << entry->text() + ' ' + entry->shortcut().toString();
             QVERIFY(!entry->statusTip().trimmed().isEmpty());
         }
-        QCOMPARE(commands,
-                 (QStringList{"新建设计(&N) Ctrl+N", "打开设计(&O)... Ctrl+O",
-                              "保存设计(&S) Ctrl+S", "另存为(&A)... Ctrl+Shift+S", "退出(&X) "}));
+        QCOMPARE(commands, (QStringList{"新建设计(&N) Ctrl+N", "打开设计(&O)... Ctrl+O",
+                                        "保存设计(&S) Ctrl+S", "另存为(&A)... Ctrl+Shift+S",
+                                        "工程信息(&I)... ", "退出(&X) "}));
         auto* panel = form().findChild<QLabel*>("zdl");
         menu->popup(form().mapToGlobal(QPoint(0, 0)));
         menu->setActiveAction(&action(form(), "OpenDesign"));
@@ -200,7 +201,8 @@ private slots:
         QCOMPARE(form().windowTitle(), QString("TB-7.qdsn - Quendral计算程序"));
         QCOMPARE(bytesOf(path("TB-7.qdsn")).toStdString(),
                  quendral::sheet::writeDesignFile(form().designSheet(), &beamWindow(),
-                                                  form().decimalSeparator()));
+                                                  form().decimalSeparator(),
+                                                  &form().designFiles().project()));
 
         beamWindow().form().setText(BeamField::Width, "250");
         QCOMPARE(form().windowTitle(), QString("*TB-7.qdsn - Quendral计算程序"));
@@ -244,6 +246,51 @@ private slots:
         QCOMPARE(inputs(), saved);
         QCOMPARE(form().windowTitle(), QString("round.qdsn - Quendral计算程序"));
         QVERIFY(prompts().errors.isEmpty() && prompts().warnings.isEmpty());
+    }
+
+    // The project dialog edits the design's project and sign-off: 确定 takes the texts, marks the
+    // design unsaved and keeps the results; 取消 changes nothing; the file keeps them and gives
+    // them back; 新建设计 empties them.
+    void projectTextsTravelWithTheDesign() {
+        form().calculate();
+        const QString support = text(Field::SupportArea);
+        QVERIFY(!support.trimmed().isEmpty());
+        const auto fill = [](const QStringList& texts, bool accept) {
+            quendral::ui::test::whenModalOpens([texts, accept](QWidget& dialog) {
+                const char* names[] = {"ProjectName", "ProjectNumber", "SubProject",
+                                       "Designer",    "Checker",       "Approver"};
+                for (int i = 0; i < texts.size(); ++i) {
+                    dialog.findChild<QLineEdit*>(names[i])->setText(texts[i]);
+                }
+                QTest::keyClick(&dialog, accept ? Qt::Key_Return : Qt::Key_Escape);
+            });
+        };
+        fill({"某住宅楼", "2026-018", "1#楼", "张三", "", "王五"}, true);
+        action(form(), "ProjectInfo").trigger();
+        const quendral::sheet::ProjectTexts& project = form().designFiles().project();
+        using quendral::sheet::ProjectField;
+        QCOMPARE(qs(project.text(ProjectField::ProjectName)), QString("某住宅楼"));
+        QCOMPARE(qs(project.text(ProjectField::Checker)), QString());
+        QCOMPARE(qs(project.text(ProjectField::Approver)), QString("王五"));
+        QCOMPARE(form().windowTitle(), QString("*Quendral计算程序"));
+        QCOMPARE(text(Field::SupportArea), support);
+
+        fill({"别的工程"}, false);
+        action(form(), "ProjectInfo").trigger();
+        QCOMPARE(qs(project.text(ProjectField::ProjectName)), QString("某住宅楼"));
+
+        saveAs("project.qdsn");
+        const QByteArray bytes = bytesOf(path("project.qdsn"));
+        QVERIFY(
+            bytes.endsWith("\nProjectName=某住宅楼\nProjectNumber=2026-018\nSubProject=1#楼\n"
+                           "Designer=张三\nChecker=\nApprover=王五\n"));
+        startProgram();
+        openFile(path("project.qdsn"));
+        QCOMPARE(qs(form().designFiles().project().text(ProjectField::SubProject)),
+                 QString("1#楼"));
+        QCOMPARE(form().windowTitle(), QString("project.qdsn - Quendral计算程序"));
+        action(form(), "NewDesign").trigger();
+        QCOMPARE(form().designFiles().project(), quendral::sheet::ProjectTexts{});
     }
 
     // The file the window saved calculates through quendral-calc as the windows calculated it.

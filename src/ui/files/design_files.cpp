@@ -20,6 +20,7 @@
 #include "ui/files/recent_designs.h"
 #include "ui/forms/widget_sheet.h"
 #include "ui/landing_beam_window.h"
+#include "ui/project_dialog.h"
 #include "ui/support/app_title.h"
 #include "ui/support/error_boundary.h"
 #include "ui/support/prompts.h"
@@ -102,6 +103,10 @@ void DesignFiles::addMenu(QMenuBar& menus) {
                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
             &QAction::triggered, this, run(&DesignFiles::saveAs));
     menu_->addSeparator();
+    connect(command(*menu_, "ProjectInfo", "工程信息(&I)...",
+                    "   工程名称、编号、子项和设计、校对、审核人,印在计算书上,随设计文件保存"),
+            &QAction::triggered, this, run(&DesignFiles::editProject));
+    menu_->addSeparator();
     recentEnd_ = menu_->addSeparator();
     connect(command(*menu_, "ExitProgram", "退出(&X)", "   退出程序,返回系统"), &QAction::triggered,
             &window_, &QWidget::close);
@@ -152,6 +157,9 @@ std::vector<std::string> DesignFiles::inputs() const {
     std::vector<std::string> texts;
     for (const Field field : sheet::inputsInTabOrder()) texts.push_back(sheet_.text(field));
     for (const BeamField field : sheet::beamInputsInTabOrder()) texts.push_back(beam.text(field));
+    for (const sheet::ProjectFieldInfo& row : sheet::projectFields()) {
+        texts.push_back(project_.text(row.field));
+    }
     return texts;
 }
 
@@ -221,7 +229,20 @@ bool DesignFiles::open(const QString& path) {
     return true;
 }
 
+void DesignFiles::setProject(const sheet::ProjectTexts& project) {
+    project_ = project;
+    showTitle();
+}
+
+bool DesignFiles::editProject() {
+    ProjectDialog dialog(project_, &window_);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    setProject(dialog.texts());
+    return true;
+}
+
 void DesignFiles::apply(const sheet::OpenedTexts& texts) {
+    project_ = texts.project;
     for (const sheet::GivenText& text : texts.sheet) sheet_.setText(text.field, text.text);
     if (!landingBeam_) return;
     sheet::BeamForm& beam = landingBeam_->form();
@@ -244,7 +265,7 @@ bool DesignFiles::saveAs() {
 bool DesignFiles::saveTo(const QString& path) {
     std::string bytes;
     try {
-        bytes = sheet::writeDesignFile(sheet_, &beamTexts(), decimalSeparator_());
+        bytes = sheet::writeDesignFile(sheet_, &beamTexts(), decimalSeparator_(), &project_);
     } catch (const UserError& refused) {
         prompts_().error(toQString(refused.message()));
         return false;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "sheet/beam_texts.h"
+#include "sheet/project_fields.h"
 
 class QAction;
 class QMenu;
@@ -36,11 +37,15 @@ QString designWindowTitle(const QString& path, bool modified);
 //   {file:///d/TB-1.qdsn} -> "/d/TB-1.qdsn"   {file:///d/a, file:///d/b} -> ""
 QString droppedFile(const QMimeData& data);
 
-// The design files of the main window: the 文件 menu (新建设计, 打开设计, 保存设计, 另存为, the
-// files used last, 退出), the file's name in the title with its unsaved mark, and the question
-// before unsaved inputs are left. A design file holds the inputs of the main sheet and of the
-// landing-beam window (sheet/design_file.h); they differ from it as soon as any of them shows
-// another text than when the file was last opened or saved (before that, than at start).
+// The design files of the main window: the 文件 menu (新建设计, 打开设计, 保存设计, 另存为,
+// 工程信息, the files used last, 退出), the file's name in the title with its unsaved mark, and
+// the question before unsaved inputs are left. A design file holds the inputs of the main sheet
+// and of the landing-beam window and the design's project (sheet/design_file.h); they differ
+// from it as soon as any of them shows another text than when the file was last opened or
+// saved (before that, than at start).
+// - The project's texts live here, as the file's: the project dialog edits them, 新建设计
+//   empties them, opening a file takes the file's. They change no result, so changing them
+//   clears none; only the title's unsaved mark follows them.
 // - Saving goes through a temporary file that replaces the target only when complete, as the
 //   report does, and its failures show in the error box as the report's do.
 // - Opening reads the whole file first: a file that cannot be read or is refused shows its
@@ -73,12 +78,17 @@ public:
     bool open(const QString& path);  // also a file dropped or named on the command line
     bool save();                     // into the file of the design; without one, saveAs()
     bool saveAs();                   // the save dialog proposes the slab mark's name
+    // The project dialog over the window; 确定 takes its texts (setProject).
+    bool editProject();
     // Before the window closes: whether it may, once the user has answered for unsaved
     // inputs (保存 goes through only when the save does). A request that comes while the
     // user still answers for an earlier one is refused (false) without a question.
     bool readyToLeave();
 
     const QString& path() const { return path_; }
+    // The design's project and sign-off, as the book prints them.
+    const sheet::ProjectTexts& project() const { return project_; }
+    void setProject(const sheet::ProjectTexts& project);
     bool modified() const;
 
 private:
@@ -97,6 +107,7 @@ private:
     std::function<char()> decimalSeparator_;
     LandingBeamWindow* landingBeam_ = nullptr;
     QString path_;
+    sheet::ProjectTexts project_;
     std::vector<std::string> saved_;  // the inputs as the file holds them
     QMenu* menu_ = nullptr;
     QAction* recentEnd_ = nullptr;  // the separator after the recent files
