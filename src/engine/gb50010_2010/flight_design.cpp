@@ -199,6 +199,10 @@ void design(FlightDesign& d, const SheetInputs& read, const FlightInputs& in) {
         return;
     }
     d.steel = steel;
+    if (concrete->strength < leastConcreteFor(*steel)) {
+        d.stop = kConcreteBelowSteel;
+        return;
+    }
     const auto environment = environmentOf(read.environment);
     if (!environment) {
         d.stop = kBadEnvironment;
