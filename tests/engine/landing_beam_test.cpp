@@ -502,6 +502,7 @@ TEST(LandingBeam, TopAndSideBars) {
         {450, 250, std::tuple(2, 10, true)},
         {1000, 600, std::tuple(4, 14, true)},
         {1000, 2000, std::tuple(4, 20, false)},
+        {5e21, 250, std::tuple(9999, 20, false)},  // a depth no beam has
     };
     for (const SideCase& c : sides) {
         const auto found = sideBars(c.h0, c.width);
