@@ -603,8 +603,8 @@ private slots:
         QCOMPARE(help->browser().source(), QUrl("qrc:/help/index.html"));
         QVERIFY(help->browser().toPlainText().contains("目录"));
         // Every page the contents lead to is there.
-        for (const char* page : {"inputs", "results", "formulas", "bars", "report", "geometry",
-                                 "warnings", "operation"}) {
+        for (const char* page : {"inputs", "results", "formulas", "bars", "report", "book",
+                                 "geometry", "warnings", "operation"}) {
             QVERIFY2(QFile::exists(QString(":/help/%1.html").arg(page)), page);
         }
     }
