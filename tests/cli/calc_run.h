@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,11 +21,27 @@ struct Result {
     std::string err;
 };
 
+// The temporary folder of this test process, removed when the process ends: the same test of
+// another build may run beside this one, so the folder is named after the process.
+inline const std::filesystem::path& scratchFolder() {
+    struct Folder {
+        std::filesystem::path path = std::filesystem::path(::testing::TempDir()) /
+                                     ("quendral_tests_" + std::to_string(getpid()));
+        Folder() { std::filesystem::create_directories(path); }
+        ~Folder() {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    };
+    static const Folder folder;
+    return folder.path;
+}
+
 // A file of the running test's own: CTest runs the tests of this program side by side.
 inline std::filesystem::path scratch(const std::string& name) {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    return std::filesystem::path(::testing::TempDir()) /
-           ("quendral_" + std::string(test->test_suite_name()) + "_" + test->name() + "_" + name);
+    return scratchFolder() /
+           (std::string(test->test_suite_name()) + "_" + test->name() + "_" + name);
 }
 
 inline std::string readBytes(const std::filesystem::path& path) {
