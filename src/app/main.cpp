@@ -19,8 +19,8 @@ namespace {
 // arrangement so the status panel shows its provided area.
 void saveScreenshot(quendral::ui::MainWindow& form, const QString& file, bool currentCode) {
     if (currentCode) {
+        // The switch brings the basis's own start texts (C30, HRB400, live load 3.5).
         form.designSheet().setText(quendral::sheet::Field::DesignCode, "GB 50010-2010");
-        form.designSheet().setText(quendral::sheet::Field::LiveLoad, "2.5");
         if (auto* sketch = form.findChild<QAction*>(QStringLiteral("ShowSketch"))) {
             sketch->trigger();
         }
@@ -60,7 +60,8 @@ int main(int argc, char** argv) {
     if (!options.screenshotFile.isEmpty()) {
         QTimer::singleShot(200, &form, [&form, &options] {
             saveScreenshot(form, options.screenshotFile, options.currentCode);
-            QApplication::quit();
+            // Leave without closing the window: closing asks about the changed inputs.
+            QCoreApplication::exit(0);
         });
     }
     return QApplication::exec();

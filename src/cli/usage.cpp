@@ -253,7 +253,8 @@ GB 50010-2010 basis: a sheet on the original basis reads none of them. On GB 500
   stops with a warning naming its field ("活荷载输入有错"). The concrete grade is one of
   @CURRENT_CONCRETE_GRADES@ and the steel grade one of @CURRENT_STEEL_GRADES@; a sheet that
   gives neither takes @CURRENT_START_GRADES@, and a sheet that gives no live load or
-  quasi-permanent factor takes 3.5 kN/m^2 and 0.3 (GB 55001-2021 Table 4.2.2).
+  quasi-permanent factor takes 3.5 kN/m^2 and 0.3 (GB 55001-2021 Table 4.2.2). HRB500 asks
+  C30 at least (GB 55008-2021 2.0.2).
   EnvironmentClass is one of 一, 二a, 二b, 三a, 三b; ImportanceFactor (gamma0) 0.9 or more;
   CrackLimit at most 0.3 (class 一) or 0.2 (Table 3.4.5); QuasiPermanent 0 to 1.
 - Loads q = 1.3 gk + 1.5 qk (GB 55001-2021 3.1.13), M1 = gamma0 k1 q L^2,
@@ -416,7 +417,8 @@ are given from h0 = 450 mm (9.2.13); crack width and deflection of the chosen ba
 worked out under Mq = M/(1.3 gamma0), an upper bound of the quasi-permanent moment.
 Warnings that stop it: 平台梁宽度输入有错 and the like for a text that is no number,
 平台梁尺寸有错, 荷载不能为负, 梯形荷载a值有错 (a <= 0 or a > l0/2), 混凝土强度等级有错,
-钢筋级别有错, 环境类别有错, 结构重要性系数不应小于0.9, 裂缝宽度限值大于规范限值,
+钢筋级别有错, 采用500MPa级钢筋时混凝土强度等级不应低于C30, 环境类别有错,
+结构重要性系数不应小于0.9, 裂缝宽度限值大于规范限值,
 平台梁有效高度不足, 超筋, 截面尺寸不足; warnings that go on: 梁宽不足,请加大截面,
 箍筋面积过大,请加大截面, 平台梁裂缝宽度不满足, 平台梁挠度不满足,
 平台梁荷载小于梯板传来荷载.

@@ -119,7 +119,8 @@ TEST(CurrentCode, WorkedExampleOfTheStartSheet) {
 
 // A 14 mm bar sits 2 mm higher than a 10 mm one: at its own h0 = 98, C14@170 (905.52 mm²)
 // sags f = 18.06 mm over Ls/200 = 17.89, where the 10 mm bar's h0 = 100 would have given
-// 16.7 mm and passed (Bs = 2e5·905.52·100²/(1.15·0.4637 + 0.2 + 6·6.667·0.009055) = 1.653e12).
+// 17.00 mm and passed (ψ = 0.4572, Bs = 2e5·905.52·100²/(1.15·0.4572 + 0.2 + 6·6.667·0.009055)
+// = 1.665e12).
 // Its required area is its own: αs = 15.0123e6/(14.3e3·98²) = 0.1093098, As = 451.73.
 TEST(CurrentCode, ThickerBarsAreCheckedAtTheirOwnDepth) {
     MemorySheet sheet = currentSheet();
@@ -200,6 +201,8 @@ TEST(CurrentCode, StopsAndWarnings) {
         {"zero crack limit", {{Field::CrackLimit, "0"}}, {"裂缝宽度限值有错"}, Field::CrackLimit, Outcome::Stopped, ""},
         {"concrete below the list", {{Field::ConcreteGrade, "C20"}}, {"混凝土强度等级有错"}, Field::ConcreteGrade, Outcome::Stopped, ""},
         {"grade of the original basis", {{Field::SteelGrade, "2"}}, {"钢筋级别有错"}, Field::SteelGrade, Outcome::Stopped, ""},
+        // 500 MPa bars ask C30 at least (GB 55008-2021 2.0.2).
+        {"C25 with 500 MPa bars", {{Field::ConcreteGrade, "C25"}, {Field::SteelGrade, "HRB500"}}, {"采用500MPa级钢筋时混凝土强度等级不应低于C30"}, Field::ConcreteGrade, Outcome::Stopped, ""},
         {"no such class", {{Field::EnvironmentClass, "四"}}, {"环境类别有错"}, Field::EnvironmentClass, Outcome::Stopped, ""},
         {"importance below 0.9", {{Field::ImportanceFactor, "0.8"}}, {"结构重要性系数不应小于0.9"}, Field::ImportanceFactor, Outcome::Stopped, ""},
         {"crack limit above the class's", {{Field::EnvironmentClass, "二a"}, {Field::Cover, "20"}}, {"裂缝宽度限值大于规范限值"}, Field::CrackLimit, Outcome::Stopped, ""},

@@ -279,6 +279,7 @@ TEST(LandingBeam, StopsWarnAndFocus) {
         {"trapezoid past mid-span", {{LoadShape, "1"}, {RiseLength, "1801"}}, start, "梯形荷载a值有错", RiseLength, {}},
         {"concrete of the old tables", {}, side(&SheetSide::concreteGrade, "C20"), "混凝土强度等级有错", std::nullopt, {}},
         {"steel of the old tables", {}, side(&SheetSide::steelGrade, "2"), "钢筋级别有错", std::nullopt, {}},
+        {"C25 with 500 MPa bars", {}, [&] { SheetSide s = side(&SheetSide::concreteGrade, "C25"); s.steelGrade = "HRB500"; return s; }(), "采用500MPa级钢筋时混凝土强度等级不应低于C30", std::nullopt, {}},
         {"no such class", {}, side(&SheetSide::environment, "四"), "环境类别有错", std::nullopt, {}},
         {"importance below 0.9", {}, side(&SheetSide::importanceFactor, "0.8"), "结构重要性系数不应小于0.9", std::nullopt, {}},
         {"crack limit over the class's", {}, side(&SheetSide::crackLimit, "0.4"), "裂缝宽度限值大于规范限值", std::nullopt, {}},
@@ -351,10 +352,10 @@ TEST(LandingBeam, FailuresAreTheUsersErrors) {
 
 // A diameter whose own, smaller h0 over-reinforces the section is left out, and the design
 // goes on with those left; bars that fit no layer warn and the shear design follows.
-//   q 80, HRB500 (fy 435, ξb = 0.8/(1 + 435/660) = 0.48244, αs,max = 0.36607):
-//     M = 106.706736·1.62 = 172.864913;  αs at h0 364 (12 mm) = 0.36491 stays,
-//     at h0 363 (14 mm) = 0.36692 is over: only 12 mm is left
-//     ξ = 1 − √(1 − 2·0.36491) = 0.48019, As = 14.3·250·0.48019·364/435 = 1436.75: 13 bars of
+//   q 80, HRB500 (fy 435, ξb = 0.8/(1 + 435/660) = 0.48219, αs,max = 0.36594):
+//     M = 106.706736·1.62 = 172.864913;  αs at h0 364 (12 mm) = 0.36495 stays,
+//     at h0 363 (14 mm) = 0.36696 is over: only 12 mm is left
+//     ξ = 1 − √(1 − 2·0.36495) = 0.48028, As = 14.3·250·0.48028·364/435 = 1436.75: 13 bars of
 //     12 mm, clear spacing below zero -> no bars, "梁宽不足,请加大截面"
 //   shear at h0 364: V = 106.706736·1.8 = 192.072125, Vc = 0.7·1.43·250·364 = 91.091,
 //     fyv = min(435, 360) = 360: (192.072 − 91.091)·1000/(360·364) = 0.77061
@@ -501,6 +502,7 @@ TEST(LandingBeam, TopAndSideBars) {
         {450, 250, std::tuple(2, 10, true)},
         {1000, 600, std::tuple(4, 14, true)},
         {1000, 2000, std::tuple(4, 20, false)},
+        {5e21, 250, std::tuple(9999, 20, false)},  // a depth no beam has
     };
     for (const SideCase& c : sides) {
         const auto found = sideBars(c.h0, c.width);

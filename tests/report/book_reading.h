@@ -47,11 +47,11 @@ inline Designed designed(std::initializer_list<std::pair<sheet::Field, const cha
             d.sheet.setText(Field::SteelGrade, "HRB400");
         }
         // The live load and its factor as the window switches them, unless given.
-        for (const auto& [field, start] :
+        for (const auto& start :
              {std::pair(Field::LiveLoad, "3.5"), std::pair(Field::QuasiPermanent, "0.3")}) {
             const bool given = std::any_of(texts.begin(), texts.end(),
-                                           [&](const auto& t) { return t.first == field; });
-            if (!given) d.sheet.setText(field, start);
+                                           [&](const auto& t) { return t.first == start.first; });
+            if (!given) d.sheet.setText(start.first, start.second);
         }
     }
     try {

@@ -42,15 +42,16 @@ QPixmap withCaption(QWidget& window) {
     return framed;
 }
 
-// The worked beam: 250 x 400, span 3600, the flight's 18.66 kN/m and a uniform landing load
+// The worked beam: 250 x 400, span 3600, the flight's 23.46 kN/m and a uniform landing load
 // of 35 kN/m, in C30 with HRB400 bars.
 void designBeam(quendral::ui::LandingBeamWindow& window) {
+    window.showChecks(true);  // as on a sheet of the codes in force
     window.setMainSheet([] {
         return quendral::ui::LandingBeamWindow::MainSheet{quendral::engine::beam::SheetSide{}, '.'};
     });
     for (const auto& [name, text] :
          {std::pair{"Edit1", "250"}, std::pair{"Edit2", "400"}, std::pair{"Edit5", "3600"},
-          std::pair{"Edit6", "18.66"}, std::pair{"Edit3", "35"}}) {
+          std::pair{"Edit6", "23.46"}, std::pair{"Edit3", "35"}}) {
         window.findChild<QLineEdit*>(QString::fromUtf8(name))->setText(QString::fromUtf8(text));
     }
     window.design();

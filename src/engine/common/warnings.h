@@ -48,6 +48,8 @@ inline constexpr StopWarning kLowImportanceFactor{"结构重要性系数不应�
                                                   sheet::Field::ImportanceFactor};
 inline constexpr StopWarning kCrackLimitAboveCode{"裂缝宽度限值大于规范限值",
                                                   sheet::Field::CrackLimit};
+inline constexpr StopWarning kConcreteBelowSteel{"采用500MPa级钢筋时混凝土强度等级不应低于C30",
+                                                 sheet::Field::ConcreteGrade};
 inline constexpr StopWarning kCoefficientsBelowEighth{"跨中与支座弯矩系数之和小于1/8",
                                                       sheet::Field::SupportCoefficient};
 inline constexpr StopWarning kMidSpanOverReinforced{"跨中超筋,请加大板厚",

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/common/show_ending.h"
 #include "engine/gb50010_2010/section.h"
 #include "engine/section_fields.h"
 #include "numeric/format.h"
@@ -195,6 +196,10 @@ void design(FlightDesign& d, const SheetInputs& read, const FlightInputs& in) {
         return;
     }
     d.steel = steel;
+    if (concrete->strength < leastConcreteFor(*steel)) {
+        d.stop = kConcreteBelowSteel;
+        return;
+    }
     const auto environment = environmentOf(read.environment);
     if (!environment) {
         d.stop = kBadEnvironment;
@@ -484,14 +489,7 @@ void showFlight(sheet::Sheet& sheet, const FlightDesign& d, char sep) {
     }
     sheet.setText(Field::SuggestedThickness,
                   d.suggestedThickness ? std::to_string(*d.suggestedThickness) : std::string());
-    for (const std::string_view warning : d.warnings) sheet.warn(warning);
-    if (d.stop) stopWith(sheet, *d.stop);
-    if (d.completed) {
-        sheet.setEnabled(Command::Calculate, false);
-        sheet.setEnabled(Command::Save, true);
-        sheet.setEnabled(Command::LandingBeam, true);
-    }
-    if (d.error) throw *d.error;
+    showEnding(sheet, d);
 }
 
 void pickBars(sheet::Sheet& sheet, Section section, FlightDesign* d, char sep) {

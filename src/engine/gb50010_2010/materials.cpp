@@ -40,4 +40,9 @@ double minimumRatio(const Concrete& concrete, const Steel& steel) {
     return std::max(steel.minimumRatioFloor, kMinimumRatioByStrength * concrete.ft / steel.fy);
 }
 
+// Bars of 500 MPa class: their characteristic strength, above which C30 is the least.
+constexpr double kHighStrengthYield = 435.0;
+
+int leastConcreteFor(const Steel& steel) { return steel.fy >= kHighStrengthYield ? 30 : 25; }
+
 }  // namespace quendral::engine::gb2010

@@ -37,6 +37,11 @@ std::optional<Concrete> concreteOf(std::string_view text);
 //   steelOf("1") -> nullopt
 std::optional<Steel> steelOf(std::string_view text);
 
+// The least concrete grade of a reinforced member with this steel (GB 55008-2021 2.0.2): C30
+// with bars of 500 MPa and more, C25 otherwise.
+//   leastConcreteFor(HRB500) -> 30   leastConcreteFor(HRB400) -> 25
+int leastConcreteFor(const Steel& steel);
+
 // The rectangular stress block of concrete up to C50.
 inline constexpr double kBeta1 = 0.8;
 inline constexpr double kUltimateStrain = 0.0033;  // εcu

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/common/gbk_text.h"
+#include "engine/common/show_ending.h"
 #include "engine/gbj10_89/arrangement_search.h"
 #include "engine/gbj10_89/arrangement_text.h"
 #include "engine/section_fields.h"
@@ -150,14 +151,7 @@ void showFlight(sheet::Sheet& sheet, const FlightDesign& d, char sep) {
             showSection(sheet, section, *s, d.steel->barLetter, sep);
         }
     }
-    for (const std::string_view warning : d.warnings) sheet.warn(warning);
-    if (d.stop) stopWith(sheet, *d.stop);
-    if (d.completed) {
-        sheet.setEnabled(Command::Calculate, false);
-        sheet.setEnabled(Command::Save, true);
-        sheet.setEnabled(Command::LandingBeam, true);
-    }
-    if (d.error) throw *d.error;
+    showEnding(sheet, d);
 }
 
 std::optional<Ext> pickedArea(std::string_view text, char sep) {

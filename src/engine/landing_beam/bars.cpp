@@ -37,9 +37,15 @@ int topBarDiameter(double span, double bottomArea, int largest) {
     return diameter;
 }
 
+namespace {
+constexpr double kMostSideBars = 9999.0;
+}  // namespace
+
 std::optional<SideBars> sideBars(double h0, double width) {
     if (!(h0 >= kSideBarsFromDepth)) return std::nullopt;
-    const int perSide = static_cast<int>(std::ceil(h0 / kSideBarsSpacing)) - 1;
+    // A count beyond any beam is held there, so that its text stays a number.
+    const int perSide =
+        static_cast<int>(std::min(std::ceil(h0 / kSideBarsSpacing) - 1.0, kMostSideBars));
     const double needed = kSideBarsRatio * width * h0;
     for (const int d : {10, 12, 14, 16, 18, 20}) {
         if (perSide * barArea(d) >= needed) return SideBars{perSide, d, true};

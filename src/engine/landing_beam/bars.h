@@ -80,6 +80,7 @@ int leastTopBarDiameter(double span);
 // n = ⌈h0/200⌉ − 1 bars a side, of the least diameter of 10 .. 20 whose n bars reach 0.1 % of
 // b·h0; 20 mm when none does (enough false). nullopt for a shallower beam.
 //   sideBars(565, 250) -> {2, 10, true} (2·78.5 = 157 ≥ 141.25)   sideBars(365, 250) -> nullopt
+//   sideBars(1e22, 250) -> {9999, 20, false} (a count beyond any beam is held at 9999)
 inline constexpr double kSideBarsFromDepth = 450.0;  // h0 from which side bars are needed, mm
 inline constexpr double kSideBarsSpacing = 200.0;    // the widest spacing up the side, mm
 inline constexpr double kSideBarsRatio = 0.001;      // each side's area over b·h0

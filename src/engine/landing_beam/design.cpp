@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/common/warnings.h"
 #include "engine/gb50010_2010/flight.h"
 #include "engine/gb50010_2010/section.h"
 #include "numeric/error.h"
@@ -166,6 +167,10 @@ void design(BeamDesign& d, const BeamInputs& in, char sep) {
         return;
     }
     d.steel = steel;
+    if (concrete->strength < gb2010::leastConcreteFor(*steel)) {
+        d.stop = BeamStop{kConcreteBelowSteel.text, std::nullopt};
+        return;
+    }
     const auto environment = gb2010::environmentOf(sheet.environment);
     if (!environment) {
         d.stop = BeamStop{"环境类别有错", std::nullopt};

@@ -2,8 +2,10 @@
 // user's errors may come out, and no result, hint or value may ever be an infinity or a NaN.
 //
 // Input: lines separated by "\n". Line 1 picks the decimal separator (its first byte), the
-// concrete grade (its second), the steel grade (its third) and the load shape (its fourth:
-// 0, 1, 2 by value mod 4, or else the text of line 7); the next 8 lines are the window's
+// concrete grade (its second), the steel grade (its third), the load shape (its fourth:
+// 0, 1, 2 by value mod 4, or else the text of line 7), the environment class (its fifth), the
+// importance factor (its sixth) and the crack limit (its seventh) of the main sheet, and the
+// flight's line load R (its eighth: none, or a few loads); the next 8 lines are the window's
 // inputs in table order (Edit1, Edit2, Edit5, TBBH, Edit6, radPTHZLX, Edit3, Edit4); the two
 // after them are typed into ComboBox5 and ComboBox6.
 
@@ -12,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,7 +45,7 @@ bool nonFinite(std::string_view text) {
 
 // The results, their hints and the values are the design's own: none may be non-finite.
 void requireFinite(const MemoryBeamForm& form,
-                   const quendral::engine::gb2010::LandingBeamValues& values) {
+                   const std::optional<quendral::engine::beam::BeamDesign>& design) {
     for (const quendral::sheet::BeamFieldInfo& row : quendral::sheet::beamFields()) {
         if (row.kind == quendral::sheet::Kind::Input) continue;
         const auto hint = form.hint(row.field);
@@ -54,7 +57,8 @@ void requireFinite(const MemoryBeamForm& form,
             if (nonFinite(item)) std::abort();
         }
     }
-    quendral::engine::gb2010::forEachLandingBeamValue(values, [](std::string_view, double x) {
+    if (!design) return;
+    quendral::engine::beam::forEachReportedValue(*design, [](std::string_view, double x) {
         if (!std::isfinite(x)) std::abort();
     });
 }
@@ -72,7 +76,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The grades a GB 50010-2010 sheet offers, and one of the old tables' each.
     constexpr std::array<const char*, 7> kConcrete{"C25", "C30", "C35", "C40", "C45", "C50", "C20"};
     constexpr std::array<const char*, 4> kSteel{"HPB300", "HRB400", "HRB500", "2"};
+    constexpr std::array<const char*, 6> kEnvironments{"一", "二a", "二b", "三a", "三b", "四"};
+    constexpr std::array<const char*, 5> kFactors{"1.0", "0.9", "1,1", "0.8", "x"};
+    constexpr std::array<const char*, 5> kCrackLimits{"0.3", "0.2", "0,1", "0", "0.4"};
+    constexpr std::array<double, 4> kFlightLoads{0.0, 23.46, 1e300, -5.0};
     const char separator = kSeparators[byte(0) % 4];
+    quendral::engine::beam::SheetSide side;
+    side.concreteGrade = kConcrete[byte(1) % kConcrete.size()];
+    side.steelGrade = kSteel[byte(2) % kSteel.size()];
+    side.environment = kEnvironments[byte(4) % kEnvironments.size()];
+    side.importanceFactor = kFactors[byte(5) % kFactors.size()];
+    side.crackLimit = kCrackLimits[byte(6) % kCrackLimits.size()];
+    if (byte(7) % 5 != 4) side.flightLoad = kFlightLoads[byte(7) % 5];
 
     MemoryBeamForm form;
     const auto table = quendral::sheet::beamFields();
@@ -81,20 +96,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (byte(3) % 4 != 3) form.setText(BeamField::LoadShape, std::to_string(byte(3) % 4));
 
-    quendral::engine::gb2010::LandingBeamValues values;
+    std::optional<quendral::engine::beam::BeamDesign> design;
     try {
-        quendral::engine::gb2010::designLandingBeam(form, kConcrete[byte(1) % kConcrete.size()],
-                                                    kSteel[byte(2) % kSteel.size()], separator,
-                                                    values);
+        quendral::engine::beam::designLandingBeam(form, side, separator, design);
     } catch (const quendral::UserError&) {
     }
-    requireFinite(form, values);
+    requireFinite(form, design);
 
     if (parts.size() > 9) form.setText(BeamField::Bars, parts[9]);
     if (parts.size() > 10) form.setText(BeamField::Stirrups, parts[10]);
     for (const BeamField list : {BeamField::Bars, BeamField::Stirrups}) {
-        quendral::engine::gb2010::reevaluateLandingBeamList(form, list, separator);
+        try {
+            quendral::engine::beam::reevaluateLandingBeamList(form, list, separator,
+                                                              design ? &*design : nullptr);
+        } catch (const quendral::UserError&) {
+        }
     }
-    requireFinite(form, values);
+    requireFinite(form, design);
     return 0;
 }
