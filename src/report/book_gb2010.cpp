@@ -324,26 +324,39 @@ private:
             note("跨中钢筋由最小配筋率控制");
             return;
         }
+        // What the lightest bars fail of the serviceability checks, each named.
+        std::string failing;
+        bool wide = false;
+        bool sagging = false;
+        if (v_.lightestService && v_.setting) {
+            const auto& service = *v_.lightestService;
+            wide = service.w > v_.setting->crackLimit;
+            sagging = service.f > v_.setting->deflectionLimit;
+            if (wide) {
+                failing += "裂缝宽度 w = " + fixed(service.w, kCrackDecimals) + " mm > " +
+                           p(v_.setting->crackLimit) + " mm";
+            }
+            if (sagging) {
+                if (!failing.empty()) failing += "，";
+                failing += "挠度 f = " + f(service.f, 2) + " mm > " +
+                           f(v_.setting->deflectionLimit, 2) + " mm";
+            }
+        }
         if (*v_.governing == Governing::Strength) {
-            note("跨中钢筋由受弯承载力控制");
+            // Strength kept the pick though the bars fail a serviceability check: no heavier
+            // bars of the list mend it, and the book says which checks fail.
+            const bool lightestChosen = v_.lightest && v_.chosen &&
+                                        v_.chosen->diameter == v_.lightest->diameter &&
+                                        v_.chosen->spacing == v_.lightest->spacing;
+            note(failing.empty() || !lightestChosen
+                     ? "跨中钢筋由受弯承载力控制"
+                     : "跨中钢筋由受弯承载力控制；其" + failing +
+                           "，可选配筋均不能满足，见正常使用极限状态验算");
             return;
         }
         if (!v_.lightest || !v_.lightestService || !v_.setting || !v_.chosen) return;
         const auto& setting = *v_.setting;
         const auto& light = *v_.lightest;
-        const auto& service = *v_.lightestService;
-        const bool wide = service.w > setting.crackLimit;
-        const bool sagging = service.f > setting.deflectionLimit;
-        std::string failing;
-        if (wide) {
-            failing += "裂缝宽度 w = " + fixed(service.w, kCrackDecimals) + " mm > " +
-                       p(setting.crackLimit) + " mm";
-        }
-        if (sagging) {
-            if (!failing.empty()) failing += "，";
-            failing +=
-                "挠度 f = " + f(service.f, 2) + " mm > " + f(setting.deflectionLimit, 2) + " mm";
-        }
         const char* governs = wide && sagging ? "挠度和裂缝宽度控制选筋"
                               : sagging       ? "挠度控制选筋"
                                               : "裂缝宽度控制选筋";

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <clocale>
 
 #include "book_reading.h"
 #include "engine/arrangement.h"
@@ -444,6 +445,148 @@ TEST(BookContent, ProposedNameIsTheSlabMarkAndPdf) {
     EXPECT_EQ(proposedBookName(sheet), "TB-1.pdf");
     sheet.setText(Field::SlabMark, "");
     EXPECT_EQ(proposedBookName(sheet), ".pdf");
+}
+
+}  // namespace
+}  // namespace quendral::report
+
+namespace quendral::report {
+namespace {
+
+using sheet::Field;
+using sheet::ProjectField;
+using namespace testing;
+
+// The first page names the project, the mark, the basis, the program and the time, with the
+// check code of the inputs; every page's footer names the project and the mark; the last
+// page's sign-off holds the names given and a line where none is.
+TEST(BookContent, ParticularsFooterAndSignOff) {
+    const Designed d = designed({{Field::DesignCode, kCurrentCode}, {Field::SlabMark, "TB-2"}});
+    sheet::ProjectTexts project;
+    project.setText(ProjectField::ProjectName, "某住宅楼");
+    project.setText(ProjectField::ProjectNumber, "2026-017");
+    project.setText(ProjectField::SubProject, "1#楼");
+    project.setText(ProjectField::Designer, "张三");
+    project.setText(ProjectField::Approver, "王五");
+    const QDateTime when(QDate(2026, 12, 12), QTime(10, 0, 59));
+    const BookContent book =
+        bookContent({.sheet = d.sheet, .record = &*d.record, .when = when, .project = &project});
+
+    const std::pair<const char*, const char*> lines[] = {
+        {"工程名称", "某住宅楼"},
+        {"工程编号", "2026-017"},
+        {"子项", "1#楼"},
+        {"梯板编号", "TB-2"},
+        {"设计依据", "GB 50010-2010(2015年版)等"},
+        {"计算时间", "2026年12月12日 10:00"},
+    };
+    for (const auto& [label, value] : lines) EXPECT_EQ(particular(book, label), value) << label;
+    EXPECT_TRUE(particular(book, "计算程序").starts_with("Quendral计算程序 "));
+    const std::string code = particular(book, "输入校验码");
+    EXPECT_EQ(code.size(), 16u);
+    EXPECT_EQ(code.find_first_not_of("0123456789ABCDEF"), std::string::npos) << code;
+    EXPECT_EQ(book.footer, "某住宅楼　梯板 TB-2 计算书");
+    EXPECT_EQ(book.signOff.designer, "张三");
+    EXPECT_EQ(book.signOff.checker, "");
+    EXPECT_EQ(book.signOff.approver, "王五");
+    EXPECT_EQ(book.banner, "");
+
+    // The code follows the inputs, the project's texts included, and nothing else: not the
+    // time, not the results.
+    sheet::ProjectTexts renamed = project;
+    renamed.setText(ProjectField::ProjectName, "某办公楼");
+    const QDateTime later = when.addDays(1);
+    EXPECT_NE(particular(bookContent({.sheet = d.sheet, .when = when, .project = &renamed}),
+                         "输入校验码"),
+              code);
+    EXPECT_EQ(particular(bookContent({.sheet = d.sheet, .when = later, .project = &project}),
+                         "输入校验码"),
+              code);
+    // The start sheet without a project: a fixed code a reviewer can check a book against.
+    EXPECT_EQ(particular(bookOf(Designed{}), "输入校验码"), "26ED0D8CB8383B2A");
+
+    // No project: empty lines, the footer the title alone.
+    const BookContent bare = bookOf(d);
+    EXPECT_EQ(particular(bare, "工程名称"), "");
+    EXPECT_EQ(bare.footer, "梯板 TB-2 计算书");
+    EXPECT_EQ(bare.signOff.designer, "");
+}
+
+TEST(BookContent, TimeInChineseFormToTheMinute) {
+    const std::pair<QDateTime, const char*> cases[] = {
+        {QDateTime(QDate(2026, 12, 12), QTime(10, 0, 59)), "2026年12月12日 10:00"},
+        {QDateTime(QDate(2001, 5, 8), QTime(9, 5)), "2001年5月8日 09:05"},
+        {QDateTime(QDate(1999, 1, 1), QTime(0, 0)), "1999年1月1日 00:00"},
+    };
+    for (const auto& [when, text] : cases) EXPECT_EQ(bookTime(when), text);
+}
+
+// The conclusion names every failed check once, and a remedy that is only a suggestion says
+// so; the sentence on the chosen bars never contradicts the table.
+TEST(BookContent, ConclusionNamesEveryFailedCheck) {
+    struct Case {
+        const char* name;
+        std::initializer_list<std::pair<Field, const char*>> texts;
+        const char* pick;  // mid-span bars picked after Calculate, or nullptr
+        std::vector<const char*> pieces;
+        std::vector<const char*> absent;
+    };
+    const Case cases[] = {
+        {"all met",
+         {{Field::DesignCode, kCurrentCode}},
+         nullptr,
+         {"结论：各项验算均满足要求。"},
+         {"处理建议"}},
+        // A live load of 1.5 below the code's least 2 for stairs: a row of its own, 2/1.5 = 1.33.
+        {"live load below the code's value",
+         {{Field::DesignCode, kCurrentCode}, {Field::LiveLoad, "1.5"}},
+         nullptr,
+         {"活荷载标准值 qk | GB 55001-2021 表4.2.2 | 1.5 kN/m² | ≥ 2 kN/m² | 1.33 | 不满足 |",
+          "结论：以下1项不满足要求：活荷载标准值 qk。"},
+         {}},
+        // L 4500 over t 120 is 37.5 > 30; the bars fail both serviceability checks and the
+        // text says both.
+        {"three checks fail",
+         {{Field::DesignCode, kCurrentCode}, {Field::Span, "4500"}, {Field::CrackLimit, "0.1"}},
+         nullptr,
+         {"结论：以下3项不满足要求：跨厚比 L/t、最大裂缝宽度 w、挠度 f。",
+          "（建议值，须按该板厚重新计算复核，本计算书未对其验算）",
+          "跨中钢筋由受弯承载力控制；其裂缝宽度 w = 0.205 mm > 0.1 mm，挠度 f = "},
+         {}},
+        // The user's pick is the lightest bars for strength: nothing says they were increased.
+        {"lightest bars picked",
+         {{Field::DesignCode, kCurrentCode}},
+         "C8@110",
+         {"所选跨中钢筋 C8@110 即按受弯承载力最省的配筋，其挠度 f = 32.69 mm > 17.89 mm",
+          "结论：以下1项不满足要求：挠度 f。"},
+         {"加大配筋至"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Designed d = designed(c.texts);
+        if (c.pick) {
+            d.sheet.setText(Field::MidSpanBars, c.pick);
+            engine::reevaluate(d.sheet, engine::Section::MidSpan, '.', &*d.record);
+        }
+        const std::string text = allText(bookOf(d));
+        for (const char* piece : c.pieces) EXPECT_TRUE(has(text, piece)) << piece << "\n" << text;
+        for (const char* piece : c.absent) EXPECT_FALSE(has(text, piece)) << piece;
+    }
+}
+
+// A German locale as the program's default changes nothing in the book: numbers keep their
+// point ("max(0,15×490,87, …)" was once printed).
+TEST(BookContent, SameBookInAGermanLocale) {
+    const Designed d = designed({{Field::DesignCode, kCurrentCode}});
+    const std::string before = allText(bookOf(d));
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const char* numeric = std::setlocale(LC_ALL, "de_DE.UTF-8");
+    const std::string after = allText(bookOf(d));
+    QLocale::setDefault(saved);
+    if (numeric) std::setlocale(LC_ALL, "C");
+    EXPECT_EQ(after, before);
+    EXPECT_TRUE(has(after, "max(0.15×904.78, 0.15%×1000×120)"));
 }
 
 }  // namespace
