@@ -33,11 +33,13 @@ Designed designed(bool currentCode) {
     return d;
 }
 
+const QDateTime kWhen(QDate(2001, 5, 8), QTime(14, 5, 30));
+
 void BookContent(benchmark::State& state) {
     const Designed d = designed(state.range(0) == 1);
     for (auto _ : state) {
         benchmark::DoNotOptimize(
-            quendral::report::bookContent(d.sheet, &*d.record, "2001-5-8 14:05:30", '.'));
+            quendral::report::bookContent({.sheet = d.sheet, .record = &*d.record, .when = kWhen}));
     }
 }
 BENCHMARK(BookContent)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
@@ -45,7 +47,7 @@ BENCHMARK(BookContent)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 void BookPdf(benchmark::State& state) {
     const Designed d = designed(state.range(0) == 1);
     const auto content =
-        quendral::report::bookContent(d.sheet, &*d.record, "2001-5-8 14:05:30", '.');
+        quendral::report::bookContent({.sheet = d.sheet, .record = &*d.record, .when = kWhen});
     const QDateTime when(QDate(2001, 5, 8), QTime(14, 5, 30));
     for (auto _ : state) benchmark::DoNotOptimize(quendral::report::bookPdf(content, when));
 }
@@ -58,7 +60,7 @@ void SaveBook(benchmark::State& state) {
     const QString path = folder.filePath(QStringLiteral("TB-1.pdf"));
     const QDateTime when(QDate(2001, 5, 8), QTime(14, 5, 30));
     for (auto _ : state) {
-        quendral::report::saveBook(d.sheet, &*d.record, path, QLocale::c(), when, '.');
+        quendral::report::saveBook({.sheet = d.sheet, .record = &*d.record, .when = when}, path);
     }
 }
 BENCHMARK(SaveBook)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QGuiApplication>
-#include <QLocale>
 #include <QtMessageHandler>
 #include <clocale>
 #include <memory>
@@ -56,13 +55,19 @@ private:
 }  // namespace
 
 void writeBook(const SheetRun& run, const std::string& path, const std::optional<ReportTime>& at,
-               char decimalSeparator, const BeamRun* beam) {
+               char decimalSeparator, const BeamRun* beam, const sheet::ProjectTexts& project) {
     const OffscreenApplication application;
     std::optional<report::BookBeam> bookBeam;
-    if (beam && beam->design) bookBeam.emplace(report::BookBeam{beam->form, *beam->design});
-    report::saveBook(run.sheet, run.record ? &*run.record : nullptr,
-                     QFile::decodeName(QByteArray::fromStdString(path)), QLocale::system(),
-                     writingTime(at), decimalSeparator, bookBeam ? &*bookBeam : nullptr);
+    if (beam) {
+        bookBeam.emplace(report::BookBeam{beam->form, beam->design ? &*beam->design : nullptr});
+    }
+    report::saveBook({.sheet = run.sheet,
+                      .record = run.record ? &*run.record : nullptr,
+                      .when = writingTime(at),
+                      .decimalSeparator = decimalSeparator,
+                      .beam = bookBeam ? &*bookBeam : nullptr,
+                      .project = &project},
+                     QFile::decodeName(QByteArray::fromStdString(path)));
 }
 
 }  // namespace quendral::cli

@@ -80,7 +80,8 @@ int runOne(const Options& options, const std::string& bytes, char separator) {
     }
     if (options.book) {
         // The landing beam the file gives, designed as its window's 计算 would; the book holds
-        // it where the sheet's basis designs landing beams and the design reached the moment.
+        // it where the sheet's basis designs landing beams and the design reached the moment,
+        // and on the original basis says where the beam is designed.
         std::optional<BeamRun> beam;
         if (!file.beam.empty()) {
             const auto* design =
@@ -90,7 +91,8 @@ int runOne(const Options& options, const std::string& bytes, char separator) {
                                   design ? design->R : std::optional<double>(), separator);
         }
         try {
-            writeBook(run, *options.book, options.at, separator, beam ? &*beam : nullptr);
+            writeBook(run, *options.book, options.at, separator, beam ? &*beam : nullptr,
+                      file.project);
         } catch (const quendral::UserError& error) {
             complain(quendral::errorBoxText(error.message()));
             status = kStopped;

@@ -330,10 +330,12 @@ Options:
                      distribution bars); repeatable, applied in order.
   --report FILE      after Calculate and the picks, write the 18-line calculation report to
                      FILE (GBK, CR LF line ends), replacing it only once the whole report is
-                     written. A GB 50010-2010 sheet adds three lines: the distribution bars,
-                     the crack width and the deflection with their limits and verdicts
-                     ("满足" or "不满足"). The report holds the sheet's texts as they stand:
-                     it is written even when Calculate stopped on a warning or an error, and
+                     written. A GB 50010-2010 sheet names its basis after the materials
+                     and adds three lines before the closing line of the date, which stays
+                     last: the distribution bars, the crack width and the deflection with
+                     their limits and verdicts ("满足" or "不满足"). The report holds the
+                     sheet's texts as they stand: it is written even when Calculate stopped
+                     on a warning or an error, and
                      then shows the results as far as they were written (empty where none
                      was) while the exit status is 1. Not with --jsonl. When the file cannot be written, the
                      error box's text goes to standard error (for example "File access

@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QDateTime>
-#include <QLocale>
 #include <QString>
 #include <string>
 #include <string_view>
@@ -13,16 +12,26 @@
 #include "engine/landing_beam/design.h"
 #include "report/flight_sketch.h"
 #include "sheet/beam_texts.h"
+#include "sheet/project_fields.h"
 #include "sheet/sheet.h"
 
 namespace quendral::report {
 
 // The calculation book (计算书): the whole design of one flight written out for a checking
-// engineer, step by step with formulas and the numbers put in, printed as an A4 PDF.
+// engineer and a drawing-review office, step by step with formulas, the numbers put in and the
+// clauses they follow, printed as an A4 PDF.
 //
-// Building it has two stages: bookContent() turns the sheet into the book's text (no file,
-// no fonts: testable on its own), bookPdf() lays that out on pages. saveBook() does both and
-// writes the file.
+// Building it has two stages: bookContent() turns the sheet and its design's record into the
+// book's text (no file, no fonts: testable on its own), bookPdf() lays that out on pages.
+// saveBook() does both and writes the file.
+//
+// Every text of the book may hold subscripts as "_{…}": "σ_{sq}" prints σ with "sq" lowered.
+// Numbers are written with "." whatever the locale: the same design gives the same book
+// everywhere.
+
+// The text without its subscript marks, as a reader takes in its letters.
+//   plainText("σ_{sq} = 136.15 N/mm²") -> "σsq = 136.15 N/mm²"   plainText("a_b") -> "a_b"
+std::string plainText(std::string_view marked);
 
 // Whether a check passed, as the design decided it.
 enum class Verdict { None, Met, NotMet };
@@ -30,26 +39,29 @@ enum class Verdict { None, Met, NotMet };
 // "满足" / "不满足"; empty for Verdict::None.
 std::string_view verdictText(Verdict verdict);
 
-// A line of text; a verdict is written at its end, "不满足" in red.
+// A line of text; a clause it follows (in brackets) and a verdict are written at its end,
+// "不满足" in red:   "最小保护层厚度 c_{min} = 15 mm …" + "（表8.2.1）" + "，满足"
 struct BookParagraph {
     std::string text;
     Verdict verdict = Verdict::None;
+    std::string clause = {};  // "第7.1.2条"; empty for none
 };
 
 // One step of the calculation: what it gives, its formula, the formula with the numbers put
 // in, and the result with its unit. Printed as one line:
-//   "栏杆荷载  g1 = gr×1000/B = 0.1×1000/1600 = 0.0625 kN/m"
-// A check carries its comparison in `result` and its verdict:
-//   {"裂缝宽度", "w = …", "= …", "= 0.085 mm ≤ wlim = 0.3 mm", Met}
+//   "栏杆荷载  g_{1} = g_{r}×1000/W = 0.1×1000/1600 = 0.06 kN/m"
+// A check carries its comparison in `result`, the clause it follows and its verdict:
+//   {"最大裂缝宽度", "w_{max} = …", "…", "0.061 mm ≤ w_{lim} = 0.3 mm", Met, "第7.1.2条"}
 struct BookStep {
     std::string name;
     std::string formula;
     std::string substituted;  // empty when the numbers cannot be put in
     std::string result;
     Verdict verdict = Verdict::None;
+    std::string clause = {};
 };
 
-// A table with a heading row; a cell may carry a verdict, which then is its text.
+// A table with a heading row; a cell may carry a verdict, which colours it.
 struct BookCell {
     std::string text;
     Verdict verdict = Verdict::None;
@@ -69,53 +81,99 @@ using BookBlock = std::variant<BookParagraph, BookStep, BookTable, BookSketch>;
 struct BookSection {
     std::string title;  // "四、荷载计算"
     std::vector<BookBlock> blocks;
+    bool newPage = false;  // starts a page of its own: the summary, with the sign-off after it
+};
+
+// One line of the first page's particulars: "工程名称" and its text.
+struct BookParticular {
+    std::string label;
+    std::string value;
+};
+
+// Who signs the book: the names as the project gives them, "" where none is given (the block
+// then leaves a line to sign on).
+struct BookSignOff {
+    std::string designer;
+    std::string checker;
+    std::string approver;
 };
 
 struct BookContent {
-    std::string title;      // "梯板 TB-1 计算书"
-    std::string writtenAt;  // "计算时间: 2001-5-8 14:05:30"
+    std::string title;   // "梯板 TB-1 计算书"
+    std::string banner;  // under the title, framed in red: the original basis's warning; or ""
+    // The first page's table: project, number, sub-project, slab mark, design basis, program
+    // and version, calculation time, input check code.
+    std::vector<BookParticular> particulars;
+    std::string footer;  // every page's footer before "第 n 页 共 N 页": project and mark
     std::vector<BookSection> sections;
+    BookSignOff signOff;  // the last page's block: 设计 / 校对 / 审核 and a date line
 };
 
-// The landing beam of the landing-beam window: its texts and its design's record.
+// The landing beam of the landing-beam window: its texts and its design's record (nullptr when
+// it has none).
 struct BookBeam {
     const sheet::BeamTexts& form;
-    const engine::beam::BeamDesign& design;
+    const engine::beam::BeamDesign* design = nullptr;
 };
 
-// The book of the sheet and its design's record, in this order: title with the slab mark and the
-// date and time of writing (writtenAt, formatted as the report's last line); the design basis and
-// its codes; the flight sketch; the inputs with their units; the loads (g1 … g4, gk, q, R),
-// the moments, the section design (αs, ξ against ξb, As, As,min and which of them governs),
-// the chosen bars with their areas; on a GB 50010-2010 sheet the crack width, the deflection
-// and the distribution bars, each ending in its verdict (on a GBJ 10-89 sheet one line says
-// that basis has no such checks); on a GB 50010-2010 sheet, when `beam` (the landing-beam
-// window) shows its design's results, of its own inputs with the sheet's grades
-// (engine::beam::isShownOn), the section
-// "平台梁计算": its inputs, self weight, M and V, flexure, bars, shear and stirrups, each check
-// with its verdict; last a table of every check, the beam's after the flight's. A beam not
-// designed, or whose results are not those of its inputs and the sheet's grades, or nullptr,
-// adds nothing.
+// What a book is made of.
+struct BookSource {
+    const sheet::SheetTexts& sheet;
+    const engine::FlightRecord* record = nullptr;  // nullptr: no Calculate of these inputs
+    QDateTime when;                                // the calculation time
+    char decimalSeparator = '.';                   // the one the sheet's texts are typed with
+    const BookBeam* beam = nullptr;
+    const sheet::ProjectTexts* project = nullptr;  // nullptr: every text empty
+};
+
+// The time as the book prints it, in Chinese form, to the minute.
+//   2026-12-12 10:00:59 -> "2026年12月12日 10:00"   2001-05-08 09:05 -> "2001年5月8日 09:05"
+std::string bookTime(const QDateTime& when);
+
+// The input check code: the first 16 hex digits of the SHA-256 of the design file
+// (sheet::writeDesignFile) of the sheet, the landing beam's inputs when the book holds its
+// chapter, and the project, its numbers written with "." as design files hold them, so the
+// same inputs give the same code in every locale; a reviewer checks a book against the design
+// file it came from. "" for inputs no design file can hold (a text with a line break, a NUL or
+// bytes that are not UTF-8).
+//   the start sheet, no beam, no project -> the SHA-256 of "# Quendral design sheet 1\n
+//   Edit1=300\n…CrackLimit=0.3\nProjectName=\n…Approver=\n", its first 16 hex digits
+std::string inputCheckCode(const sheet::SheetTexts& sheet, const sheet::BeamTexts* beam,
+                           const sheet::ProjectTexts& project, char decimalSeparator);
+
+// The book of the sheet and its design's record:
+// - the title with the slab mark; on the original basis a banner that the book only serves to
+//   check the original program's results; the particulars (project, number, sub-project, slab
+//   mark, design basis, program and version, calculation time, input check code); the footer
+//   (project and mark);
+// - the design basis with its codes and editions (on GB 50010-2010: working life, γ0, the
+//   environment class, the cover rule, γc, the scope); the flight sketch; the inputs with their
+//   units, in the design file's form;
+// - the loads, the moments, the section design, the chosen bars; on GB 50010-2010 the
+//   materials and durability, shear and span over thickness, crack width, deflection,
+//   distribution bars and the detailing the drawing needs (22G101-2); each check with its
+//   clause and verdict;
+// - on GB 50010-2010, when `beam` shows its design of its own inputs with the sheet's grades
+//   (engine::beam::isShownOn), the section "平台梁计算"; on the original basis with a beam,
+//   one line that the landing beam is designed on GB 50010-2010;
+// - last "验算汇总": every check with its clause, value, limit, utilisation (demand over
+//   capacity, two decimals) and verdict, one conclusion sentence naming the failed checks and
+//   what would make them pass, and on GB 50010-2010 the flight's reinforcement in the notation
+//   of 22G101-2; then the sign-off.
 //
-// Every number is the record's, formatted: a result as its field shows it, the steps' numbers
-// rounded for reading; a quantity the design did not reach leaves its step out, and without a
-// record (no Calculate of these inputs) no design step is written. Inputs are shown as typed.
-// Any text of any field gives a book; a text typed into the sheet or the landing-beam window is
-// printed as book::printedText has it (whole up to 100 characters).
-//   default sheet -> title "梯板 TB-1 计算书", a load step "… q = … = 10.79 kN/m", no
-//                    serviceability section
+// Every number is the record's, formatted by the quantity it is; a quantity the design did not
+// reach leaves its step out, and without a record no design step is written. Any text of any
+// field gives a book; a typed text is printed as book::printedText has it.
+//   default sheet -> title "梯板 TB-1 计算书", a load step "… q = … = 10.79 kN/m"
 //   default sheet on GB 50010-2010 with the worked beam designed (250 × 400, l0 3600,
-//   uniform q 35) -> "九、平台梁计算" with "M = p·L²/8 + q·L²/8 = … = 92.19 kN·m", then
-//                    "十、验算汇总"
-BookContent bookContent(const sheet::SheetTexts& sheet, const engine::FlightRecord* record,
-                        std::string_view writtenAt, char decimalSeparator,
-                        const BookBeam* beam = nullptr);
+//   uniform q 35) -> "十二、平台梁计算" with "M = … = 99.96 kN·m", then "十三、验算汇总"
+BookContent bookContent(const BookSource& source);
 
 // The book laid out on A4 portrait pages, the fonts embedded, as the bytes of a PDF file whose
-// creation date is the calculation time `when` (pdfDate: the date and time the book's
-// "计算时间" line shows). The same content and time give the same bytes, in any process, at
-// any hour. The page footer carries the title, cut in its middle where it leaves no room for
-// the page number. Needs a QGuiApplication (fonts); the offscreen platform serves.
+// creation date is the calculation time `when` (pdfDate). The same content and time give the
+// same bytes, in any process, at any hour. A section title stays with what follows it, a step
+// and a paragraph are never split between pages, and each page's footer carries the content's
+// footer and "第 n 页 共 N 页". Needs a QGuiApplication (fonts); the offscreen platform serves.
 QByteArray bookPdf(const BookContent& content, const QDateTime& when);
 
 // The name the Save dialog proposes for the book: the slab mark as it stands and ".pdf".
@@ -124,10 +182,7 @@ QString proposedBookName(const sheet::SheetTexts& sheet);
 
 // The whole Save of the book: content, pages and file. The file is replaced only once the
 // whole book is written, as files::replaceFile does, with its errors (UserError "File access
-// denied", "Invalid filename", ...); on a failure the old file stays. The window passes the
-// current local time and its landing-beam window (see bookContent).
-void saveBook(const sheet::SheetTexts& sheet, const engine::FlightRecord* record,
-              const QString& path, const QLocale& locale, const QDateTime& when,
-              char decimalSeparator, const BookBeam* beam = nullptr);
+// denied", "Invalid filename", ...); on a failure the old file stays.
+void saveBook(const BookSource& source, const QString& path);
 
 }  // namespace quendral::report

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/gb50010_2010/flight_design.h"
@@ -13,12 +14,27 @@
 // The design chapters of the calculation book, one builder for each design basis.
 namespace quendral::report::book {
 
+// A row of the closing table of checks.
+struct BookCheck {
+    std::string name;         // "挠度 f"
+    std::string clause;       // "第7.2.3条、表3.4.3"; "" where the check is the program's own
+    std::string value;        // "17.53 mm"
+    std::string limit;        // "≤ 17.89 mm"
+    std::string utilisation;  // demand over capacity, "0.98"; "—" where there is no ratio
+    Verdict verdict = Verdict::None;
+    std::string remedy =
+        {};  // for a failed check, what would make it pass; "" where nothing is said
+    std::string verdictNote = {};  // after the verdict in the table: "（差0.8%）"
+};
+
 // From the loads to the chosen bars (and, where the basis has them, the serviceability
-// checks), and the rows of the closing table of checks. Section titles carry no numbers:
-// the book numbers its sections in order.
+// checks and the detailing), the rows of the closing table of checks, and what the chapters
+// add to the summary under the table (the reinforcement in the drawing's notation). Section
+// titles carry no numbers: the book numbers its sections in order.
 struct Chapters {
     std::vector<BookSection> sections;
-    std::vector<std::vector<BookCell>> checks;
+    std::vector<BookCheck> checks;
+    std::vector<BookBlock> summary;
 };
 
 // What every chapter builder writes with: the chapters so far, a new section, a block or a
@@ -32,13 +48,10 @@ protected:
         return out_.sections.back();
     }
     void add(BookBlock block) { out_.sections.back().blocks.push_back(std::move(block)); }
-    void note(std::string text, Verdict verdict = Verdict::None) {
-        add(BookParagraph{std::move(text), verdict});
+    void note(std::string text, Verdict verdict = Verdict::None, std::string clause = {}) {
+        add(BookParagraph{std::move(text), verdict, std::move(clause)});
     }
-    void check(std::string name, std::string value, std::string limit, Verdict verdict) {
-        out_.checks.push_back(
-            checkRow(std::move(name), std::move(value), std::move(limit), verdict));
-    }
+    void check(BookCheck row) { out_.checks.push_back(std::move(row)); }
 
     Chapters out_;
 };
@@ -53,9 +66,9 @@ Chapters gbjChapters(const sheet::SheetTexts& sheet, const engine::gbj::FlightDe
 
 // The landing beam of a GB 50010-2010 sheet, one section "平台梁计算", when the landing-beam
 // window shows its design (engine::beam::isShownOn); nothing otherwise. Its input table holds
-// the texts as typed; the steps put in the design's quantities. The chosen bars and stirrups
-// are checked as they stand, a typed text included: area against the need, one layer across
-// the width, stirrup diameter and spacing.
+// the texts as a design file holds them; the steps put in the design's quantities. The chosen
+// bars and stirrups are checked as they stand, a typed text included: area against the need,
+// one layer across the width, stirrup diameter and spacing.
 Chapters landingBeamChapter(const sheet::SheetTexts& sheet, const sheet::BeamTexts& beam,
                             const engine::beam::BeamDesign& design, char decimalSeparator);
 

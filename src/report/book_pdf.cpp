@@ -5,6 +5,8 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
@@ -34,6 +36,17 @@ double dotsToPixels(double dots) { return dots * 96.0 / kResolution; }
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
+// Where the layout must not break a line: between a number and its unit (the blank becomes a
+// no-break space), and after the "/" of a unit or a formula (a word joiner follows it).
+QString unbreakable(QString text) {
+    static const QRegularExpression numberAndUnit(
+        QStringLiteral("([0-9⁰¹²³⁴⁵⁶⁷⁸⁹]) (?=kN|N/|N·|mm|m\\b|m$|°)"));
+    text.replace(numberAndUnit, QStringLiteral("\\1\u00A0"));
+    static const QRegularExpression slash(QStringLiteral("/(?=[^ \u00A0])"));
+    text.replace(slash, QStringLiteral("/\u2060"));
+    return text;
+}
+
 // The program's CJK font first, so the book looks the same wherever it is printed: the
 // fonts it uses are embedded in the PDF.
 QFont bookFont(double pointSize, bool bold = false) {
@@ -50,6 +63,25 @@ QTextCharFormat charFormat(double pointSize, bool bold = false) {
     QTextCharFormat format;
     format.setFont(bookFont(pointSize, bold));
     return format;
+}
+
+// Inserts a text of the book at the cursor in the format given, its "_{…}" as subscripts.
+void insertMarked(QTextCursor& cursor, const std::string& marked, const QTextCharFormat& format) {
+    QTextCharFormat lowered = format;
+    lowered.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+    const QString text = unbreakable(qs(marked));
+    qsizetype at = 0;
+    while (at < text.size()) {
+        const qsizetype open = text.indexOf(QStringLiteral("_{"), at);
+        const qsizetype close = open < 0 ? -1 : text.indexOf(u'}', open + 2);
+        if (open < 0 || close < 0) {
+            cursor.insertText(text.mid(at), format);
+            return;
+        }
+        if (open > at) cursor.insertText(text.mid(at, open - at), format);
+        cursor.insertText(text.mid(open + 2, close - open - 2), lowered);
+        at = close + 1;
+    }
 }
 
 std::vector<FlightSketchData> sketchesOf(const BookContent& content) {
@@ -72,12 +104,13 @@ public:
     void compose(const BookContent& content) {
         QTextBlockFormat centred;
         centred.setAlignment(Qt::AlignHCenter);
+        centred.setBottomMargin(points(6));
         block(centred, charFormat(18, true));
-        cursor_.insertText(qs(content.title));
-        centred.setBottomMargin(points(10));
-        block(centred, charFormat(10));
-        cursor_.insertText(qs(content.writtenAt));
+        insertMarked(cursor_, content.title, charFormat(18, true));
+        if (!content.banner.empty()) banner(content.banner);
+        particulars(content.particulars);
         for (const BookSection& section : content.sections) compose(section);
+        signOff(content.signOff);
     }
 
     // The paragraphs that hold the section titles.
@@ -88,8 +121,9 @@ private:
         QTextBlockFormat heading;
         heading.setTopMargin(points(10));
         heading.setBottomMargin(points(4));
+        if (section.newPage) heading.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         block(heading, charFormat(12.5, true));
-        cursor_.insertText(qs(section.title));
+        insertMarked(cursor_, section.title, charFormat(12.5, true));
         titles_.push_back(cursor_.block().blockNumber());
         for (const BookBlock& item : section.blocks) {
             if (const auto* step = std::get_if<BookStep>(&item)) {
@@ -109,8 +143,8 @@ private:
         format.setTopMargin(points(2));
         format.setBottomMargin(points(2));
         block(format, charFormat(10.5));
-        cursor_.insertText(qs(paragraph.text));
-        verdict(paragraph.verdict);
+        insertMarked(cursor_, paragraph.text, charFormat(10.5));
+        ending(paragraph.clause, paragraph.verdict);
     }
 
     // A step as one paragraph: the name, then at a tab stop the formula with its numbers; a
@@ -128,13 +162,11 @@ private:
         std::string line = step.name + "\t" + step.formula;
         if (!step.substituted.empty()) line += " = " + step.substituted;
         if (!step.result.empty()) line += " = " + step.result;
-        cursor_.insertText(qs(line), plain);
-        verdict(step.verdict);
+        insertMarked(cursor_, line, plain);
+        ending(step.clause, step.verdict);
     }
 
-    void compose(const BookTable& content) {
-        const int columns = static_cast<int>(content.heading.size());
-        if (columns == 0) return;
+    QTextTableFormat tableFormat() const {
         QTextTableFormat format;
         // Separate cell borders meet as one rule of twice this width; collapsing them instead
         // makes the layout several times slower.
@@ -143,32 +175,101 @@ private:
         format.setBorderBrush(Qt::black);
         format.setCellSpacing(0);
         format.setCellPadding(pixels(2));
-        format.setHeaderRowCount(1);
         format.setTopMargin(pixels(3));
         format.setBottomMargin(pixels(6));
         // Its borders lie outside this width: a little room keeps the right one on the page.
         format.setWidth(QTextLength(QTextLength::PercentageLength, 99));
+        return format;
+    }
+
+    static void shade(QTextTableCell cell) {
+        QTextCharFormat format = cell.format();
+        format.setBackground(QColor(235, 235, 235));
+        cell.setFormat(format);
+    }
+
+    void compose(const BookTable& content) {
+        const int columns = static_cast<int>(content.heading.size());
+        if (columns == 0) return;
+        QTextTableFormat format = tableFormat();
+        format.setHeaderRowCount(1);
         QTextTable* table = insertTable(static_cast<int>(content.rows.size()) + 1, columns, format);
         const QTextCharFormat heading = charFormat(10, true);
         const QTextCharFormat body = charFormat(10);
         for (int c = 0; c < columns; ++c) {
             QTextTableCell cell = table->cellAt(0, c);
-            QTextCharFormat shade = cell.format();
-            shade.setBackground(QColor(235, 235, 235));
-            cell.setFormat(shade);
-            cell.firstCursorPosition().insertText(qs(content.heading[static_cast<std::size_t>(c)]),
-                                                  heading);
+            shade(cell);
+            QTextCursor at = cell.firstCursorPosition();
+            insertMarked(at, content.heading[static_cast<std::size_t>(c)], heading);
         }
         for (std::size_t r = 0; r < content.rows.size(); ++r) {
             const auto& row = content.rows[r];
             for (int c = 0; c < columns && static_cast<std::size_t>(c) < row.size(); ++c) {
                 const BookCell& cell = row[static_cast<std::size_t>(c)];
-                table->cellAt(static_cast<int>(r) + 1, c)
-                    .firstCursorPosition()
-                    .insertText(qs(cell.text), verdictFormat(cell.verdict, body));
+                QTextCursor at = table->cellAt(static_cast<int>(r) + 1, c).firstCursorPosition();
+                insertMarked(at, cell.text, verdictFormat(cell.verdict, body));
             }
         }
         leaveTable();
+    }
+
+    // The first page's particulars, two to a row: label and text.
+    void particulars(const std::vector<BookParticular>& lines) {
+        if (lines.empty()) return;
+        QTextTableFormat format = tableFormat();
+        format.setColumnWidthConstraints({QTextLength(QTextLength::PercentageLength, 16),
+                                          QTextLength(QTextLength::PercentageLength, 34),
+                                          QTextLength(QTextLength::PercentageLength, 16),
+                                          QTextLength(QTextLength::PercentageLength, 34)});
+        const int rows = static_cast<int>((lines.size() + 1) / 2);
+        QTextTable* table = insertTable(rows, 4, format);
+        const QTextCharFormat label = charFormat(10, true);
+        const QTextCharFormat text = charFormat(10);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const int row = static_cast<int>(i / 2);
+            const int column = static_cast<int>(i % 2) * 2;
+            QTextTableCell labelCell = table->cellAt(row, column);
+            shade(labelCell);
+            QTextCursor at = labelCell.firstCursorPosition();
+            insertMarked(at, lines[i].label, label);
+            at = table->cellAt(row, column + 1).firstCursorPosition();
+            insertMarked(at, lines[i].value, text);
+        }
+        leaveTable();
+    }
+
+    // A line in a red frame under the title.
+    void banner(const std::string& text) {
+        QTextTableFormat format = tableFormat();
+        format.setBorder(pixels(1.2));
+        format.setBorderBrush(kRed);
+        format.setCellPadding(pixels(4));
+        QTextTable* table = insertTable(1, 1, format);
+        QTextCursor at = table->cellAt(0, 0).firstCursorPosition();
+        QTextBlockFormat centred;
+        centred.setAlignment(Qt::AlignHCenter);
+        at.setBlockFormat(centred);
+        QTextCharFormat red = charFormat(11.5, true);
+        red.setForeground(kRed);
+        insertMarked(at, text, red);
+        leaveTable();
+    }
+
+    // 设计 / 校对 / 审核 with the names, a line to sign on where none is given, and a date line:
+    // one paragraph, so that it is never split between pages.
+    void signOff(const BookSignOff& names) {
+        QTextBlockFormat format;
+        format.setTopMargin(points(18));
+        format.setLineHeight(180, QTextBlockFormat::ProportionalHeight);
+        const QTextCharFormat plain = charFormat(11);
+        block(format, plain);
+        const auto signer = [](const std::string& name) {
+            return name.empty() ? std::string("______________") : name;
+        };
+        const std::string text = "设计：" + signer(names.designer) + "　　　　校对：" +
+                                 signer(names.checker) + "　　　　审核：" + signer(names.approver) +
+                                 "\u2028日期：________年____月____日";
+        insertMarked(cursor_, text, plain);
     }
 
     void sketch() {
@@ -181,14 +282,15 @@ private:
         object.setProperty(BookSketchObject::kIndex, sketchCount_++);
         const double width = textWidth_ * 0.9;
         object.setProperty(BookSketchObject::kWidth, width);
-        object.setProperty(BookSketchObject::kHeight, width * 0.42);
+        object.setProperty(BookSketchObject::kHeight, width * 0.46);
         cursor_.insertText(QString(QChar::ObjectReplacementCharacter), object);
     }
 
-    // "，满足" or "，不满足" after the text, the latter in red.
-    void verdict(Verdict verdict) {
-        if (verdict == Verdict::None) return;
+    // The clause in brackets, then "，满足" or "，不满足", the latter in red.
+    void ending(const std::string& clause, Verdict verdict) {
         const QTextCharFormat plain = charFormat(10.5);
+        if (!clause.empty()) insertMarked(cursor_, "（" + clause + "）", plain);
+        if (verdict == Verdict::None) return;
         cursor_.insertText(QStringLiteral("，"), plain);
         cursor_.insertText(qs(std::string(verdictText(verdict))), verdictFormat(verdict, plain));
     }
@@ -229,16 +331,22 @@ private:
     std::vector<int> titles_;
 };
 
-// Where the layout would break pages badly, the paragraph moves to the next page: a paragraph
-// split between two pages (a step reads as one, and a page must not carry lines drawn for
-// another), a section title at the foot of a page without what follows it, and a title whose
-// short table (a third of a page at most, such as the table of checks) would be split. Each
-// move only pushes later text down, so one move at a time, from the top, settles it.
+// Where the layout would break pages badly, a paragraph moves to the next page: one split
+// between two pages (a step reads as one, and a page must not carry lines drawn for another),
+// a section title at the foot of a page without what follows it (at least the first row of its
+// table), and a title whose short table (a third of a page at most, such as the table of
+// checks) would be split. A title keeps with what follows it: when that moves, the title moves
+// with it. Each move only pushes later text down, so one move at a time, from the top,
+// settles it.
 void keepTogether(QTextDocument& document, const std::vector<int>& titles, double pageHeight) {
     QAbstractTextDocumentLayout* layout = document.documentLayout();
     const auto page = [&](double y) { return static_cast<int>(std::floor(y / pageHeight)); };
     const auto isTitle = [&](const QTextBlock& block) {
         return std::find(titles.begin(), titles.end(), block.blockNumber()) != titles.end();
+    };
+    const auto movable = [](const QTextBlock& block) {
+        return QTextCursor(block).currentTable() == nullptr &&
+               block.blockFormat().pageBreakPolicy() == QTextFormat::PageBreak_Auto;
     };
     // Whether the paragraph should start on a new page.
     const auto badlyBroken = [&](const QTextBlock& block) {
@@ -249,22 +357,32 @@ void keepTogether(QTextDocument& document, const std::vector<int>& titles, doubl
         if (page(layout->blockBoundingRect(next).top()) > page(box.top())) return true;
         if (QTextTable* table = QTextCursor(next).currentTable()) {
             const QRectF tableBox = layout->frameBoundingRect(table);
-            return tableBox.height() <= pageHeight / 3.0 &&
-                   page(tableBox.bottom()) > page(box.top());
+            if (tableBox.height() <= pageHeight / 3.0 &&
+                page(tableBox.bottom()) > page(box.top())) {
+                return true;
+            }
+            // The heading row alone at the foot of the page.
+            if (table->rows() > 1) {
+                const QTextBlock firstRow = table->cellAt(1, 0).firstCursorPosition().block();
+                const QRectF row = layout->blockBoundingRect(firstRow);
+                return page(row.bottom() - 1.0) > page(box.top());
+            }
         }
         return false;
     };
     for (int moves = 0; moves < document.blockCount(); ++moves) {
         bool moved = false;
         for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-            if (QTextCursor(block).currentTable() != nullptr ||
-                block.blockFormat().pageBreakPolicy() != QTextFormat::PageBreak_Auto ||
-                !badlyBroken(block)) {
-                continue;
+            if (!movable(block) || !badlyBroken(block)) continue;
+            // The title before it goes with it.
+            QTextBlock target = block;
+            while (target.previous().isValid() && isTitle(target.previous()) &&
+                   movable(target.previous())) {
+                target = target.previous();
             }
-            QTextBlockFormat format = block.blockFormat();
+            QTextBlockFormat format = target.blockFormat();
             format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-            QTextCursor(block).setBlockFormat(format);
+            QTextCursor(target).setBlockFormat(format);
             moved = true;
             break;
         }
@@ -303,34 +421,36 @@ QByteArray bookPdf(const BookContent& content, const QDateTime& when) {
         writer.setResolution(kResolution);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(20, 18, 20, 12), QPageLayout::Millimeter));
-        writer.setTitle(qs(content.title));
+        writer.setTitle(qs(plainText(content.title)));
         writer.setCreator(QStringLiteral("Quendral"));
 
         const double width = writer.width();
         const double footer = points(22);
         const double body = writer.height() - footer;
 
+        // The text goes in before the document has a layout: with one, each insertion would
+        // lay out again what it changed, and the tables' cells again and again.
         QTextDocument document;
-        document.documentLayout()->setPaintDevice(&writer);
         document.setDefaultFont(bookFont(10.5));
         document.setDocumentMargin(0);
-        document.setPageSize(QSizeF(width, body));
-        auto* sketches = new BookSketchObject(sketchesOf(content), bookFont(8.5), &document);
-        document.documentLayout()->registerHandler(BookSketchObject::kObjectType, sketches);
         Composer composer(document, width);
         composer.compose(content);
+        document.documentLayout()->setPaintDevice(&writer);
+        auto* sketches = new BookSketchObject(sketchesOf(content), bookFont(8.5), &document);
+        document.documentLayout()->registerHandler(BookSketchObject::kObjectType, sketches);
+        document.setPageSize(QSizeF(width, body));
         keepTogether(document, composer.titles(), body);
 
         QPainter painter;
         if (!painter.begin(&writer)) throw UserError("I/O error " + std::to_string(EIO));
         const int pages = document.pageCount();
-        // The title cut in its middle where it would leave no room on the line for the page
-        // number (a long slab mark).
+        // The footer cut in its middle where it would leave no room on the line for the page
+        // number (a long project name or slab mark).
         const QString pageOf = QStringLiteral("    第 %1 页 共 %2 页");
         const QFont footerFont = bookFont(9);
         const QFontMetricsF metrics(footerFont, &writer);
-        const QString title =
-            metrics.elidedText(qs(content.title), Qt::ElideMiddle,
+        const QString footerText =
+            metrics.elidedText(qs(plainText(content.footer)), Qt::ElideMiddle,
                                width - metrics.horizontalAdvance(pageOf.arg(pages).arg(pages)));
         for (int page = 0; page < pages; ++page) {
             if (page > 0) writer.newPage();
@@ -345,7 +465,7 @@ QByteArray bookPdf(const BookContent& content, const QDateTime& when) {
             painter.setFont(footerFont);
             painter.setPen(Qt::black);
             painter.drawText(QRectF(0, body, width, footer), Qt::AlignHCenter | Qt::AlignBottom,
-                             title + pageOf.arg(page + 1).arg(pages));
+                             footerText + pageOf.arg(page + 1).arg(pages));
         }
         painter.end();
     }

@@ -11,7 +11,9 @@
 
 namespace quendral::report::book {
 
-std::string fixed(double x, int decimals, char sep) {
+std::string fixed(double x, int decimals) {
+    // A number past any stair's as a power of ten, not a line of three hundred digits.
+    if (std::isfinite(x) && std::fabs(x) >= kLargestFixed) return power(x, 4);
     // to_chars, not printf: the program's locale may have another decimal point.
     char buffer[400];
     const auto [end, error] =
@@ -21,20 +23,18 @@ std::string fixed(double x, int decimals, char sep) {
     if (text.find_first_of("123456789") == std::string::npos && text.front() == '-') {
         text.erase(0, 1);
     }
-    if (const auto point = text.find('.'); point != std::string::npos) text[point] = sep;
     return text;
 }
 
-std::string plain(double x, char sep) { return numeric::general(x, 6, sep); }
+std::string plain(double x) { return numeric::general(x, 6, '.'); }
 
-std::string factor(double x, char sep) {
-    const std::string text = plain(x, sep);
-    return text.find(sep) == std::string::npos && text.find('e') == std::string::npos
-               ? text + sep + "0"
-               : text;
+std::string factor(double x) {
+    const std::string text = plain(x);
+    return text.find('.') == std::string::npos && text.find('e') == std::string::npos ? text + ".0"
+                                                                                      : text;
 }
 
-std::string power(double x, int significant, char sep) {
+std::string power(double x, int significant) {
     if (x == 0.0) return "0";
     int exponent = static_cast<int>(std::floor(std::log10(std::fabs(x))));
     double mantissa = x / std::pow(10.0, exponent);
@@ -49,11 +49,16 @@ std::string power(double x, int significant, char sep) {
     std::string digits = std::to_string(std::abs(exponent));
     std::string raised = exponent < 0 ? "⁻" : "";
     for (const char digit : digits) raised += kSuperscripts[digit - '0'];
-    return fixed(mantissa, significant - 1, sep) + "×10" + raised;
+    return fixed(mantissa, significant - 1) + "×10" + raised;
 }
 
-std::string percent(double ratio, int decimals, char sep) {
-    return fixed(ratio * 100.0, decimals, sep) + "%";
+std::string over(double x, int significant) { return "(" + power(x, significant) + ")"; }
+
+std::string percent(double ratio, int decimals) { return fixed(ratio * 100.0, decimals) + "%"; }
+
+std::string utilisation(double demand, double capacity) {
+    const double ratio = demand / capacity;
+    return usable(ratio) && capacity > 0.0 ? fixed(ratio, 2) : "—";
 }
 
 std::optional<double> shownNumber(std::string_view text, char sep) {
@@ -77,12 +82,20 @@ namespace {
 // Whether the byte starts a character of a UTF-8 text (is no continuation byte).
 bool startsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
 
+// The text with each "_{" broken by a word joiner, so that no typed text reads as a subscript.
+std::string unmarked(std::string text) {
+    for (std::size_t at = 0; (at = text.find("_{", at)) != std::string::npos; at += 2) {
+        text.insert(at + 1, "\u2060");
+    }
+    return text;
+}
+
 }  // namespace
 
 std::string printedText(std::string_view text) {
     const auto length =
         static_cast<std::size_t>(std::count_if(text.begin(), text.end(), startsCharacter));
-    if (length <= kWholeTextLength) return std::string(text);
+    if (length <= kWholeTextLength) return unmarked(std::string(text));
     // The byte at which the character of the given index starts.
     const auto byteOf = [&](std::size_t character) {
         std::size_t seen = 0;
@@ -93,19 +106,11 @@ std::string printedText(std::string_view text) {
     };
     const std::size_t headEnd = byteOf(kKeptHead);
     const std::size_t tailStart = byteOf(length - kKeptTail);
-    return std::string(text.substr(0, headEnd)) + "…〔共 " + std::to_string(length) +
+    return unmarked(std::string(text.substr(0, headEnd))) + "…〔共 " + std::to_string(length) +
            " 个字符，中间 " + std::to_string(length - kKeptHead - kKeptTail) + " 个从略〕…" +
-           std::string(text.substr(tailStart));
+           unmarked(std::string(text.substr(tailStart)));
 }
 
 bool usable(double x) { return std::isfinite(x); }
-
-std::vector<BookCell> checkRow(std::string check, std::string value, std::string limit,
-                               Verdict verdict) {
-    return {{std::move(check)},
-            {std::move(value)},
-            {std::move(limit)},
-            {std::string(verdictText(verdict)), verdict}};
-}
 
 }  // namespace quendral::report::book

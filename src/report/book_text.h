@@ -8,30 +8,50 @@
 #include "report/book.h"
 
 // Number texts and small pieces that both design bases' chapters of the calculation book use.
+// Every number is written with "." whatever the locale.
 namespace quendral::report::book {
 
-// Fixed with the given decimals (0 to 9), rounded on the exact binary value, the decimal
-// separator as given; a value that shows as nothing but zeros loses its sign.
-//   fixed(0.0625, 4, '.') -> "0.0625"   fixed(-0.00001, 2, ',') -> "0,00"
-//   fixed(26.5651, 2, '.') -> "26.57"
-std::string fixed(double x, int decimals, char decimalSeparator);
+// Fixed with the given decimals (0 to 9), rounded on the exact binary value; a value that
+// shows as nothing but zeros loses its sign; one of kLargestFixed or more as power(x, 4).
+//   fixed(0.0625, 4) -> "0.0625"   fixed(-0.00001, 2) -> "0.00"   fixed(26.5651, 2) -> "26.57"
+//   fixed(1.5e300, 2) -> "1.500×10³⁰⁰"
+inline constexpr double kLargestFixed = 1e15;
+std::string fixed(double x, int decimals);
 
 // An input as read, in up to six significant digits without trailing zeros.
 //   plain(1600) -> "1600"   plain(0.1) -> "0.1"   plain(1.0) -> "1"   plain(0.894427191) ->
 //   "0.894427"
-std::string plain(double x, char decimalSeparator);
+std::string plain(double x);
 
 // A factor as an engineer writes it, with at least one decimal.
-//   factor(1.0, '.') -> "1.0"   factor(0.9, ',') -> "0,9"   factor(1.05, '.') -> "1.05"
-std::string factor(double x, char decimalSeparator);
+//   factor(1.0) -> "1.0"   factor(0.9) -> "0.9"   factor(1.05) -> "1.05"
+std::string factor(double x);
 
 // A large or small number as mantissa and power of ten with superscript digits.
-//   power(1.1389e12, 4, '.') -> "1.139×10¹²"   power(2.0e5, 2) -> "2.0×10⁵"   power(0.5, 2) ->
+//   power(1.1389e12, 4) -> "1.139×10¹²"   power(2.0e5, 2) -> "2.0×10⁵"   power(0.5, 2) ->
 //   "5.0×10⁻¹"
-std::string power(double x, int significant, char decimalSeparator);
+std::string power(double x, int significant);
 
-// A ratio as a percentage with the given decimals: percent(0.002, 3, '.') -> "0.200%".
-std::string percent(double ratio, int decimals, char decimalSeparator);
+// The same as a divisor: in brackets, since it is a product.   over(2.0e5, 2) -> "(2.0×10⁵)"
+std::string over(double x, int significant);
+
+// A ratio as a percentage with the given decimals: percent(0.002, 3) -> "0.200%".
+std::string percent(double ratio, int decimals);
+
+// The decimals of each kind of quantity, the same wherever the book writes one: loads (kN/m,
+// kN/m²), forces (kN), moments (kN·m), stresses (N/mm²) and areas (mm²) with 2; a length worked
+// out (mm) with 1, a crack width with 3, a deflection with 2; stirrup area per length (mm²/mm)
+// with 3; ratios such as αs, ξ, cos α, ρte with 4 and coefficients such as ψ, αE with 3.
+inline constexpr int kLoadDecimals = 2;
+inline constexpr int kLengthDecimals = 1;
+inline constexpr int kCrackDecimals = 3;
+inline constexpr int kPerLengthDecimals = 3;
+inline constexpr int kRatioDecimals = 4;
+inline constexpr int kCoefficientDecimals = 3;
+
+// A utilisation, demand over capacity, with two decimals; "—" for one that is no number.
+//   utilisation(17.53, 17.89) -> "0.98"   utilisation(1, 0) -> "—"
+std::string utilisation(double demand, double capacity);
 
 // The number a field's text shows, read strictly after a leading "#" (the minimum-steel mark)
 // is dropped; nullopt for a text that is no number.
@@ -48,7 +68,8 @@ inline constexpr std::size_t kKeptHead = 50;
 inline constexpr std::size_t kKeptTail = 20;
 
 // A text typed into the sheet (a field, a list's pick) as the book prints it: whole up to
-// kWholeTextLength characters; a longer one, far past any mark, grade or number, as its first
+// kWholeTextLength characters (a "_{" in it kept from reading as a subscript by an invisible
+// word joiner after its "_"); a longer one, far past any mark, grade or number, as its first
 // kKeptHead and last kKeptTail characters around a note of its whole length and of how many
 // characters are left out. So a reviewer still sees how the text begins and ends and how long
 // it is, and the book stays a few pages whatever a design file puts into a field: a run of
@@ -70,19 +91,15 @@ inline Verdict reaches(double value, double least) {
     return value >= least ? Verdict::Met : Verdict::NotMet;
 }
 
-// A row of the table of checks: the check, its value, the limit or requirement, the verdict.
-std::vector<BookCell> checkRow(std::string check, std::string value, std::string limit,
-                               Verdict verdict);
-
-// What the chapters of both design bases read off the sheet: field texts, the numbers they
-// show, and numbers written with the locale's decimal separator.
+// What the chapters of both design bases read off the sheet: field texts and the numbers they
+// show, typed with the locale's decimal separator; and numbers written with ".".
 class SheetReading {
 protected:
     SheetReading(const sheet::SheetTexts& sheet, char decimalSeparator)
         : sheet_(sheet), sep_(decimalSeparator) {}
 
-    std::string f(double x, int decimals) const { return fixed(x, decimals, sep_); }
-    std::string p(double x) const { return plain(x, sep_); }
+    static std::string f(double x, int decimals) { return fixed(x, decimals); }
+    static std::string p(double x) { return plain(x); }
     // The field's text as the book prints it (printedText).
     std::string text(sheet::Field field) const { return printedText(sheet_.text(field)); }
     // The field's text when it shows a number (the minimum-steel mark dropped), else nothing:
@@ -99,7 +116,7 @@ protected:
     }
 
     const sheet::SheetTexts& sheet_;
-    char sep_;
+    char sep_;  // of the sheet's texts, for reading them
 };
 
 }  // namespace quendral::report::book

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/flight_steps.h"
 #include "numeric/parse.h"
 
 namespace quendral::report {
@@ -23,7 +24,21 @@ constexpr qsizetype kLabelCharacters = 12;
 QString label(const char* symbol, const sheet::SheetTexts& sheet, Field field) {
     QString text = QString::fromStdString(sheet.text(field)).trimmed();
     if (text.size() > kLabelCharacters) text = text.left(kLabelCharacters - 1) + QChar(0x2026);
+    // A typed "_{" stays as typed, not read as a subscript.
+    text.replace(QStringLiteral("_{"), QStringLiteral("_\u2060{"));
     return QString::fromLatin1(symbol) + u'=' + text;
+}
+
+// A label in three pieces: before its subscript, the subscript, after it.
+struct LabelPieces {
+    QString before, lowered, after;
+};
+
+LabelPieces piecesOf(const QString& text) {
+    const qsizetype open = text.indexOf(QStringLiteral("_{"));
+    const qsizetype close = open < 0 ? -1 : text.indexOf(u'}', open + 2);
+    if (open < 0 || close < 0) return {text, {}, {}};
+    return {text.left(open), text.mid(open + 2, close - open - 2), text.mid(close + 1)};
 }
 
 double scanned(const sheet::SheetTexts& sheet, Field field) {
@@ -115,7 +130,10 @@ public:
     Sketcher(QPainter& painter, const QRectF& area)
         : p_(painter),
           area_(area),
-          metrics_(painter.font(), painter.device()),
+          font_(painter.font()),
+          small_(smaller(painter.font())),
+          metrics_(font_, painter.device()),
+          smallMetrics_(small_, painter.device()),
           text_(metrics_.height()),
           line_(std::max(1.0, text_ / 14.0)) {}
 
@@ -135,16 +153,22 @@ public:
         const QString riserText = elided(data.riserLabel);
         const QString thicknessText = elided(data.thicknessLabel);
         const QString spanText = elided(data.spanLabel);
+        const QString riseText = elided(data.riseLabel);
+        const QString stepsText = elided(data.stepsLabel);
+        const QString beamText = QStringLiteral("平台梁");
+        const double riseWidth = std::max(width(riseText), width(stepsText));
 
-        // Room for the dimension lines and their labels around the elevation.
-        const QRectF inner = area_.adjusted(metrics_.horizontalAdvance(riserText) + 1.5 * text_,
-                                            2.4 * text_, -0.5 * text_, -2.6 * text_);
+        // Room for the dimension lines and their labels around the elevation: on the left the
+        // riser's label and the total rise with its label, on the right the upper beam's label.
+        const double left = width(riserText) + riseWidth + 2.6 * text_;
+        const QRectF inner =
+            area_.adjusted(left, 2.4 * text_, -(width(beamText) + 0.8 * text_), -3.8 * text_);
         if (!(inner.width() > 0.0) || !(inner.height() > 0.0)) return;
-        const double width = l.right - l.left;
+        const double across = l.right - l.left;
         const double height = l.rise - l.bottom;
-        const double scale = std::min(inner.width() / width, inner.height() / height);
+        const double scale = std::min(inner.width() / across, inner.height() / height);
         const Mapping at{
-            scale, inner.left() + (inner.width() - scale * width) / 2.0 - scale * l.left,
+            scale, inner.left() + (inner.width() - scale * across) / 2.0 - scale * l.left,
             inner.bottom() - (inner.height() - scale * height) / 2.0 + scale * l.bottom};
 
         p_.setPen(QPen(Qt::black, line_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
@@ -156,19 +180,27 @@ public:
         p_.setPen(QPen(QColor(90, 90, 90), 0.6 * line_, Qt::DashDotLine));
         const QPointF lowBeam = at(0.0, 0.0);
         const QPointF highBeam = at(l.span, l.rise);
-        const double below = at(0.0, l.bottom).y() + 1.2 * text_;
+        const double below = at(0.0, l.bottom).y() + 2.4 * text_;
         p_.drawLine(QPointF(lowBeam.x(), lowBeam.y() - reach), QPointF(lowBeam.x(), below));
         p_.drawLine(QPointF(highBeam.x(), highBeam.y() - reach), QPointF(highBeam.x(), below));
+
+        // Each landing beam named under its box, beside its centre line.
+        p_.setPen(QPen(Qt::black));
+        const double lowBeamFoot = at(0.0, -l.beamDepth).y() + 0.2 * text_;
+        const double highBeamFoot = at(l.span, l.rise - l.beamDepth).y() + 0.2 * text_;
+        drawLabel(QPointF(lowBeam.x() - 0.3 * text_, lowBeamFoot), beamText,
+                  Qt::AlignRight | Qt::AlignTop);
+        drawLabel(QPointF(highBeam.x() + 0.3 * text_, highBeamFoot), beamText,
+                  Qt::AlignLeft | Qt::AlignTop);
 
         dimensionPen();
         // L under everything, between the beam centres.
         const double spanY = below - 0.4 * text_;
         dimension(QPointF(lowBeam.x(), spanY), QPointF(highBeam.x(), spanY));
-        p_.drawText(textBox(QPointF((lowBeam.x() + highBeam.x()) / 2.0, spanY + 0.15 * text_),
-                            spanText, Qt::AlignHCenter | Qt::AlignTop),
-                    Qt::AlignCenter, spanText);
+        drawLabel(QPointF((lowBeam.x() + highBeam.x()) / 2.0, spanY + 0.15 * text_), spanText,
+                  Qt::AlignHCenter | Qt::AlignTop);
 
-        // b over the top tread.
+        // bs over the top tread.
         const double treadY = l.treads * l.riser;
         const QPointF treadStart = at(l.firstRiser + (l.treads - 1) * l.tread, treadY);
         const QPointF treadEnd = at(l.firstRiser + l.treads * l.tread, treadY);
@@ -176,22 +208,34 @@ public:
         extension(treadStart, QPointF(treadStart.x(), treadDimY - reach / 2.0));
         extension(treadEnd, QPointF(treadEnd.x(), treadDimY - reach / 2.0));
         dimension(QPointF(treadStart.x(), treadDimY), QPointF(treadEnd.x(), treadDimY));
-        p_.drawText(
-            textBox(QPointF((treadStart.x() + treadEnd.x()) / 2.0, treadDimY - 0.25 * text_),
-                    treadText, Qt::AlignHCenter | Qt::AlignBottom),
-            Qt::AlignCenter, treadText);
+        drawLabel(QPointF((treadStart.x() + treadEnd.x()) / 2.0, treadDimY - 0.25 * text_),
+                  treadText, Qt::AlignHCenter | Qt::AlignBottom);
 
-        // h beside the first riser, its label standing on the lower landing.
+        // hs beside the first riser, its label above the lower landing, clear of it.
         const QPointF riserFoot = at(l.firstRiser, 0.0);
         const QPointF riserTop = at(l.firstRiser, l.riser);
         const double riserDimX = riserFoot.x() - 0.8 * text_;
         extension(riserTop, QPointF(riserDimX - reach / 2.0, riserTop.y()));
         dimension(QPointF(riserDimX, riserFoot.y()), QPointF(riserDimX, riserTop.y()));
-        const double riserLabelY = std::min((riserFoot.y() + riserTop.y()) / 2.0 + text_ / 2.0,
-                                            riserFoot.y() - 0.2 * text_);
-        p_.drawText(textBox(QPointF(riserDimX - 0.3 * text_, riserLabelY), riserText,
-                            Qt::AlignRight | Qt::AlignBottom),
-                    Qt::AlignCenter, riserText);
+        const QPointF riserAnchor(riserDimX - 0.3 * text_, riserTop.y() - 0.1 * text_);
+        drawLabel(riserAnchor, riserText, Qt::AlignRight | Qt::AlignBottom);
+
+        // Hs from the lower landing to the upper one, left of everything, with the step count
+        // under its label.
+        if (!riseText.isEmpty()) {
+            const QPointF lowLanding = at(l.left, 0.0);
+            const QPointF highLanding = at(l.firstRiser + l.run, l.rise);
+            const double riseX =
+                std::min(lowLanding.x(), riserAnchor.x() - width(riserText)) - 0.8 * text_;
+            extension(lowLanding, QPointF(riseX - reach / 2.0, lowLanding.y()));
+            extension(highLanding, QPointF(riseX - reach / 2.0, highLanding.y()));
+            dimension(QPointF(riseX, lowLanding.y()), QPointF(riseX, highLanding.y()));
+            const double middle = (lowLanding.y() + highLanding.y()) / 2.0;
+            drawLabel(QPointF(riseX - 0.3 * text_, middle), riseText,
+                      Qt::AlignRight | Qt::AlignBottom);
+            drawLabel(QPointF(riseX - 0.3 * text_, middle), stepsText,
+                      Qt::AlignRight | Qt::AlignTop);
+        }
 
         // t square to the soffit half-way up the flight, its label under the slab.
         const double middle = (l.soffitLow + l.soffitHigh) / 2.0;
@@ -199,24 +243,62 @@ public:
         const double sine = l.tanSlope * l.cosSlope;
         const QPointF soffit = at(middle, soffitY);
         const QPointF root = at(middle - l.thickness * sine, soffitY + l.thickness * l.cosSlope);
-        dimension(soffit, root);
         const QPointF outward = soffit - root;
         const double length = std::hypot(outward.x(), outward.y());
         const QPointF away =
             length > 0.0 ? outward * (0.9 * text_ / length) : QPointF(0.0, 0.9 * text_);
-        p_.drawText(textBox(soffit + away, thicknessText,
-                            (away.x() < 0.0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop),
-                    Qt::AlignCenter, thicknessText);
+        // The dimension line across the slab goes on past the soffit to its label.
+        extension(soffit, soffit + away * 0.8);
+        dimension(soffit, root);
+        drawLabel(soffit + away, thicknessText,
+                  (away.x() < 0.0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
     }
 
 private:
+    static QFont smaller(QFont font) {
+        if (font.pointSizeF() > 0.0) {
+            font.setPointSizeF(font.pointSizeF() * 0.7);
+        } else {
+            font.setPixelSize(std::max(1, font.pixelSize() * 7 / 10));
+        }
+        return font;
+    }
+
     QString elided(const QString& text) const {
         return metrics_.elidedText(text, Qt::ElideRight, 8.0 * text_);
     }
 
+    // The width of a label with its subscript lowered and smaller.
+    double width(const QString& text) const {
+        const LabelPieces pieces = piecesOf(text);
+        return metrics_.horizontalAdvance(pieces.before) +
+               smallMetrics_.horizontalAdvance(pieces.lowered) +
+               metrics_.horizontalAdvance(pieces.after);
+    }
+
+    // A label placed at anchor by the given alignment of its box, its subscript lowered.
+    void drawLabel(QPointF anchor, const QString& text, Qt::Alignment align) {
+        if (text.isEmpty()) return;
+        const QRectF box = textBox(anchor, text, align);
+        const LabelPieces pieces = piecesOf(text);
+        const double baseline =
+            box.top() + (box.height() + metrics_.ascent() - metrics_.descent()) / 2.0;
+        double x = box.left() + 1.0;
+        p_.setFont(font_);
+        p_.drawText(QPointF(x, baseline), pieces.before);
+        x += metrics_.horizontalAdvance(pieces.before);
+        if (!pieces.lowered.isEmpty()) {
+            p_.setFont(small_);
+            p_.drawText(QPointF(x, baseline + 0.25 * text_), pieces.lowered);
+            x += smallMetrics_.horizontalAdvance(pieces.lowered);
+            p_.setFont(font_);
+        }
+        p_.drawText(QPointF(x, baseline), pieces.after);
+    }
+
     // The box of a label placed at anchor by the given alignment of the box.
     QRectF textBox(QPointF anchor, const QString& text, Qt::Alignment align) const {
-        const QSizeF size(metrics_.horizontalAdvance(text) + 2.0, text_);
+        const QSizeF size(width(text) + 2.0, text_);
         double x = anchor.x() - size.width() / 2.0;
         if (align & Qt::AlignLeft) x = anchor.x();
         if (align & Qt::AlignRight) x = anchor.x() - size.width();
@@ -252,7 +334,10 @@ private:
 
     QPainter& p_;
     QRectF area_;
+    QFont font_;
+    QFont small_;
     QFontMetricsF metrics_;
+    QFontMetricsF smallMetrics_;
     double text_;  // height of a line of text, device units
     double line_;  // width of the concrete outline
 };
@@ -265,10 +350,16 @@ bool usableArea(const QRectF& area) {
 }  // namespace
 
 FlightSketchData flightSketchData(const sheet::SheetTexts& sheet) {
-    return {scanned(sheet, Field::TreadWidth),       scanned(sheet, Field::RiserHeight),
-            scanned(sheet, Field::SlabThickness),    scanned(sheet, Field::Span),
-            label("b", sheet, Field::TreadWidth),    label("h", sheet, Field::RiserHeight),
-            label("t", sheet, Field::SlabThickness), label("L", sheet, Field::Span)};
+    FlightSketchData data{
+        scanned(sheet, Field::TreadWidth),        scanned(sheet, Field::RiserHeight),
+        scanned(sheet, Field::SlabThickness),     scanned(sheet, Field::Span),
+        label("b_{s}", sheet, Field::TreadWidth), label("h_{s}", sheet, Field::RiserHeight),
+        label("t", sheet, Field::SlabThickness),  label("L", sheet, Field::Span)};
+    if (const auto steps = engine::flightSteps(data.span, data.tread, data.riser)) {
+        data.riseLabel = QStringLiteral("H_{s}=") + QString::number(steps->rise, 'g', 12);
+        data.stepsLabel = QString::number(steps->steps) + QStringLiteral("级");
+    }
+    return data;
 }
 
 int drawnTreads(const FlightSketchData& d) {
@@ -278,11 +369,11 @@ int drawnTreads(const FlightSketchData& d) {
     }
     const auto [smallest, largest] = std::minmax_element(sizes.begin(), sizes.end());
     if (*largest / *smallest > kSpread) return 0;
-    if (d.tread > d.span) return 0;
     const double slope = d.riser / d.tread;
     if (slope > kSteepest || slope < 1.0 / kSteepest) return 0;
-    const double whole = std::floor(d.span / d.tread);
-    return whole > kMaxDrawnTreads ? kMaxDrawnTreads : static_cast<int>(whole);
+    const auto steps = engine::flightSteps(d.span, d.tread, d.riser);
+    if (!steps) return 0;
+    return std::min(steps->treads, kMaxDrawnTreads);
 }
 
 void drawFlightSketch(QPainter& painter, const QRectF& area, const FlightSketchData& data) {

@@ -14,8 +14,11 @@ namespace quendral::report {
 // followed by CR LF, in UTF-8. writtenAt is the date and time piece of line 18.
 // Field texts go in unchanged: an empty field contributes nothing, a blank stays a blank.
 //   line 2 with slab mark "TB-1" -> "一、 输入数据(TB-1) :\r\n"
-// A sheet whose DesignCode is "GB 50010-2010" gets three lines more, the verdicts being the
-// colours Calculate gave CrackWidth and Deflection (red: 不满足; no verdict without a number):
+// A sheet whose DesignCode is "GB 50010-2010" names its basis after the materials' line,
+//   "     设计规范 :GB 50010-2010"
+// and has three lines more before the closing line of the date, which stays last, the
+// verdicts being the colours Calculate gave CrackWidth and Deflection (red: 不满足; no verdict
+// without a number):
 //   "分布筋 C6@150"
 //   "裂缝宽度 w=0.085 mm (限值 0.3 mm) 满足"
 //   "挠度 f=15.04 mm (限值 16.00 mm) 满足"

@@ -38,6 +38,11 @@ std::string reportText(const sheet::SheetTexts& sheet, std::string_view writtenA
     using namespace std::string_view_literals;
     std::string out;
     auto line = [&](Line pieces) { appendLine(out, sheet, pieces); };
+    // A design to the codes in force names its basis among the inputs and adds its
+    // serviceability results before the closing line; a sheet on the original basis keeps its
+    // 18 lines.
+    const bool currentCode =
+        sheet::designBasisOf(sheet.text(Field::DesignCode)) == sheet::DesignBasis::Gb50010_2010;
 
     line({"======================  Quendral配筋输出  ======================="sv});
     line({"一、 输入数据("sv, Field::SlabMark, ") :"sv});
@@ -55,6 +60,7 @@ std::string reportText(const sheet::SheetTexts& sheet, std::string_view writtenA
     line({"  3. 其    它 :"sv});
     line({"     混凝土强度等级 :"sv, Field::ConcreteGrade, "   梯板保护层厚度 :"sv, Field::Cover,
           "mm  "sv, "  钢筋级别 :"sv, Field::SteelGrade});
+    if (currentCode) line({"     设计规范 :"sv, Field::DesignCode});
     line({"二、 计算结果 :"sv});
     line({"  1. 跨中弯矩系数 :"sv, Field::MidSpanCoefficient, "   跨中弯矩 :"sv,
           Field::MidSpanMoment, "kN-m  "sv});
@@ -67,16 +73,14 @@ std::string reportText(const sheet::SheetTexts& sheet, std::string_view writtenA
     line({"  3. 单位板宽(1m)梯板承受的水平荷载设计值(含梯板自重) :"sv, Field::DesignLoad,
           "kN/m  "sv});
     line({"     梯板传给梯梁线荷载设计值 :"sv, Field::LandingBeamLoad, "kN/m  "sv});
-    line({"===================== "sv, writtenAt, " ======================="sv});
-    // A design to the codes in force adds its serviceability results; a sheet on the original
-    // basis keeps its 18 lines.
-    if (sheet::designBasisOf(sheet.text(Field::DesignCode)) == sheet::DesignBasis::Gb50010_2010) {
+    if (currentCode) {
         line({"分布筋 "sv, Field::DistributionBars});
         line({"裂缝宽度 w="sv, Field::CrackWidth, " mm (限值 "sv, Field::CrackLimit, " mm)"sv,
               verdict(sheet, Field::CrackWidth)});
         line({"挠度 f="sv, Field::Deflection, " mm (限值 "sv, Field::DeflectionLimit, " mm)"sv,
               verdict(sheet, Field::Deflection)});
     }
+    line({"===================== "sv, writtenAt, " ======================="sv});
     return out;
 }
 

@@ -8,14 +8,12 @@ bool isBookPath(const QString& path) {
     return path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
 }
 
-Saved saveCalculation(const QString& path, const sheet::SheetTexts& sheet,
-                      const engine::FlightRecord* record, const BookBeam* beam,
-                      const QLocale& locale, const QDateTime& when, char decimalSeparator) {
+Saved saveCalculation(const QString& path, const BookSource& book, const QLocale& locale) {
     if (isBookPath(path)) {
-        saveBook(sheet, record, path, locale, when, decimalSeparator, beam);
+        saveBook(book, path);
         return Saved::Book;
     }
-    saveReport(sheet, path, locale, when);
+    saveReport(book.sheet, path, locale, book.when);
     return Saved::Report;
 }
 

@@ -18,10 +18,9 @@ bool isBookPath(const QString& path);
 enum class Saved { Report, Book };
 
 // The Save command's one decision: a book name (isBookPath) gets the calculation book of the
-// sheet, its design's record and the landing beam (saveBook), any other name the text report
-// of the sheet's texts (saveReport). Throws UserError as they do; the old file then stays.
-Saved saveCalculation(const QString& path, const sheet::SheetTexts& sheet,
-                      const engine::FlightRecord* record, const BookBeam* beam,
-                      const QLocale& locale, const QDateTime& when, char decimalSeparator);
+// sheet, its design's record, the landing beam and the project (saveBook), any other name the
+// text report of the sheet's texts (saveReport, its time in the locale's form). Throws
+// UserError as they do; the old file then stays.
+Saved saveCalculation(const QString& path, const BookSource& book, const QLocale& locale);
 
 }  // namespace quendral::report

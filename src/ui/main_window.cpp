@@ -249,14 +249,23 @@ void MainWindow::save() {
                               QStringLiteral("计算书需要当前输入的计算结果,请先计算"));
             return;
         }
-        // A book holds the landing beam's design too where that window shows one.
+        // A book holds the landing beam's design too where that window shows one; on the
+        // original basis it says where the beam is designed.
         std::optional<report::BookBeam> beam;
         if (landingBeam_ && onCurrentCode() && landingBeam_->shownDesign()) {
-            beam.emplace(report::BookBeam{landingBeam_->form(), *landingBeam_->shownDesign()});
+            beam.emplace(report::BookBeam{landingBeam_->form(), &*landingBeam_->shownDesign()});
+        } else if (landingBeam_ && !onCurrentCode()) {
+            beam.emplace(report::BookBeam{landingBeam_->form(), nullptr});
         }
-        const report::Saved saved = report::saveCalculation(
-            *path, *sheet_, record_ ? &*record_ : nullptr, beam ? &*beam : nullptr,
-            QLocale::system(), QDateTime::currentDateTime(), decimalSeparator_);
+        const report::Saved saved =
+            report::saveCalculation(*path,
+                                    {.sheet = *sheet_,
+                                     .record = record_ ? &*record_ : nullptr,
+                                     .when = QDateTime::currentDateTime(),
+                                     .decimalSeparator = decimalSeparator_,
+                                     .beam = beam ? &*beam : nullptr,
+                                     .project = &project_},
+                                    QLocale::system());
         storeFolderOf(*path);
         // The report is written once per calculation; the book of the same calculation may
         // still be followed by its report.

@@ -324,11 +324,14 @@ TEST(QuendralCalc, BookBesideTheReport) {
     for (const Case& c : std::vector<Case>{
              {"",
               18,
-              {"梯板TB-1计算书", "计算时间：8May200114:05:30", "10.79kN/m", "d10@140", "GBJ10-89"}},
+              {"梯板TB-1计算书", "计算时间2001年5月8日14:05", "10.79kN/m", "d10@140", "GBJ10-89",
+               "依据已废止规范，仅供复核原程序计算结果，不得用于施工图。"}},
+             // The report of the codes in force names its basis in one line more.
              {"DesignCode=GB 50010-2010\n",
-              21,
-              {"梯板TB-1计算书", "计算时间：8May200114:05:30", "14.66kN/m", "C12@125",
-               "0.061mm≤wlim=0.3mm，满足", "17.53mm≤flim=17.89mm，满足", "C6@150"}},
+              22,
+              {"梯板TB-1计算书", "计算时间2001年5月8日14:05", "14.66kN/m", "C12@125",
+               "0.061mm≤wlim=0.3mm（第7.1.2条、表3.4.5），满足",
+               "17.53mm≤flim=17.89mm（第7.2.3条、第7.2.5条、表3.4.3），满足", "C6@150"}},
          }) {
         std::filesystem::remove(book);
         const Result r = calc("--report '" + report.string() + "' --book '" + book.string() +

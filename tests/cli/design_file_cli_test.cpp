@@ -324,11 +324,10 @@ TEST(QuendralCalcDesignFile, BookHoldsTheLandingBeamItGives) {
         EXPECT_EQ(r.out, without.out);
         const std::string text = pdfText(book);
         EXPECT_NE(text.find("验算汇总"), std::string::npos);
-        EXPECT_EQ(text.find("平台梁计算") != std::string::npos, c.section) << text;
+        EXPECT_EQ(text.find("、平台梁计算") != std::string::npos, c.section) << text;
         if (c.section) {
-            for (const char* piece :
-                 {"十一、平台梁计算", "=1.0×(26.7100×3.6²/8+35×3.6²/8)=99.97kN·m",
-                  "3C20，As=942.48mm²≥As,req=879.58mm²", "十二、验算汇总"}) {
+            for (const char* piece : {"十二、平台梁计算", "=1.0×(26.71×3.6²/8+35×3.6²/8)=99.97kN·m",
+                                      "3C20，As=942.48mm²≥As,req=879.58mm²", "十三、验算汇总"}) {
                 EXPECT_NE(text.find(piece), std::string::npos) << piece;
             }
         }

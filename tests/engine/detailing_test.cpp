@@ -95,9 +95,9 @@ TEST(Detailing, LengthsOnTheDrawingAreWholeMillimetresUp) {
 }
 
 // The default flight: ten treads of 300 (ln 3000), C30, HRB400, top bars C8, bottom C12.
-// Reach ⌈3000/4⌉ = 750; lab = 281.958; 0.6·lab = 169.17 -> 170 (0.35·lab = 98.69 -> 99 when
-// hinged); bend 15·8 = 120; bottom 5·12 = 60. HPB300 C10 on C25 hinged: lab 340.157,
-// 0.35·lab = 119.05 -> 120, bend 150, bottom 5·14 = 70; 10 treads of 280: reach 700.
+// Reach ⌈3000/4⌉ = 750; lab = 281.958 -> 282; 0.6·282 = 169.2 -> 170 (0.35·282 = 98.7 -> 99
+// when hinged); bend 15·8 = 120; bottom 5·12 = 60. HPB300 C10 on C25 hinged: lab 340.157 ->
+// 341, 0.35·341 = 119.35 -> 120, bend 150, bottom 5·14 = 70; 10 treads of 280: reach 700.
 TEST(Detailing, PlateFlightTopAndBottomBars) {
     struct Case {
         FlightSteps steps;
@@ -105,14 +105,26 @@ TEST(Detailing, PlateFlightTopAndBottomBars) {
         const char* concrete;
         const char* steel;
         int top, bottom;
-        int reach, straight, bend, embed;
+        int reach, anchorage, straight, bend, embed;
         bool hinged;
     };
     const Case cases[] = {
-        {{10, 11, 3000, 1650}, 0.1, 0.0, "C30", "HRB400", 8, 12, 750, 170, 120, 60, false},
-        {{10, 11, 3000, 1650}, 0.125, 0.0, "C30", "HRB400", 8, 12, 750, 99, 120, 60, true},
-        {{10, 11, 2800, 1650}, 0.125, 0.0, "C25", "HPB300", 10, 14, 700, 120, 150, 70, true},
-        {{10, 11, 3000, 1650}, 0.125, 1.0 / 24.0, "C30", "HRB400", 8, 12, 750, 170, 120, 60, false},
+        {{10, 11, 3000, 1650}, 0.1, 0.0, "C30", "HRB400", 8, 12, 750, 282, 170, 120, 60, false},
+        {{10, 11, 3000, 1650}, 0.125, 0.0, "C30", "HRB400", 8, 12, 750, 282, 99, 120, 60, true},
+        {{10, 11, 2800, 1650}, 0.125, 0.0, "C25", "HPB300", 10, 14, 700, 341, 120, 150, 70, true},
+        {{10, 11, 3000, 1650},
+         0.125,
+         1.0 / 24.0,
+         "C30",
+         "HRB400",
+         8,
+         12,
+         750,
+         282,
+         170,
+         120,
+         60,
+         false},
     };
     for (const Case& c : cases) {
         const auto d = gb2010::flightDetailing(c.steps, c.k1, c.k2, *gb2010::steelOf(c.steel),
@@ -120,6 +132,7 @@ TEST(Detailing, PlateFlightTopAndBottomBars) {
         SCOPED_TRACE(testing::Message() << c.steel << " k1 " << c.k1 << " k2 " << c.k2);
         EXPECT_EQ(d.topBarReach, c.reach);
         EXPECT_EQ(d.hinged, c.hinged);
+        EXPECT_EQ(d.topAnchorage, c.anchorage);
         EXPECT_EQ(d.topStraight, c.straight);
         EXPECT_EQ(d.topBend, c.bend);
         EXPECT_EQ(d.bottomEmbed, c.embed);

@@ -99,7 +99,8 @@ protected:
     static std::string failure(const QString& target) {
         const Designed d = designed(false);
         try {
-            saveBook(d.sheet, d.record ? &*d.record : nullptr, target, QLocale::c(), kWhen, '.');
+            saveBook({.sheet = d.sheet, .record = d.record ? &*d.record : nullptr, .when = kWhen},
+                     target);
         } catch (const UserError& error) {
             return error.what();
         }
@@ -118,18 +119,36 @@ TEST_F(BookFile, DefaultSheetInBothBasesReadsBack) {
     };
     const Case cases[] = {
         {true,
-         {"GB55001-2021", "GB50010-2010", "GB55008-2021", "L=3200", "14.66kN/m", "23.46kN/m",
-          "15.01kN·m", "446.58mm²", "C12@125，h0=99mm，As=904.78mm²", "C8@160，As=314.16mm²",
-          "136.15N/mm²", "0.061mm≤wlim=0.3mm，满足", "17.53mm≤flim=17.89mm，满足",
-          "99.10kN≥V=23.46kN，满足", "C6@150，As=188.50mm²", "挠度控制选筋"},
+         {"GB55001-2021",
+          "GB50010-2010",
+          "GB55008-2021",
+          "L=3200",
+          "14.66kN/m",
+          "23.46kN/m",
+          "15.01kN·m",
+          "446.58mm²",
+          "C12@125，h0=99mm，As=904.78mm²",
+          "C8@160，As=314.16mm²",
+          "136.15N/mm²",
+          "0.061mm≤wlim=0.3mm（第7.1.2条、表3.4.5），满足",
+          "17.53mm≤flim=17.89mm（第7.2.3条、第7.2.5条、表3.4.3），满足",
+          "99.10kN≥V=23.46kN（第6.3.3条），满足",
+          "C6@150，As=188.50mm²",
+          "挠度控制选筋",
+          "结论：各项验算均满足要求。",
+          "第1页共",
+          "设计：",
+          "日期："},
          {"一、设计依据", "二、计算简图", "三、输入数据", "四、荷载计算", "五、内力计算",
           "六、材料与耐久性", "七、正截面受弯承载力计算", "八、配筋选择",
-          "九、斜截面受剪承载力及跨厚比", "十、正常使用极限状态验算", "十一、验算汇总"},
+          "九、斜截面受剪承载力及跨厚比", "十、正常使用极限状态验算", "十一、构造要求",
+          "十二、验算汇总"},
          false},
         {false,
          {"GBJ10-89", "γG=1.2", "L=3200", "10.79kN/m", "17.26kN/m", "11.05kN·m",
           "0.1060≤ξb=0.614，满足", "555.42mm²", "d10@140，As=561.00mm²",
-          "d6@190，As=148.81mm²<As2=150.00mm²，不满足", "不作正常使用极限状态验算"},
+          "d6@190，As=148.81mm²<As2=150.00mm²（差0.8%），不满足", "原程序未作正常使用极限状态验算",
+          "结论：以下1项不满足要求：支座实配钢筋。"},
          {"一、设计依据", "二、计算简图", "三、输入数据", "四、荷载计算", "五、内力计算",
           "六、正截面受弯承载力计算", "七、配筋选择", "八、验算汇总"},
          true},
@@ -138,7 +157,8 @@ TEST_F(BookFile, DefaultSheetInBothBasesReadsBack) {
         SCOPED_TRACE(c.currentCode ? "GB 50010-2010" : "GBJ 10-89");
         const QString file = path(QStringLiteral("TB-1.pdf"));
         const Designed d = designed(c.currentCode);
-        saveBook(d.sheet, d.record ? &*d.record : nullptr, file, QLocale::c(), kWhen, '.');
+        saveBook({.sheet = d.sheet, .record = d.record ? &*d.record : nullptr, .when = kWhen},
+                 file);
         ASSERT_TRUE(bytes(QStringLiteral("TB-1.pdf")).startsWith("%PDF-"));
 
         const QString info = tool(QStringLiteral("pdfinfo"), {file});
@@ -164,10 +184,16 @@ TEST_F(BookFile, DefaultSheetInBothBasesReadsBack) {
 
         const QString text =
             squeezed(tool(QStringLiteral("pdftotext"), {file, QStringLiteral("-")}));
-        EXPECT_TRUE(
-            text.startsWith(QStringLiteral("梯板TB-1计算书计算时间：") +
-                            squeezed(QString::fromStdString(writtenAt(kWhen, QLocale::c())))))
-            << text.left(80).toStdString();
+        // The first page: the title, on the original basis its banner, the particulars with
+        // the calculation time in Chinese form.
+        EXPECT_TRUE(text.startsWith(
+            QStringLiteral("梯板TB-1计算书") +
+            (c.currentCode
+                 ? QString()
+                 : QStringLiteral("依据已废止规范，仅供复核原程序计算结果，不得用于施工图。")) +
+            QStringLiteral("工程名称工程编号子项梯板编号TB-1设计依据")))
+            << text.left(120).toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("计算时间2001年5月8日14:05输入校验码")));
         for (const char* piece : c.pieces) {
             EXPECT_TRUE(text.contains(squeezed(QString::fromUtf8(piece)))) << piece;
         }
@@ -205,9 +231,12 @@ TEST_F(BookFile, LandingBeamReadsBack) {
     using Beam = std::pair<sheet::MemoryBeamForm, std::optional<engine::beam::BeamDesign>>;
     const auto textOf = [&](const Designed& d, const Beam* beam) {
         std::optional<BookBeam> bookBeam;
-        if (beam) bookBeam.emplace(BookBeam{beam->first, *beam->second});
-        saveBook(d.sheet, d.record ? &*d.record : nullptr, file, QLocale::c(), kWhen, '.',
-                 bookBeam ? &*bookBeam : nullptr);
+        if (beam) bookBeam.emplace(BookBeam{beam->first, &*beam->second});
+        saveBook({.sheet = d.sheet,
+                  .record = d.record ? &*d.record : nullptr,
+                  .when = kWhen,
+                  .beam = bookBeam ? &*bookBeam : nullptr},
+                 file);
         return squeezed(tool(QStringLiteral("pdftotext"), {file, QStringLiteral("-")}));
     };
 
@@ -215,22 +244,26 @@ TEST_F(BookFile, LandingBeamReadsBack) {
     Beam beam = workedBeam();
     {
         const testing::QtMessages messages;
-        const BookBeam bookBeam{beam.first, *beam.second};
-        const QByteArray pdf = bookPdf(
-            bookContent(current.sheet, &*current.record, "2001-5-8", '.', &bookBeam), kWhen);
+        const BookBeam bookBeam{beam.first, &*beam.second};
+        const QByteArray pdf = bookPdf(bookContent({.sheet = current.sheet,
+                                                    .record = &*current.record,
+                                                    .when = kWhen,
+                                                    .beam = &bookBeam}),
+                                       kWhen);
         EXPECT_TRUE(messages.messages().isEmpty()) << messages.messages().join('\n').toStdString();
         EXPECT_TRUE(pdf.startsWith("%PDF-"));
     }
     const QString text = textOf(current, &beam);
     for (const char* piece :
-         {"十一、平台梁计算", "p_f23.46kN/m", "=1.0×(26.7100×3.6²/8+35×3.6²/8)=99.97kN·m",
-          "3C20，As=942.48mm²≥As,req=879.58mm²", "321.75kN≥V=111.08kN，满足",
-          "C8@200(2)，Asv/s=0.503mm²/mm≥0.238mm²/mm，满足", "平台梁箍筋直径、间距",
-          "0.293mm≤wlim=0.3mm，满足", "十二、验算汇总"}) {
+         {"十二、平台梁计算", "pf23.46kN/m", "=1.0×(26.71×3.6²/8+35×3.6²/8)=99.97kN·m",
+          "3C20，As=942.48mm²≥As,req=879.58mm²", "321.75kN≥V=111.08kN（第6.3.1条），满足",
+          "C8@200(2)，Asv/s=0.503mm²/mm≥0.238mm²/mm（第6.3.4条、第9.2.9条），满足",
+          "平台梁箍筋直径、间距", "0.293mm≤wlim=0.3mm（第7.1.2条、表3.4.5），满足",
+          "十三、验算汇总"}) {
         EXPECT_TRUE(text.contains(squeezed(QString::fromUtf8(piece)))) << piece;
     }
     EXPECT_LT(text.indexOf(QStringLiteral("十、正常使用极限状态验算")),
-              text.indexOf(QStringLiteral("十一、平台梁计算")));
+              text.indexOf(QStringLiteral("十二、平台梁计算")));
     QTemporaryDir met;
     EXPECT_EQ(redPixels(file, met.path()), 0);
 
@@ -241,9 +274,12 @@ TEST_F(BookFile, LandingBeamReadsBack) {
     QTemporaryDir notMet;
     EXPECT_GT(redPixels(file, notMet.path()), 0);
 
+    // On the original basis one line says where the beam is designed, and no chapter of it.
     const Designed original = designed(false);
     const Beam designedBeam = workedBeam();
-    EXPECT_EQ(textOf(original, &designedBeam), textOf(original, nullptr));
+    const QString withBeam = textOf(original, &designedBeam);
+    EXPECT_TRUE(withBeam.contains(QStringLiteral("平台梁按GB50010-2010设计")));
+    EXPECT_FALSE(withBeam.contains(QStringLiteral("、平台梁计算")));
 }
 
 TEST_F(BookFile, FailureLeavesTheOldFile) {
@@ -283,8 +319,8 @@ TEST_F(BookFile, EachStepOnceOnOnePage) {
             d.sheet.setText(Field::SteelGrade, "HRB400");
         }
         engine::calculate(d.sheet, '.', d.record);
-        const BookContent content =
-            bookContent(d.sheet, d.record ? &*d.record : nullptr, "2001-5-8", '.');
+        const BookContent content = bookContent(
+            {.sheet = d.sheet, .record = d.record ? &*d.record : nullptr, .when = kWhen});
         const QString file = path(QStringLiteral("TB-1.pdf"));
         QFile out(file);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
@@ -296,8 +332,8 @@ TEST_F(BookFile, EachStepOnceOnOnePage) {
         for (const BookSection& section : content.sections) {
             for (const BookBlock& block : section.blocks) {
                 if (const auto* step = std::get_if<BookStep>(&block)) {
-                    ++expected[squeezed(
-                        QString::fromStdString(step->formula + "=" + step->substituted))];
+                    ++expected[squeezed(QString::fromStdString(
+                        plainText(step->formula + "=" + step->substituted)))];
                 }
             }
         }
@@ -337,7 +373,8 @@ QStringList misplacedObjects(const QByteArray& pdf) {
 // the cross-reference table says after the date is written in.
 TEST(BookPdf, SameBytesWithTheCalculationTimeAsCreationDate) {
     const Designed d = designed(true);
-    const BookContent content = bookContent(d.sheet, &*d.record, "2001-5-8 14:05:30", '.');
+    const BookContent content =
+        bookContent({.sheet = d.sheet, .record = &*d.record, .when = kWhen});
     const QDate date(2001, 5, 8);
     const QTime time(14, 5, 30);
     const std::pair<QDateTime, QByteArray> cases[] = {
@@ -386,7 +423,7 @@ TEST(BookPdf, MillionCharacterTextsWrittenAtOnce) {
         const QString file = folder.filePath(QStringLiteral("long.pdf"));
         QElapsedTimer timer;
         timer.start();
-        saveBook(sheet, &*record, file, QLocale::c(), kWhen, '.');
+        saveBook({.sheet = sheet, .record = &*record, .when = kWhen}, file);
         std::cout << "book of two million-character texts: " << timer.elapsed() << " ms\n";
         const QString text =
             squeezed(tool(QStringLiteral("pdftotext"), {file, QStringLiteral("-")}));
@@ -397,7 +434,7 @@ TEST(BookPdf, MillionCharacterTextsWrittenAtOnce) {
         EXPECT_TRUE(text.contains(QString(50, u'0') +
                                   QStringLiteral("…〔共1000003个字符，中间999933个从略〕…") +
                                   QString(17, u'0') + QStringLiteral("0.1")));
-        EXPECT_TRUE(text.contains(QStringLiteral("g1=gr×1000/B=0.1×1000/1600=0.0625kN/m")));
+        EXPECT_TRUE(text.contains(QStringLiteral("g1=gr×1000/W=0.1×1000/1600=0.06kN/m")));
         EXPECT_TRUE(tool(QStringLiteral("pdfinfo"), {file})
                         .contains(QRegularExpression(QStringLiteral("Pages:\\s+[2-6]\\n"))));
     }
@@ -407,8 +444,10 @@ TEST(BookPdf, LaysOutWithoutMessages) {
     for (const bool currentCode : {false, true}) {
         const Designed d = designed(currentCode);
         const testing::QtMessages messages;
-        const QByteArray pdf =
-            bookPdf(bookContent(d.sheet, d.record ? &*d.record : nullptr, "2001-5-8", '.'), kWhen);
+        const QByteArray pdf = bookPdf(
+            bookContent(
+                {.sheet = d.sheet, .record = d.record ? &*d.record : nullptr, .when = kWhen}),
+            kWhen);
         EXPECT_TRUE(messages.messages().isEmpty()) << messages.messages().join('\n').toStdString();
         EXPECT_TRUE(pdf.startsWith("%PDF-1.4"));
         EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));

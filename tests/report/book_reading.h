@@ -62,11 +62,25 @@ inline Designed designed(std::initializer_list<std::pair<sheet::Field, const cha
     return d;
 }
 
+// The calculation time of the books the tests write.
+inline const QDateTime kBookWhen{QDate(2001, 5, 8), QTime(14, 5, 30)};
+
 inline BookContent bookOf(const Designed& d, char sep = '.', const DesignedBeam* beam = nullptr) {
     std::optional<BookBeam> bookBeam;
-    if (beam && beam->design) bookBeam.emplace(BookBeam{beam->form, *beam->design});
-    return bookContent(d.sheet, d.record ? &*d.record : nullptr, "2001-5-8 14:05:30", sep,
-                       bookBeam ? &*bookBeam : nullptr);
+    if (beam) bookBeam.emplace(BookBeam{beam->form, beam->design ? &*beam->design : nullptr});
+    return bookContent({.sheet = d.sheet,
+                        .record = d.record ? &*d.record : nullptr,
+                        .when = kBookWhen,
+                        .decimalSeparator = sep,
+                        .beam = bookBeam ? &*bookBeam : nullptr});
+}
+
+// The value of a line of the first page's particulars; "" when there is no such line.
+inline std::string particular(const BookContent& book, std::string_view label) {
+    for (const BookParticular& p : book.particulars) {
+        if (p.label == label) return p.value;
+    }
+    return {};
 }
 
 inline std::vector<std::string> titles(const BookContent& book) {
@@ -75,18 +89,19 @@ inline std::vector<std::string> titles(const BookContent& book) {
     return out;
 }
 
-// A step as the book prints it: formula = numbers = result.
+// A step as a reader takes it in (plainText): formula = numbers = result.
 inline std::string line(const BookStep& step) {
     std::string text = step.formula;
     if (!step.substituted.empty()) text += " = " + step.substituted;
-    return text + " = " + step.result;
+    return plainText(text + " = " + step.result);
 }
 
 inline std::vector<BookStep> steps(const BookContent& book, std::string_view name) {
     std::vector<BookStep> found;
     for (const BookSection& section : book.sections) {
         for (const BookBlock& block : section.blocks) {
-            if (const auto* step = std::get_if<BookStep>(&block); step && step->name == name) {
+            if (const auto* step = std::get_if<BookStep>(&block);
+                step && plainText(step->name) == name) {
                 found.push_back(*step);
             }
         }
@@ -94,7 +109,7 @@ inline std::vector<BookStep> steps(const BookContent& book, std::string_view nam
     return found;
 }
 
-// The closing table of checks, row by row: check, value, limit, verdict.
+// The closing table of checks, row by row: check, clause, value, limit, utilisation, verdict.
 inline std::vector<std::vector<BookCell>> checks(const BookContent& book) {
     if (book.sections.empty()) return {};
     for (const BookBlock& block : book.sections.back().blocks) {
@@ -103,23 +118,48 @@ inline std::vector<std::vector<BookCell>> checks(const BookContent& book) {
     return {};
 }
 
-// Everything the book says, one piece a line.
+// A clause as the book writes it after a line: "（第7.1.2条）"; nothing for none.
+inline std::string cited(const std::string& clause) {
+    return clause.empty() ? std::string() : "（" + clause + "）";
+}
+
+// Everything the book says, one piece a line, as a reader takes it in (plainText): the title,
+// the banner, the particulars, the sections, each check with its clause and verdict, the footer
+// and the sign-off.
 inline std::string allText(const BookContent& book) {
-    std::string text = book.title + "\n" + book.writtenAt + "\n";
+    std::string text = book.title + "\n" + book.banner + "\n";
+    for (const BookParticular& particular : book.particulars) {
+        text += particular.label + " " + particular.value + "\n";
+    }
     for (const BookSection& section : book.sections) {
         text += section.title + "\n";
         for (const BookBlock& block : section.blocks) {
             if (const auto* step = std::get_if<BookStep>(&block)) {
-                text += step->name + " " + line(*step) + " " +
+                text += step->name + " " + line(*step) + cited(step->clause) + " " +
                         std::string(verdictText(step->verdict)) + "\n";
             } else if (const auto* paragraph = std::get_if<BookParagraph>(&block)) {
-                text += paragraph->text + " " + std::string(verdictText(paragraph->verdict)) + "\n";
+                text += paragraph->text + cited(paragraph->clause) + " " +
+                        std::string(verdictText(paragraph->verdict)) + "\n";
             } else if (const auto* table = std::get_if<BookTable>(&block)) {
                 for (const auto& row : table->rows) {
                     for (const BookCell& cell : row) text += cell.text + " | ";
                     text += "\n";
                 }
             }
+        }
+    }
+    text += "页脚 " + book.footer + "\n";
+    text += "设计 " + book.signOff.designer + " 校对 " + book.signOff.checker + " 审核 " +
+            book.signOff.approver + "\n";
+    return plainText(text);
+}
+
+// Every step of the book as a reader takes it in, one a line.
+inline std::string stepText(const BookContent& book) {
+    std::string text;
+    for (const BookSection& section : book.sections) {
+        for (const BookBlock& block : section.blocks) {
+            if (const auto* step = std::get_if<BookStep>(&block)) text += line(*step) + "\n";
         }
     }
     return text;

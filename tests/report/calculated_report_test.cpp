@@ -39,9 +39,10 @@ TEST(CalculatedReport, StartSheetBeforeCalculate) {
     EXPECT_EQ(lines[16], "     梯板传给梯梁线荷载设计值 : kN/m  ");
 }
 
-// A design to the codes in force: the 18 lines as they stand, then the distribution bars, the
-// crack width and the deflection with the verdicts of the design, in GBK with CR LF.
-TEST(CalculatedReport, CurrentCodeAddsThreeLines) {
+// A design to the codes in force: the basis named after the materials, the distribution bars,
+// the crack width and the deflection with the verdicts of the design after the results, and
+// the closing line of the date last, in GBK with CR LF.
+TEST(CalculatedReport, CurrentCodeNamesItsBasisAndEndsWithTheDate) {
     struct Case {
         const char* span;
         std::vector<std::string> lastLines;
@@ -65,12 +66,13 @@ TEST(CalculatedReport, CurrentCodeAddsThreeLines) {
 
         const std::string utf8 = reportText(sheet, "2001-5-8 14:05:30");
         const std::vector<std::string> lines = testing::crlfLines(utf8);
-        ASSERT_EQ(lines.size(), 21u) << c.span;
+        ASSERT_EQ(lines.size(), 22u) << c.span;
         EXPECT_EQ(lines[9], "     混凝土强度等级 :C30   梯板保护层厚度 :15mm    钢筋级别 :HRB400");
-        EXPECT_EQ(lines[17], "===================== 2001-5-8 14:05:30 =======================");
-        EXPECT_EQ(std::vector<std::string>(lines.begin() + 18, lines.end()), c.lastLines);
-        EXPECT_EQ(encodeReport(utf8), encodeReport(reportText(sheet, "2001-5-8 14:05:30")));
-        EXPECT_TRUE(utf8.ends_with(c.lastLines.back() + "\r\n"));
+        EXPECT_EQ(lines[10], "     设计规范 :GB 50010-2010");
+        EXPECT_EQ(lines[11], "二、 计算结果 :");
+        EXPECT_EQ(std::vector<std::string>(lines.begin() + 18, lines.begin() + 21), c.lastLines);
+        EXPECT_EQ(lines[21], "===================== 2001-5-8 14:05:30 =======================");
+        EXPECT_TRUE(utf8.ends_with("2001-5-8 14:05:30 =======================\r\n"));
     }
 }
 

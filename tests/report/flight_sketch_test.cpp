@@ -43,17 +43,20 @@ TEST(FlightSketch, ReadsTheGeometryAndLabelsOfTheSheet) {
     EXPECT_EQ(start.riser, 150.0);
     EXPECT_EQ(start.thickness, 120.0);
     EXPECT_EQ(start.span, 3200.0);
-    EXPECT_EQ(start.treadLabel, "b=300");
-    EXPECT_EQ(start.riserLabel, "h=150");
+    EXPECT_EQ(start.treadLabel, "b_{s}=300");
+    EXPECT_EQ(start.riserLabel, "h_{s}=150");
     EXPECT_EQ(start.thicknessLabel, "t=120");
     EXPECT_EQ(start.spanLabel, "L=3200");
+    // 3200/300 gives 10 whole treads, so 11 risers of 150: 1650 in all.
+    EXPECT_EQ(start.riseLabel, "H_{s}=1650");
+    EXPECT_EQ(start.stepsLabel, "11级");
 
     // The lenient scan of Calculate; labels keep the text, trimmed and shortened.
     const FlightSketchData typed =
         sketchOf({{Field::TreadWidth, " 280 "}, {Field::Span, "3600.5 mm and then some"}});
     EXPECT_EQ(typed.tread, 280.0);
     EXPECT_EQ(typed.span, 36005.0);
-    EXPECT_EQ(typed.treadLabel, "b=280");
+    EXPECT_EQ(typed.treadLabel, "b_{s}=280");
     EXPECT_EQ(typed.spanLabel, QString("L=3600.5 mm a") + QChar(0x2026));
 }
 

@@ -116,13 +116,17 @@ TEST(ReportText, CurrentCodeLinesTakeTheVerdictFromTheColour) {
         sheet.setColour(Field::Deflection,
                         c.deflectionRed ? sheet::Colour::Red : sheet::Colour::Black);
 
+        // The worked example's lines with the basis after the materials and the checks before
+        // the closing line.
         const std::string report = encodeReport(reportText(sheet, "2001-5-8 14:05:30"));
         const std::vector<std::string> lines = crlfLines(report);
-        ASSERT_EQ(lines.size(), 21u);
-        EXPECT_EQ(report.substr(0, testing::workedExample().size()), testing::workedExample());
-        EXPECT_EQ(lines[18], encodeReport("分布筋 C6@150"));
-        EXPECT_EQ(lines[19], encodeReport(c.crackLine));
-        EXPECT_EQ(lines[20], encodeReport(c.deflectionLine));
+        std::vector<std::string> expected = crlfLines(testing::workedExample());
+        ASSERT_EQ(expected.size(), 18u);
+        expected.insert(expected.begin() + 10, encodeReport("     设计规范 :GB 50010-2010"));
+        expected.insert(expected.end() - 1,
+                        {encodeReport("分布筋 C6@150"), encodeReport(c.crackLine),
+                         encodeReport(c.deflectionLine)});
+        EXPECT_EQ(lines, expected);
         EXPECT_TRUE(report.ends_with("\r\n"));
     }
     for (const char* code : {"GBJ 10-89", "GB 50010", ""}) {

@@ -233,7 +233,8 @@ private slots:
         QTest::mouseClick(child<QPushButton>(form(), "Save"), Qt::LeftButton);
         QFile report(folder.filePath("TB-1.txt"));
         QVERIFY(report.open(QIODevice::ReadOnly));
-        QCOMPARE(report.readAll().count("\r\n"), 21);
+        // The report of the codes in force names its basis in a line of its own.
+        QCOMPARE(report.readAll().count("\r\n"), 22);
         QVERIFY(!child<QPushButton>(form(), "Save")->isEnabled());
     }
 

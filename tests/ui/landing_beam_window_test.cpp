@@ -601,15 +601,17 @@ void LandingBeamWindowTest::bookHoldsTheDesignedBeam() {
     };
 
     const QString designed = saveBook();
-    QVERIFY2(designed.contains("十一、平台梁计算"), qPrintable(designed));
-    QVERIFY(designed.contains("=1.0×(26.7100×3.6²/8+35×3.6²/8)=99.97kN·m"));
+    QVERIFY2(designed.contains("十二、平台梁计算"), qPrintable(designed));
+    QVERIFY(designed.contains("=1.0×(26.71×3.6²/8+35×3.6²/8)=99.97kN·m"));
     QVERIFY(designed.contains("纵向受力钢筋：3C20，As=942.48mm²≥As,req=879.58mm²"));
-    QVERIFY(designed.contains("十二、验算汇总"));
+    // The window hands the flight's R to the beam: the book sets the two side by side.
+    QVERIFY2(designed.contains("梯板计算所得R=23.4567kN/m，满足"), qPrintable(designed));
+    QVERIFY(designed.contains("十三、验算汇总"));
 
     program.form().designSheet().setText(Field::ConcreteGrade, "C35");
     program.form().calculate();
     const QString stale = saveBook();
-    QVERIFY(stale.contains("十一、验算汇总"));
+    QVERIFY(stale.contains("十二、验算汇总"));
     QVERIFY(!stale.contains("平台梁计算"));
     QVERIFY(program.prompts->errors.isEmpty());
 }

@@ -21,7 +21,7 @@ bool designedHinged(double k1, double k2) { return k1 == 1.0 / 8.0 && k2 == 0.0;
 
 FlightDetailing flightDetailing(const FlightSteps& steps, double k1, double k2, const Steel& steel,
                                 const Concrete& concrete, int topDiameter, int bottomDiameter) {
-    const double lab = basicAnchorageLength(steel, concrete, topDiameter);
+    const int lab = drawnLength(basicAnchorageLength(steel, concrete, topDiameter));
     const bool hinged = designedHinged(k1, k2);
     const double share = hinged ? kHingedTopBarAnchorage : kFixedTopBarAnchorage;
     return {steps,

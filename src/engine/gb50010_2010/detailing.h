@@ -42,7 +42,7 @@ struct FlightDetailing {
     // The top bars (the support bars) of diameter d: lab, whether the design was hinged, the
     // straight length into the beam ⌈0.35·lab⌉ or ⌈0.6·lab⌉ and the bend ⌈15d⌉.
     int topDiameter;
-    double topAnchorage;  // lab, mm
+    int topAnchorage;  // lab, mm, rounded up as the drawing gives it
     bool hinged;
     int topStraight;
     int topBend;
@@ -52,10 +52,11 @@ struct FlightDetailing {
 };
 
 // The detailing of a flight with these steps, coefficients, materials and bar diameters.
+// The straight length is the share of lab as the drawing gives it, rounded up again.
 //   default flight (10 treads of 300: ln 3000), k1 1/10, k2 0, C30, HRB400, top C8,
-//   bottom C12 -> reach 750, lab 0.14·360/1.43·8 = 281.96, not hinged, straight
-//   ⌈0.6·281.96⌉ = 170, bend 120, bottom 60
-//   the same with k1 1/8 -> hinged, straight ⌈0.35·281.96⌉ = 99
+//   bottom C12 -> reach 750, lab ⌈0.14·360/1.43·8 = 281.96⌉ = 282, not hinged, straight
+//   ⌈0.6·282⌉ = 170, bend 120, bottom 60
+//   the same with k1 1/8 -> hinged, straight ⌈0.35·282⌉ = 99
 FlightDetailing flightDetailing(const FlightSteps& steps, double k1, double k2, const Steel& steel,
                                 const Concrete& concrete, int topDiameter, int bottomDiameter);
 

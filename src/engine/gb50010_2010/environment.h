@@ -11,6 +11,9 @@
 // the least cover (Table 8.2.1), all for a 50-year design working life.
 namespace quendral::engine::gb2010 {
 
+// The design working life, years, that the class's limits hold for.
+inline constexpr int kDesignWorkingLife = 50;
+
 enum class Environment { I, IIa, IIb, IIIa, IIIb };
 
 // The class by its text as the list offers it.

@@ -24,12 +24,8 @@ constexpr std::array kServiceFields{Field::CrackWidth, Field::Deflection, Field:
 
 // The thickest slab the suggestion tries, mm.
 constexpr int kThickestSuggestion = 400;
-// The most span over thickness without a warning.
-constexpr double kMostSpanOverThickness = 30.0;
 // The least importance factor.
 constexpr double kLeastImportanceFactor = 0.9;
-// The shear the concrete of a slab carries without stirrups: 0.7·ft·b·h0 (βh = 1 below 800).
-constexpr double kSlabShearFactor = 0.7;
 
 std::string two(double x, char sep) { return numeric::fixedTwo(x, sep); }
 

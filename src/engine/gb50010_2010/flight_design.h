@@ -22,6 +22,12 @@
 // "values" and the calculation book show them whole.
 namespace quendral::engine::gb2010 {
 
+// The most span over thickness of the flight without a warning (9.1.2).
+inline constexpr double kMostSpanOverThickness = 30.0;
+// The shear the concrete of a slab carries without stirrups: 0.7·ft·b·h0 (6.3.3, βh = 1 below
+// an h0 of 800).
+inline constexpr double kSlabShearFactor = 0.7;
+
 // Which rule fixed the default mid-span bars.
 enum class Governing {
     Strength,        // the lightest arrangement that carries the moment

@@ -39,10 +39,6 @@ constexpr std::array<NumberField, 6> kNumbers{{
     {BeamField::RiseLength, "梯形荷载a值输入有错"},
 }};
 
-// The load on a beam in force from its design value: 1.3 times the dead load and 1.5 times the
-// live load is at least 1.3 times their quasi-permanent sum, so M/(1.3·γ0) bounds Mq.
-constexpr double kQuasiPermanentBound = 1.3;
-
 std::string two(double x, char sep) { return numeric::fixedTwo(x, sep); }
 
 void showBarsArea(sheet::BeamForm& form, double area, char sep) {

@@ -70,6 +70,9 @@ inline constexpr double kConcreteShearFactor = 0.7;
 inline constexpr double kLeastStirrupFactor = 0.24;
 // The most a stirrup's design strength counts (N/mm²).
 inline constexpr double kMostStirrupStrength = 360.0;
+// The load on a beam in force from its design value: 1.3 times the dead load and 1.5 times the
+// live load is at least 1.3 times their quasi-permanent sum, so M/(1.3·γ0) bounds Mq.
+inline constexpr double kQuasiPermanentBound = 1.3;
 // The least ratio of a beam's longitudinal steel, whatever the steel.
 inline constexpr double kLeastBeamRatio = 0.002;
 
