@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -121,13 +122,17 @@ private:
         }
         const double R = *v_.sheet.flightLoad;
         const Verdict verdict = v_.lighterThanFlight ? Verdict::NotMet : Verdict::Met;
-        // Both to the same digits: a typed 23.4567 against an R shown as 23.46 would read as
-        // less than it.
+        // R as a load is printed, two decimals, unless that would set it on the wrong side of
+        // p_f as typed: p_f 23.4567 (R taken over whole) against an R of 23.46 would read as
+        // less than it; then R to the digits p_f has.
+        const double shownR = std::round(R * 100) / 100;
+        const bool misleads = verdict == Verdict::Met ? *v_.pf < shownR : *v_.pf >= shownR;
+        const std::string r = misleads ? p(R) : fixed(R, 2);
         note("梯板传来荷载 p_{f} = " + p(*v_.pf) + " kN/m " +
-                 (verdict == Verdict::Met ? "≥" : "<") + " 梯板计算所得 R = " + p(R) + " kN/m",
+                 (verdict == Verdict::Met ? "≥" : "<") + " 梯板计算所得 R = " + r + " kN/m",
              verdict);
-        check({"平台梁荷载 p_{f}", "", p(*v_.pf) + " kN/m", "≥ R = " + p(R) + " kN/m",
-               utilisation(R, *v_.pf), verdict, "p_{f} 取梯板传来的 R = " + p(R) + " kN/m"});
+        check({"平台梁荷载 p_{f}", "", p(*v_.pf) + " kN/m", "≥ R = " + r + " kN/m",
+               utilisation(R, *v_.pf), verdict, "p_{f} 取梯板传来的 R = " + r + " kN/m"});
     }
 
     // Self weight, moment and shear with the formulas of the load's shape.

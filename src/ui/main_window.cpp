@@ -264,7 +264,7 @@ void MainWindow::save() {
                                      .when = QDateTime::currentDateTime(),
                                      .decimalSeparator = decimalSeparator_,
                                      .beam = beam ? &*beam : nullptr,
-                                     .project = &project_},
+                                     .project = &designFiles_->project()},
                                     QLocale::system());
         storeFolderOf(*path);
         // The report is written once per calculation; the book of the same calculation may

@@ -6,7 +6,6 @@
 
 #include "engine/calculate.h"
 #include "sheet/fields.h"
-#include "sheet/project_fields.h"
 #include "ui/forms/main_window_controls.h"
 
 class QAction;
@@ -106,9 +105,6 @@ private:
     // The design the sheet's results show, with the user's picks; dropped when an input
     // changes, as the results are cleared.
     std::optional<engine::FlightRecord> record_;
-    // The design's project and sign-off (文件 → 工程信息...), kept in its design file and
-    // printed by the book; no result depends on them.
-    sheet::ProjectTexts project_;
     char decimalSeparator_ = '.';
     bool shownOnce_ = false;
 };
