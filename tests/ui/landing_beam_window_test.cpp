@@ -605,7 +605,7 @@ void LandingBeamWindowTest::bookHoldsTheDesignedBeam() {
     QVERIFY(designed.contains("=1.0×(26.71×3.6²/8+35×3.6²/8)=99.97kN·m"));
     QVERIFY(designed.contains("纵向受力钢筋：3C20，As=942.48mm²≥As,req=879.58mm²"));
     // The window hands the flight's R to the beam: the book sets the two side by side.
-    QVERIFY2(designed.contains("梯板计算所得R=23.4567kN/m，满足"), qPrintable(designed));
+    QVERIFY2(designed.contains("梯板计算所得R=23.46kN/m，满足"), qPrintable(designed));
     QVERIFY(designed.contains("十三、验算汇总"));
 
     program.form().designSheet().setText(Field::ConcreteGrade, "C35");
