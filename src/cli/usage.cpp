@@ -260,7 +260,8 @@ GB 50010-2010 basis: a sheet on the original basis reads none of them. On GB 500
 - Loads q = 1.3 gk + 1.5 qk (GB 55001-2021 3.1.13), M1 = gamma0 k1 q L^2,
   M2 = gamma0 k2 q L^2, V = gamma0 q L/2; k1 + max(k2, k1/3) must reach 1/8.
 - Cover at least 15, 20, 25, 30, 40 mm for 一 .. 三b, 5 more for C25 (Table 8.2.1), and the
-  concrete at least C20 .. C40 by class (Table 3.5.3, a warning).
+  concrete at least C25 .. C40 by class (Table 3.5.3, and never below C25 in a
+  reinforced member, GB 55008-2021 2.0.2; a warning).
 - Bars of 8 .. 25 mm no thicker than the cover, each at its own h0 = t - c - d/2; a diameter
   whose alpha_s passes alpha_s,max = xi_b (1 - xi_b/2) is left out (6.2.10); least steel
   max(0.2 %, 0.45 ft/fy) of the whole section (GB 55008-2021 4.4.6, 0.15 % for HRB500).

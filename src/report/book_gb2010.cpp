@@ -176,11 +176,15 @@ private:
         const int least = gb::leastConcreteStrength(env);
         const Verdict durable = v_.belowDurabilityGrade ? Verdict::NotMet : Verdict::Met;
         const std::string leastGrade = "C" + std::to_string(least);
-        note("环境类别 " + envText + "：混凝土强度等级不低于 " + leastGrade + "，" +
-                 std::string(c.grade) + (durable == Verdict::Met ? " ≥ " : " < ") + leastGrade,
-             durable, std::string(clause::kDurability));
-        check({"混凝土强度等级(耐久性)", std::string(clause::kDurability), std::string(c.grade),
-               "≥ " + leastGrade, "—", durable, "混凝土强度等级提高至 " + leastGrade + " 及以上"});
+        const std::string byTable = "C" + std::to_string(gb::durabilityTableStrength(env));
+        const std::string floor = "C" + std::to_string(gb::kLeastReinforcedStrength);
+        const std::string gradeClauses = both(clause::kDurability, clause::kLeastReinforcedGrade);
+        note("环境类别 " + envText + "：混凝土强度等级不低于 max(" + byTable + "(表3.5.3), " +
+                 floor + "(钢筋混凝土结构构件)) = " + leastGrade + "，" + std::string(c.grade) +
+                 (durable == Verdict::Met ? " ≥ " : " < ") + leastGrade,
+             durable, gradeClauses);
+        check({"混凝土强度等级(耐久性)", gradeClauses, std::string(c.grade), "≥ " + leastGrade, "—",
+               durable, "混凝土强度等级提高至 " + leastGrade + " 及以上"});
         const double cover = v_.inputs->c;
         const Verdict covered = reaches(cover, *v_.c_min);
         note("最小保护层厚度 c_{min} = " + p(*v_.c_min) + " mm(环境类别 " + envText +

@@ -7,6 +7,7 @@
 #include "engine/arrangement.h"
 #include "engine/calculate.h"
 #include "engine/gb50010_2010/bars.h"
+#include "engine/gb50010_2010/environment.h"
 #include "engine/gb50010_2010/serviceability.h"
 #include "numeric/format.h"
 #include "sheet/memory_sheet.h"
@@ -19,6 +20,24 @@ using sheet::Field;
 // The default flight under C10@160 with C30 and HRB400 (see the worked example).
 ServiceContext defaultContext() {
     return {8.026947135231637, 120.0, 100.0, 15.0, 3200.0, 2.01, 3.0e4, 2.0e5, 1.0};
+}
+
+// The least concrete grade of a class is the durability table's, but never below C25, the
+// least of any reinforced member: only class 一's C20 gives way.
+TEST(Durability, LeastGradeIsTheTablesAndNeverBelowC25) {
+    const struct {
+        Environment environment;
+        int table;
+        int least;
+    } cases[] = {
+        {Environment::I, 20, 25},    {Environment::IIa, 25, 25},  {Environment::IIb, 30, 30},
+        {Environment::IIIa, 35, 35}, {Environment::IIIb, 40, 40},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(durabilityTableStrength(c.environment), c.table)
+            << environmentText(c.environment);
+        EXPECT_EQ(leastConcreteStrength(c.environment), c.least) << environmentText(c.environment);
+    }
 }
 
 TEST(Serviceability, CrackFactorAndCoverAreHeldToTheirBands) {

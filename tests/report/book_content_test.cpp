@@ -128,7 +128,7 @@ TEST(BookContent, CurrentCodeDefaultSheetStepByStep) {
     // code's least value over the one taken (2/3.5 = 0.57).
     const std::vector<std::vector<std::string>> rows{
         {"活荷载标准值 qk", "GB 55001-2021 表4.2.2", "3.5 kN/m²", "≥ 2 kN/m²", "0.57"},
-        {"混凝土强度等级(耐久性)", "表3.5.3", "C30", "≥ C20", "—"},
+        {"混凝土强度等级(耐久性)", "表3.5.3、GB 55008-2021 第2.0.2条", "C30", "≥ C25", "—"},
         {"保护层厚度 c", "表8.2.1", "15 mm", "≥ 15 mm", "1.00"},
         {"跨中实配钢筋", "第6.2.10条", "C12@125，904.78 mm²", "≥ 446.58 mm²", "0.49"},
         {"支座实配钢筋", "第9.1.6条", "C8@160，314.16 mm²", "≥ 301.59 mm²", "0.96"},
@@ -147,6 +147,34 @@ TEST(BookContent, CurrentCodeDefaultSheetStepByStep) {
         EXPECT_EQ(table[i][5].text, "满足");
     }
     EXPECT_TRUE(has(text, "结论：各项验算均满足要求。"));
+}
+
+// The durability note gives the table's grade for the class beside C25, the least of any
+// reinforced member, and checks the larger: C25 meets class 一 (table C20), not 二b (C30).
+TEST(BookContent, LeastConcreteGradeCitesTheTableAndTheFloor) {
+    const struct {
+        const char* environment;
+        const char* crackLimit;
+        const char* cover;
+        const char* note;
+    } cases[] = {
+        {"一", "0.3", "20",
+         "环境类别 一：混凝土强度等级不低于 max(C20(表3.5.3), C25(钢筋混凝土结构构件)) = C25，"
+         "C25 ≥ C25（表3.5.3、GB 55008-2021 第2.0.2条） 满足"},
+        {"二b", "0.2", "30",
+         "环境类别 二b：混凝土强度等级不低于 max(C30(表3.5.3), C25(钢筋混凝土结构构件)) = C30，"
+         "C25 < C30（表3.5.3、GB 55008-2021 第2.0.2条） 不满足"},
+    };
+    for (const auto& c : cases) {
+        const Designed d = designed({{Field::DesignCode, kCurrentCode},
+                                     {Field::ConcreteGrade, "C25"},
+                                     {Field::SteelGrade, "HRB400"},
+                                     {Field::EnvironmentClass, c.environment},
+                                     {Field::CrackLimit, c.crackLimit},
+                                     {Field::Cover, c.cover}});
+        const std::string text = allText(bookOf(d));
+        EXPECT_TRUE(has(text, c.note)) << text;
+    }
 }
 
 // The original basis: the same chapters with its own factors, the results the fields' texts,

@@ -13,6 +13,7 @@ inline constexpr std::string_view kImportanceFactor = "GB 55001-2021 第3.1.12�
 inline constexpr std::string_view kLiveLoad = "GB 55001-2021 表4.2.2";
 // Durability and cover.
 inline constexpr std::string_view kDurability = "表3.5.3";
+inline constexpr std::string_view kLeastReinforcedGrade = "GB 55008-2021 第2.0.2条";
 inline constexpr std::string_view kCover = "表8.2.1";
 // Sections: flexure, the least steel, shear.
 inline constexpr std::string_view kFlexure = "第6.2.10条";

@@ -1,5 +1,6 @@
 #include "engine/gb50010_2010/environment.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -49,7 +50,11 @@ std::string crackLimitText(Environment environment, char decimalSeparator) {
     return text;
 }
 
-int leastConcreteStrength(Environment environment) { return rowOf(environment).leastStrength; }
+int durabilityTableStrength(Environment environment) { return rowOf(environment).leastStrength; }
+
+int leastConcreteStrength(Environment environment) {
+    return std::max(durabilityTableStrength(environment), kLeastReinforcedStrength);
+}
 
 double slabCover(Environment environment, const Concrete& concrete) {
     return rowOf(environment).slabCover + weakConcreteExtra(concrete);

@@ -7,8 +7,9 @@
 #include "engine/gb50010_2010/materials.h"
 
 // The environment a member stands in (GB 50010-2010 Table 3.5.2) and what it asks of the
-// concrete: the crack width limit (Table 3.4.5), the least concrete grade (Table 3.5.3) and
-// the least cover (Table 8.2.1), all for a 50-year design working life.
+// concrete: the crack width limit (Table 3.4.5), the least concrete grade (Table 3.5.3, never
+// below the floor GB 55008-2021 2.0.2 sets for reinforced concrete) and the least cover
+// (Table 8.2.1), all for a 50-year design working life.
 namespace quendral::engine::gb2010 {
 
 // The design working life, years, that the class's limits hold for.
@@ -32,7 +33,17 @@ double crackLimitOf(Environment environment);
 // decimal separator.   crackLimitText(I, '.') -> "0.3"   crackLimitText(IIa, ',') -> "0,2"
 std::string crackLimitText(Environment environment, char decimalSeparator);
 
-// The least concrete grade the class asks: 20, 25, 30, 35, 40 for 一, 二a, 二b, 三a, 三b.
+// The least grade of concrete in a reinforced concrete member, whatever its environment
+// (GB 55008-2021 2.0.2, mandatory): C25.
+inline constexpr int kLeastReinforcedStrength = 25;
+
+// The least concrete grade the durability table gives the class: 20, 25, 30, 35, 40 for 一,
+// 二a, 二b, 三a, 三b.
+int durabilityTableStrength(Environment environment);
+
+// The least concrete grade of a reinforced member in the class: the table's, and never below
+// kLeastReinforcedStrength.   一 -> max(20, 25) = 25   二a -> 25   二b -> 30   三a -> 35   三b ->
+// 40
 int leastConcreteStrength(Environment environment);
 
 // The least cover of a slab (mm): 15, 20, 25, 30, 40 for 一 .. 三b, 5 more for concrete of
