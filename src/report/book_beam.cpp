@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cmath>
 #include <optional>
 #include <string>
 
@@ -39,7 +38,7 @@ constexpr InputRow kInputs[] = {
     {BeamField::Depth, "平台梁截面高度", "h", "mm"},
     {BeamField::Span, "计算跨度", "l_{0}", "mm"},
     {BeamField::FlightLoad, "梯板传来荷载", "p_{f}", "kN/m"},
-    {BeamField::SlabLoad, "平台板传来荷载(峰值)", "q_{l}", "kN/m"},
+    {BeamField::SlabLoad, "平台板传来荷载", "q_{l}", "kN/m"},
     {BeamField::RiseLength, "梯形荷载升起长度", "a", "mm"},
 };
 
@@ -96,10 +95,13 @@ private:
         BookTable table{{"项目", "符号", "数值", "单位"}, {}};
         const auto shapes = sheet::items(BeamField::LoadShape);
         const bool trapezoid = v_.shape == LoadShape::Trapezoid;
+        // A trapezoid or a triangle is given by its peak; a uniform load is the same all along.
+        const bool peaked = trapezoid || v_.shape == LoadShape::Triangle;
         for (const InputRow& row : kInputs) {
             if (row.field == BeamField::RiseLength && !trapezoid) continue;
+            const bool peak = row.field == BeamField::SlabLoad && peaked;
             table.rows.push_back(
-                {{row.name},
+                {{std::string(row.name) + (peak ? "(峰值)" : "")},
                  {row.symbol},
                  {printedText(sheet::fileText(row.field, beam_.text(row.field), sep_))},
                  {row.unit}});
@@ -125,9 +127,10 @@ private:
         // R as a load is printed, two decimals, unless that would set it on the wrong side of
         // p_f as typed: p_f 23.4567 (R taken over whole) against an R of 23.46 would read as
         // less than it; then R to the digits p_f has.
-        const double shownR = std::round(R * 100) / 100;
+        const std::string twoDecimals = fixed(R, kLoadDecimals);
+        const double shownR = shownNumber(twoDecimals, '.').value_or(R);
         const bool misleads = verdict == Verdict::Met ? *v_.pf < shownR : *v_.pf >= shownR;
-        const std::string r = misleads ? p(R) : fixed(R, 2);
+        const std::string r = misleads ? p(R) : twoDecimals;
         note("梯板传来荷载 p_{f} = " + p(*v_.pf) + " kN/m " +
                  (verdict == Verdict::Met ? "≥" : "<") + " 梯板计算所得 R = " + r + " kN/m",
              verdict);
@@ -183,6 +186,14 @@ private:
         add(BookStep{"跨中弯矩", moment, momentIn, load(*v_.M) + " kN·m"});
         add(BookStep{"支座剪力", shear, shearIn, load(*v_.V) + " kN"});
         return true;
+    }
+
+    // The stirrup diameters the design offers: "8、10".
+    static std::string offeredStirrups() {
+        std::string text;
+        for (const int d : engine::beam::kStirrupDiameters)
+            text += (text.empty() ? "" : "、") + n(d);
+        return text;
     }
 
     // The cover, the stirrup the effective depth allows for, and what the chosen stirrups are
@@ -387,7 +398,9 @@ private:
         note("上部钢筋(架立筋)：" + bars + "，直径 " + n(d) + " mm ≥ " +
                  n(beam::leastTopBarDiameter(*v_.l0)) + " mm(l_{0} = " + p(*v_.l0) + " mm)，面积 " +
                  area(topArea) + " mm² " + (enough ? "≥" : "<") +
-                 " A_{s}/4 = " + area(v_.at->strengthArea) + "/4 = " + area(quarter) + " mm²",
+                 " A_{s,ξ}/4 = " + area(v_.at->strengthArea) + "/4 = " + area(quarter) +
+                 " mm²(A_{s,ξ}：跨中下部纵筋按受弯承载力计算所需的面积，d = " + n(v_.at->diameter) +
+                 " mm 时由 ξ 算得，非实配面积)",
              verdictOf(!enough), topClause);
         check({"平台梁上部钢筋", topClause, bars + "，" + area(topArea) + " mm²",
                "≥ " + area(quarter) + " mm²", utilisation(quarter, topArea), verdictOf(!enough),
@@ -451,7 +464,11 @@ private:
                  " kN，混凝土即可承受剪力，箍筋按构造配置，A_{sv}/s = " + AsvS + " mm²/mm");
         }
         note("箍筋最大间距 s_{max} = " + p(*v_.smax) + " mm(h = " + p(*v_.h) + " mm，V " +
-                 (V > Vc ? ">" : "≤") + " V_{c})，箍筋直径 8、10 mm",
+                 (V > Vc ? ">" : "≤") + " V_{c})；箍筋直径不小于 " +
+                 n(beam::leastStirrupDiameter(*v_.h)) + " mm(h = " + p(*v_.h) + " mm " +
+                 (*v_.h > beam::kThickStirrupDepth ? ">" : "≤") + " " +
+                 p(beam::kThickStirrupDepth) + " mm)，本程序从直径 " + offeredStirrups() +
+                 " mm 中选用",
              Verdict::None, std::string(clause::kStirrups));
         return true;
     }

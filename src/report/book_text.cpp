@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string>
 
 #include "numeric/digits.h"
 #include "numeric/error.h"
@@ -11,22 +12,101 @@
 
 namespace quendral::report::book {
 
-std::string fixed(double x, int decimals) {
-    // A number past any stair's as a power of ten, not a line of three hundred digits.
-    if (std::isfinite(x) && std::fabs(x) >= kLargestFixed) return power(x, 4);
-    // to_chars, not printf: the program's locale may have another decimal point.
-    char buffer[400];
-    const auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, decimals);
-    if (error != std::errc()) return "—";
-    std::string text(buffer, end);
-    if (text.find_first_of("123456789") == std::string::npos && text.front() == '-') {
-        text.erase(0, 1);
+namespace {
+
+// The significant digits a worked number keeps before it is rounded for print: a value
+// worked out in binary carries noise some fifteen digits down, so 0.25×14.3×250×364/1000,
+// exactly 325.325, is held as 325.32499999999998863; at twelve digits it is 325.325 again and
+// prints 325.33, as worked by hand.
+constexpr int kHeldDigits = 12;
+
+// A finite value as a decimal of kHeldDigits significant digits: the magnitude is
+// d0.d1d2… × 10^exponent (digits "0…0" and exponent 0 for zero).
+struct Decimal {
+    bool negative;
+    std::string digits;
+    int exponent;
+};
+
+Decimal decimalOf(double x) {
+    char buffer[64];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, x,
+                                            std::chars_format::scientific, kHeldDigits - 1);
+    const std::string text(buffer, error == std::errc() ? end : buffer);
+    Decimal v{false, "", 0};
+    std::size_t at = 0;
+    if (at < text.size() && text[at] == '-') {
+        v.negative = true;
+        ++at;
     }
-    return text;
+    for (; at < text.size() && text[at] != 'e'; ++at) {
+        if (text[at] != '.') v.digits += text[at];
+    }
+    if (at < text.size()) v.exponent = std::stoi(text.substr(at + 1));
+    return v;
 }
 
-std::string plain(double x) { return numeric::general(x, 6, '.'); }
+// The magnitude rounded half away from zero to a whole number of 10^-decimals, as the digits
+// of that number without leading zeros ("" for zero).
+//   325.325 at 2 -> "32533"   0.004 at 2 -> ""   9.996 at 2 -> "1000"   1234567 at -1 -> "123457"
+std::string scaledDigits(const Decimal& v, int decimals) {
+    const int kept = v.exponent + decimals + 1;  // the digits down to the place 10^-decimals
+    if (kept < 0) return "";
+    const auto count = static_cast<std::size_t>(kept);
+    std::string digits = v.digits.substr(0, std::min(count, v.digits.size()));
+    digits.append(count - digits.size(), '0');
+    if (count < v.digits.size() && v.digits[count] >= '5') {
+        std::size_t i = digits.size();
+        while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+        if (i == 0) {
+            digits.insert(digits.begin(), '1');
+        } else {
+            ++digits[i - 1];
+        }
+    }
+    const std::size_t first = digits.find_first_not_of('0');
+    return first == std::string::npos ? std::string() : digits.substr(first);
+}
+
+// The text of a value that is no number, as to_chars writes it ("inf", "nan").
+std::string unusable(double x) {
+    char buffer[16];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, x);
+    return error == std::errc() ? std::string(buffer, end) : "—";
+}
+
+}  // namespace
+
+std::string fixed(double x, int decimals) {
+    if (!std::isfinite(x)) return unusable(x);
+    // A number past any stair's as a power of ten, not a line of three hundred digits.
+    if (std::fabs(x) >= kLargestFixed) return power(x, 4);
+    const Decimal v = decimalOf(x);
+    std::string digits = scaledDigits(v, decimals);
+    const bool zero = digits.empty();
+    const auto least = static_cast<std::size_t>(decimals) + 1;
+    if (digits.size() < least) digits.insert(0, least - digits.size(), '0');
+    const std::size_t point = digits.size() - static_cast<std::size_t>(decimals);
+    // Written by hand, not by printf: the program's locale may have another decimal point.
+    std::string text = digits.substr(0, point);
+    if (decimals > 0) text += "." + digits.substr(point);
+    // A value that shows as nothing but zeros loses its sign.
+    return v.negative && !zero ? "-" + text : text;
+}
+
+std::string plain(double x) {
+    if (!std::isfinite(x) || x == 0.0) return numeric::general(x, 6, '.');
+    // Six significant digits of the held decimal, handed over as the double nearest to them,
+    // whose digits general() then writes as they are.
+    const Decimal v = decimalOf(x);
+    const int decimals = 5 - v.exponent;
+    const std::string digits = scaledDigits(v, decimals);
+    const std::string text =
+        (v.negative ? "-" : "") + (digits.empty() ? "0" : digits) + "e" + std::to_string(-decimals);
+    double rounded = 0.0;
+    std::from_chars(text.data(), text.data() + text.size(), rounded);
+    return numeric::general(rounded, 6, '.');
+}
 
 std::string factor(double x) {
     const std::string text = plain(x);
@@ -35,21 +115,24 @@ std::string factor(double x) {
 }
 
 std::string power(double x, int significant) {
+    if (!std::isfinite(x)) return unusable(x);
     if (x == 0.0) return "0";
-    int exponent = static_cast<int>(std::floor(std::log10(std::fabs(x))));
-    double mantissa = x / std::pow(10.0, exponent);
+    const Decimal v = decimalOf(x);
+    std::string digits = scaledDigits(v, significant - 1 - v.exponent);
+    int exponent = v.exponent;
     // Rounding may carry the mantissa to 10: 9.9996e11 at four digits is 1.000×10¹².
-    const double unit = std::pow(10.0, significant - 1);
-    if (std::fabs(std::round(mantissa * unit) / unit) >= 10.0) {
-        mantissa /= 10.0;
+    if (digits.size() > static_cast<std::size_t>(significant)) {
+        digits.resize(static_cast<std::size_t>(significant));
         ++exponent;
     }
     static constexpr const char* kSuperscripts[] = {"⁰", "¹", "²", "³", "⁴",
                                                     "⁵", "⁶", "⁷", "⁸", "⁹"};
-    std::string digits = std::to_string(std::abs(exponent));
     std::string raised = exponent < 0 ? "⁻" : "";
-    for (const char digit : digits) raised += kSuperscripts[digit - '0'];
-    return fixed(mantissa, significant - 1) + "×10" + raised;
+    for (const char digit : std::to_string(std::abs(exponent)))
+        raised += kSuperscripts[digit - '0'];
+    std::string mantissa = digits.substr(0, 1);
+    if (digits.size() > 1) mantissa += "." + digits.substr(1);
+    return (v.negative ? "-" : "") + mantissa + "×10" + raised;
 }
 
 std::string over(double x, int significant) { return "(" + power(x, significant) + ")"; }

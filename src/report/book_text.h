@@ -11,10 +11,16 @@
 // Every number is written with "." whatever the locale.
 namespace quendral::report::book {
 
-// Fixed with the given decimals (0 to 9), rounded on the exact binary value; a value that
-// shows as nothing but zeros loses its sign; one of kLargestFixed or more as power(x, 4).
+// The numbers of the book are rounded as a reader rounds the decimal value: the value is first
+// held to twelve significant digits, which leaves out the noise a binary value carries far
+// down, then rounded half away from zero. So a step whose exact result ends in 5 at the last
+// place printed reads as it does worked by hand.
+
+// Fixed with the given decimals (0 to 9); a value that shows as nothing but zeros loses its
+// sign; one of kLargestFixed or more as power(x, 4).
 //   fixed(0.0625, 4) -> "0.0625"   fixed(-0.00001, 2) -> "0.00"   fixed(26.5651, 2) -> "26.57"
-//   fixed(1.5e300, 2) -> "1.500×10³⁰⁰"
+//   fixed(0.25 * 14.3 * 250 * 364 / 1000, 2) -> "325.33" (325.325; its double is just below)
+//   fixed(-2.5, 0) -> "-3"   fixed(1.5e300, 2) -> "1.500×10³⁰⁰"
 inline constexpr double kLargestFixed = 1e15;
 std::string fixed(double x, int decimals);
 

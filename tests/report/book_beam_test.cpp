@@ -167,8 +167,15 @@ TEST(BookBeam, WorkedBeamStepByStep) {
              "取 d = 20 mm：h0 = 360 mm，αs = 0.2158 ≤ αs,max，As = 879.53 mm²(受弯承载力控制)",
              "纵向受力钢筋：3C20，As = 942.48 mm² ≥ As,req = 879.53 mm²(d = 20 mm，h0 = 360 mm)"
              "（第6.2.10条） 满足",
-             "上部钢筋(架立筋)：2C12，直径 12 mm ≥ 8 mm(l0 = 3600 mm)，面积 226.19 mm² ≥ As/4 = "
-             "879.53/4 = 219.88 mm²（第9.2.6条） 满足",
+             // A quarter of the area the moment needs, not of the 942.48 provided.
+             "上部钢筋(架立筋)：2C12，直径 12 mm ≥ 8 mm(l0 = 3600 mm)，面积 226.19 mm² ≥ "
+             "As,ξ/4 = 879.53/4 = 219.88 mm²(As,ξ：跨中下部纵筋按受弯承载力计算所需的面积，"
+             "d = 20 mm 时由 ξ 算得，非实配面积)（第9.2.6条） 满足",
+             // A uniform load has no peak.
+             "平台板传来荷载 | ql | 35 | kN/m | ",
+             // The clause asks 6 mm of a beam no deeper than 800; the program offers 8 and 10.
+             "箍筋最大间距 smax = 200 mm(h = 400 mm，V > Vc)；箍筋直径不小于 6 mm(h = 400 mm ≤ "
+             "800 mm)，本程序从直径 8、10 mm 中选用（第9.2.9条）",
              "腰筋：h0 = 360 mm < 450 mm，不需设置",
              "箍筋最大间距 smax = 200 mm(h = 400 mm，V > Vc)",
              "箍筋：C8@200(2)，Asv/s = 0.503 mm²/mm ≥ 0.238 mm²/mm（第6.3.4条、第9.2.9条） 满足",
@@ -177,6 +184,7 @@ TEST(BookBeam, WorkedBeamStepByStep) {
         EXPECT_TRUE(has(text, piece)) << piece << "\n" << text;
     }
     EXPECT_FALSE(has(text, "梯形荷载升起长度"));
+    EXPECT_FALSE(has(text, "峰值"));
 
     // The beam's checks follow the flight's ten, all met: check, clause, value, limit and
     // utilisation (R/pf = 1.00, 879.53/942.48 = 0.93, 25/65 = 0.38,
@@ -271,6 +279,7 @@ TEST(BookBeam, ShapesStopsAndChecks) {
          {{BeamField::LoadShape, "1"}, {BeamField::RiseLength, "900"}},
          {},
          {"梯形荷载升起长度 | a | 900 | mm", "平台板传来荷载形式 |  | 梯形荷载",
+          "平台板传来荷载(峰值) | ql | 35 | kN/m",
           // λ, not α: α is the flight's slope in the same book.
           "梯形荷载升起长度比 λ = a/l0 = 900/3600 = 0.2500",
           "M = γ0·(p·l0²/8 + ql·l0²·(3 − 4λ²)/24) = 1.0×(26.71×3.6²/8 + 35×3.6²×(3 − "
@@ -282,15 +291,18 @@ TEST(BookBeam, ShapesStopsAndChecks) {
         {"triangle",
          {{BeamField::LoadShape, "2"}},
          {},
-         {"M = γ0·(p·l0²/8 + ql·l0²/12) = 1.0×(26.71×3.6²/8 + 35×3.6²/12) = 81.06 kN·m",
+         {"平台板传来荷载(峰值) | ql | 35 | kN/m",
+          "M = γ0·(p·l0²/8 + ql·l0²/12) = 1.0×(26.71×3.6²/8 + 35×3.6²/12) = 81.06 kN·m",
           "V = γ0·(p·l0/2 + ql·l0/4) = 1.0×(26.71×3.6/2 + 35×3.6/4) = 79.57 kN"},
          {{"平台梁箍筋", Verdict::Met}}},
         // M = 3.45·1.62 = 5.59: As 42.9 below 200; V = 6.21 ≤ Vc = 0.7·1.43·250·364 = 91.09,
-        // smax 300, C8@300(2) 0.335
+        // smax 300, C8@300(2) 0.335; the section's limit 0.25·14.3·250·364 is 325.325 exactly,
+        // to two decimals 325.33 (its binary value is just below)
         {"light load: least steel, stirrups by detailing",
          {{BeamField::FlightLoad, "0.1"}, {BeamField::SlabLoad, "0.1"}},
          {},
          {"As = 200.00 mm²(最小配筋率控制)",
+          "0.25·βc·fc·b·h0 = 0.25×1.0×14.3×250×364/1000 = 325.33 kN ≥ V = 6.21 kN",
           "V = 6.21 kN ≤ Vc = 91.09 kN，混凝土即可承受剪力，箍筋按构造配置，Asv/s = 0.000 mm²/mm",
           "smax = 300 mm(h = 400 mm，V ≤ Vc)", "箍筋：C8@300(2)，Asv/s = 0.335 mm²/mm ≥ 0.000"},
          {{"平台梁箍筋", Verdict::Met}, {"平台梁箍筋直径、间距", Verdict::Met}}},

@@ -298,6 +298,39 @@ TEST(BookContent, VerdictsFollowTheDesign) {
     EXPECT_TRUE(has(line(steps(book, "最大裂缝宽度").at(0)), "= 0.082 mm > wlim = 0.0823 mm"));
 }
 
+// The book rounds a number as the hand does its decimal value, half away from zero, however
+// the binary value falls: 0.25×14.3×250×364/1000 is 325.325 (its double 325.3249999…) and
+// 0.1 + 0.2 is 0.3 (its double 0.30000000000000004).
+TEST(BookText, NumbersRoundTheirDecimalValue) {
+    const struct {
+        std::string text;
+        const char* expected;
+    } cases[] = {
+        {book::fixed(0.25 * 14.3 * 250 * 364 / 1000, 2), "325.33"},
+        {book::fixed(-0.25 * 14.3 * 250 * 364 / 1000, 2), "-325.33"},
+        {book::fixed(1.005, 2), "1.01"},  // the double is 1.00499999999999989
+        {book::fixed(2.675, 2), "2.68"},  // 2.67499999999999982
+        {book::fixed(0.125, 2), "0.13"},  // exact: half away from zero, not to even
+        {book::fixed(2.5, 0), "3"},
+        {book::fixed(9.9996, 3), "10.000"},
+        {book::fixed(-0.004, 2), "0.00"},
+        {book::fixed(0.0, 1), "0.0"},
+        {book::fixed(0.1 + 0.2, 9), "0.300000000"},
+        {book::fixed(26.5651, 2), "26.57"},
+        {book::plain(0.894427191), "0.894427"},
+        {book::plain(2.000005), "2.00001"},  // 2.00000499999999981
+        {book::plain(364), "364"},
+        {book::plain(0.1 * 3), "0.3"},
+        {book::power(1.2345e12, 4), "1.235×10¹²"},  // its mantissa worked in binary 1.23449999…
+        {book::power(9.9996e11, 4), "1.000×10¹²"},
+        {book::power(2.0e5, 2), "2.0×10⁵"},
+        {book::power(0.5, 2), "5.0×10⁻¹"},
+        {book::power(-3.0e4, 3), "-3.00×10⁴"},
+        {book::percent(0.001785, 3), "0.179%"},  // ×100 gives 0.17849999999999999
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.text, c.expected);
+}
+
 // A sheet typed with a decimal comma gives the same book as one typed with a point: the book
 // writes its numbers with "." whatever the locale (a German locale once printed
 // "max(0,15×490,87, 0,15%×1000×120)").

@@ -22,7 +22,7 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 double barArea(int diameter) { return std::numbers::pi * diameter * diameter / 4.0; }
 
-int leastStirrupDiameter(double depth) { return depth > 800.0 ? 8 : 6; }
+int leastStirrupDiameter(double depth) { return depth > kThickStirrupDepth ? 8 : 6; }
 
 int leastTopBarDiameter(double span) { return span < 4000.0 ? 8 : span <= 6000.0 ? 10 : 12; }
 

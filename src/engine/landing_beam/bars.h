@@ -105,6 +105,8 @@ struct Stirrups {
     double provided;  // Asv/s, mm²/mm: 2·π·d²/4 ÷ s
 };
 
+// The depth above which a beam's stirrups are at least 8 mm thick (mm, GB 50010-2010 9.2.9).
+inline constexpr double kThickStirrupDepth = 800.0;
 // The least stirrup diameter of a beam h deep (mm, GB 50010-2010 9.2.9): 6, and 8 above 800.
 // The design offers 8 and 10 mm only; a typed stirrup is checked against this.
 //   leastStirrupDiameter(800) -> 6   leastStirrupDiameter(801) -> 8
