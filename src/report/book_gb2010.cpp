@@ -14,7 +14,6 @@
 #include "engine/gb50010_2010/flight_design.h"
 #include "engine/gb50010_2010/materials.h"
 #include "engine/gb50010_2010/serviceability.h"
-#include "engine/gbj10_89/materials.h"
 #include "report/book_chapters.h"
 #include "report/book_text.h"
 
@@ -279,10 +278,16 @@ private:
             const std::string cited = at.minimumGoverns
                                           ? both(clause::kFlexure, clause::kLeastSteel)
                                           : std::string(clause::kFlexure);
+            // Where crack width or deflection moved the pick to heavier bars, the required
+            // area is still the moment's: the note says both, the next one by how much.
+            const std::optional<std::string> heavier = heavierFor();
+            std::string governs = at.minimumGoverns ? "最小配筋率控制" : "受弯承载力控制";
+            if (heavier) {
+                governs = "A_{s,req} 由" + governs + "；所配钢筋由" + *heavier + "控制选定，见下";
+            }
             note("跨中受力钢筋(下部纵筋)：" + text + "，h_{0} = " + p(at.h0) +
                      " mm，A_{s} = " + provided + " mm² " + (verdict == Verdict::Met ? "≥" : "<") +
-                     " A_{s,req} = " + required + " mm²(" +
-                     (at.minimumGoverns ? "最小配筋率控制" : "受弯承载力控制") + ")",
+                     " A_{s,req} = " + required + " mm²(" + governs + ")",
                  verdict, cited);
             check({"跨中实配钢筋", cited, text + "，" + provided + " mm²", "≥ " + required + " mm²",
                    utilisation(at.requiredArea, bars.area), verdict,
@@ -317,6 +322,37 @@ private:
         if (!any) note("无选定的钢筋");
     }
 
+    // What of crack width and deflection the lightest bars that carry the moment fail.
+    struct Failing {
+        bool wide = false;
+        bool sagging = false;
+    };
+    Failing lightestFails() const {
+        if (!v_.lightestService || !v_.setting) return {};
+        return {v_.lightestService->w > v_.setting->crackLimit,
+                v_.lightestService->f > v_.setting->deflectionLimit};
+    }
+
+    // "挠度", "裂缝宽度" or "挠度和裂缝宽度" when that moved the default pick the book goes on
+    // with off the lightest bars that carry the moment; nothing otherwise.
+    std::optional<std::string> heavierFor() const {
+        using engine::gb2010::Governing;
+        if (v_.governing != Governing::Serviceability || !v_.lightest || !v_.chosen ||
+            !v_.midSpanBars || v_.midSpanBars->empty()) {
+            return std::nullopt;
+        }
+        const ChosenBars& chosen = *v_.chosen;
+        const auto& pick = v_.midSpanBars->front();
+        const bool defaultPick = pick.diameter == chosen.diameter && pick.spacing == chosen.spacing;
+        const bool lightest =
+            v_.lightest->diameter == chosen.diameter && v_.lightest->spacing == chosen.spacing;
+        const Failing failing = lightestFails();
+        if (!defaultPick || lightest || !(failing.wide || failing.sagging)) return std::nullopt;
+        return failing.wide && failing.sagging ? "挠度和裂缝宽度"
+               : failing.sagging               ? "挠度"
+                                               : "裂缝宽度";
+    }
+
     // Why the mid-span bars are what they are. When crack width or deflection moved the
     // default pick off the lightest bars that carry the moment: which of them (both where both
     // fail) and by how much, and what the book goes on with: the default pick, the lightest
@@ -330,12 +366,9 @@ private:
         }
         // What the lightest bars fail of the serviceability checks, each named.
         std::string failing;
-        bool wide = false;
-        bool sagging = false;
+        const auto [wide, sagging] = lightestFails();
         if (v_.lightestService && v_.setting) {
             const auto& service = *v_.lightestService;
-            wide = service.w > v_.setting->crackLimit;
-            sagging = service.f > v_.setting->deflectionLimit;
             if (wide) {
                 failing += "裂缝宽度 w = " + fixed(service.w, kCrackDecimals) + " mm > " +
                            p(v_.setting->crackLimit) + " mm";
@@ -614,15 +647,8 @@ private:
             letters += std::string(steel->letter) + " 表示 " + grade;
             first = false;
         }
-        letters += "(图中以相应的钢筋符号绘制)；原程序以 ";
-        for (int grade = 1; grade <= 3; ++grade) {
-            const auto steel = engine::gbj::steelGrade(grade);
-            letters += std::string(steel->barLetter) + (grade < 3 ? "、" : "");
-        }
-        letters += " 表示";
-        for (int grade = 1; grade <= 3; ++grade) {
-            letters += std::string(engine::gbj::steelGrade(grade)->name) + (grade < 3 ? "、" : "");
-        }
+        // The old basis's letters belong to its own book, not to a design on the codes in force.
+        letters += "(图中以相应的钢筋符号绘制)";
         blocks.push_back(BookParagraph{letters});
     }
 

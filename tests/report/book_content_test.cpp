@@ -108,9 +108,15 @@ TEST(BookContent, CurrentCodeDefaultSheetStepByStep) {
     }
     EXPECT_TRUE(
         has(text, "最小保护层厚度 cmin = 15 mm(环境类别 一)，c = 15 mm ≥ cmin（表8.2.1） 满足"));
-    EXPECT_TRUE(has(text,
-                    "跨中受力钢筋(下部纵筋)：C12@125，h0 = 99 mm，As = 904.78 mm² ≥ As,req = "
-                    "446.58 mm²(受弯承载力控制)（第6.2.10条） 满足"));
+    EXPECT_TRUE(
+        has(text,
+            "跨中受力钢筋(下部纵筋)：C12@125，h0 = 99 mm，As = 904.78 mm² ≥ As,req = "
+            "446.58 mm²(As,req 由受弯承载力控制；所配钢筋由挠度控制选定，见下)（第6.2.10条） "
+            "满足"));
+    // The letters of the bars on the codes in force; the old basis's are in its own book.
+    EXPECT_TRUE(has(
+        text, "钢筋符号：A 表示 HPB300，C 表示 HRB400，E 表示 HRB500(图中以相应的钢筋符号绘制)"));
+    EXPECT_FALSE(has(text, "原程序"));
     EXPECT_TRUE(has(text,
                     "支座上部钢筋(上部纵筋)：C8@160，As = 314.16 mm² ≥ As2,req = 301.59 mm²(跨中"
                     "实配钢筋的 1/3 控制)，间距不大于 200 mm（第9.1.6条） 满足"));
@@ -598,6 +604,22 @@ TEST(BookContent, ConclusionNamesEveryFailedCheck) {
          nullptr,
          {"结论：各项验算均满足要求。"},
          {"处理建议"}},
+        // Strength gives the area needed, deflection the bars: the default pick C12@125.
+        {"deflection picks the bars",
+         {{Field::DesignCode, kCurrentCode}},
+         nullptr,
+         {"As,req = 446.58 mm²(As,req 由受弯承载力控制；所配钢筋由挠度控制选定，见下)",
+          "故加大配筋至 C12@125(挠度控制选筋)"},
+         {}},
+        // Bars of the user's own, neither the lightest nor the default pick: nothing says
+        // deflection chose them. The 10 mm bars at h0 = 120 − 15 − 5 = 100: αs = 15.01e6/
+        // (14.3e3·100²) = 0.1050, ξ = 0.1111, As,req = 14.3·1000·0.1111·100/360 = 441.55.
+        {"bars of the user's own",
+         {{Field::DesignCode, kCurrentCode}},
+         "C10@100",
+         {"As = 785.40 mm² ≥ As,req = 441.55 mm²(受弯承载力控制)",
+          "本计算书按所选钢筋 C10@100 验算"},
+         {"所配钢筋由"}},
         // A live load of 1.5 below the code's least 2 for stairs: a row of its own, 2/1.5 = 1.33.
         {"live load below the code's value",
          {{Field::DesignCode, kCurrentCode}, {Field::LiveLoad, "1.5"}},
@@ -612,15 +634,18 @@ TEST(BookContent, ConclusionNamesEveryFailedCheck) {
          nullptr,
          {"结论：以下3项不满足要求：跨厚比 L/t、最大裂缝宽度 w、挠度 f。",
           "（建议值，须按该板厚重新计算复核，本计算书未对其验算）",
-          "跨中钢筋由受弯承载力控制；其裂缝宽度 w = 0.205 mm > 0.1 mm，挠度 f = "},
-         {}},
+          "跨中钢筋由受弯承载力控制；其裂缝宽度 w = 0.205 mm > 0.1 mm，挠度 f = ",
+          "mm²(受弯承载力控制)（第6.2.10条）"},
+         {"所配钢筋由"}},
         // The user's pick is the lightest bars for strength: nothing says they were increased.
         {"lightest bars picked",
          {{Field::DesignCode, kCurrentCode}},
          "C8@110",
          {"所选跨中钢筋 C8@110 即按受弯承载力最省的配筋，其挠度 f = 32.69 mm > 17.89 mm",
-          "结论：以下1项不满足要求：挠度 f。"},
-         {"加大配筋至"}},
+          "结论：以下1项不满足要求：挠度 f。",
+          // At its own h0 = 101.
+          "As = 456.96 mm² ≥ As,req = 436.64 mm²(受弯承载力控制)"},
+         {"加大配筋至", "所配钢筋由"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
