@@ -569,15 +569,14 @@ private:
                          coefficientOf(s.psi) + " + 0.2 + 6×" + coefficientOf(s.alphaE) + "×" +
                          steelRatio(s.rho) + ")",
                      e(s.Bs, 4) + " N·mm²", Verdict::None, std::string(clause::kStiffness)});
-        add(BookStep{"长期刚度(θ = " + f(gb::kLongTermFactor, 1) + ")", "B = B_{s}/θ",
-                     e(s.Bs, 4) + "/" + f(gb::kLongTermFactor, 1), e(s.B, 4) + " N·mm²",
-                     Verdict::None, std::string(clause::kLongTerm)});
+        add(longTermStiffness(s.Bs, s.B, gb::kLongTermFactor, std::string(clause::kLongTerm)));
         const bool sagging = s.f > *v_.f_limit;
         const std::string divisor = n(*v_.deflectionDivisor);
         const std::string sagClauses =
             both(clause::kStiffness, both(clause::kLongTerm, clause::kDeflectionLimit));
         add(BookStep{"平台梁挠度", "f = 5/48·M_{q}·l_{0}²/B",
-                     "5/48×" + Mq + "×10⁶×" + p(*v_.l0) + "²/" + over(s.B, 4),
+                     "5/48×" + Mq + "×10⁶×" + p(*v_.l0) + "²/" +
+                         over(s.B, stiffnessDigits(*v_.Mq, powerValue(*v_.l0, 6), s.B, s.f)),
                      f(s.f, 2) + " mm " + (sagging ? ">" : "≤") + " l_{0}/" + divisor + " = " +
                          f(*v_.f_limit, 2) + " mm",
                      verdictOf(sagging), sagClauses});

@@ -84,6 +84,7 @@ private:
         const FlightInputs& in = *v_.inputs;
         const auto& g = *v_.deadLoads;
         note("取 1 m 宽板带（b = 1000 mm），荷载按水平投影计算");
+        note(kUnroundedNote);
         const std::string cos4 = ratio(g.cosSlope);
         add(BookStep{"梯段倾角", "α = arctan(h_{s}/b_{s})",
                      "arctan(" + p(in.h) + "/" + p(in.b) + ")",
@@ -152,9 +153,13 @@ private:
         add(BookStep{"准永久组合弯矩(按简支)", "M_{q} = (g_{k} + ψ_{q}·q_{k})·L²/8",
                      "(" + load(*v_.gk) + " + " + p(in.psiQ) + "×" + p(in.qk) + ")×" + L + "²/8",
                      load(*v_.Mq) + " kN·m"});
-        add(BookStep{"梯板斜向长度", "L_{s} = L/cos α",
-                     p(in.L) + "/" + ratio(v_.deadLoads->cosSlope),
-                     length(v_.setting->inclinedSpan) + " mm"});
+        const double cosSlope = v_.deadLoads->cosSlope;
+        const std::string Ls = length(v_.setting->inclinedSpan);
+        const int cosDigits = reproducingDigits(kRatioDecimals, kRatioDecimals + 2, [&](int k) {
+            return length(in.L / fixedValue(cosSlope, k)) == Ls;
+        });
+        add(BookStep{"梯板斜向长度", "L_{s} = L/cos α", p(in.L) + "/" + f(cosSlope, cosDigits),
+                     Ls + " mm"});
     }
 
     void materials() {
@@ -519,9 +524,7 @@ private:
                      e(st.Es, 2) + "×" + A + "×" + p(h0) + "²/(1.15×" + coefficientOf(s.psi) +
                          " + 0.2 + 6×" + coefficientOf(s.alphaE) + "×" + steelRatio(s.rho) + ")",
                      e(s.Bs, 4) + " N·mm²", Verdict::None, std::string(clause::kStiffness)});
-        add(BookStep{"长期刚度(θ = " + f(gb::kLongTermFactor, 1) + ")", "B = B_{s}/θ",
-                     e(s.Bs, 4) + "/" + f(gb::kLongTermFactor, 1), e(s.B, 4) + " N·mm²",
-                     Verdict::None, std::string(clause::kLongTerm)});
+        add(longTermStiffness(s.Bs, s.B, gb::kLongTermFactor, std::string(clause::kLongTerm)));
         const std::string divisor = std::to_string(setting.deflectionDivisor);
         add(BookStep{"挠度限值", "f_{lim} = L_{s}/" + divisor,
                      length(setting.inclinedSpan) + "/" + divisor, limit + " mm", Verdict::None,
@@ -529,10 +532,13 @@ private:
         const bool sagging = s.f > setting.deflectionLimit;
         const std::string sagClauses =
             both(clause::kStiffness, both(clause::kLongTerm, clause::kDeflectionLimit));
-        add(BookStep{"跨中挠度", "f = 5/48·M_{q}·L_{s}²/B",
-                     "5/48×" + Mq + "×10⁶×" + length(setting.inclinedSpan) + "²/" + over(s.B, 4),
-                     deflection + " mm " + (sagging ? ">" : "≤") + " f_{lim} = " + limit + " mm",
-                     verdictOf(sagging), sagClauses});
+        const int BDigits =
+            stiffnessDigits(*v_.Mq, fixedValue(setting.inclinedSpan, kLengthDecimals), s.B, s.f);
+        add(BookStep{
+            "跨中挠度", "f = 5/48·M_{q}·L_{s}²/B",
+            "5/48×" + Mq + "×10⁶×" + length(setting.inclinedSpan) + "²/" + over(s.B, BDigits),
+            deflection + " mm " + (sagging ? ">" : "≤") + " f_{lim} = " + limit + " mm",
+            verdictOf(sagging), sagClauses});
         check({"挠度 f", sagClauses, deflection + " mm", "≤ " + limit + " mm",
                utilisation(s.f, setting.deflectionLimit), verdictOf(sagging), thicker()});
 

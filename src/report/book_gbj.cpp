@@ -65,6 +65,7 @@ private:
         const gbj::DesignLoads& loads = *d_.loads;
         const auto& g = loads.parts;
         note("取 1 m 宽板带（b = 1000 mm），荷载按水平投影计算");
+        note(kUnroundedNote);
         const std::string cos4 = ratio(d(g.cosSlope));
         add(BookStep{"梯段倾角", "α = arctan(h_{s}/b_{s})",
                      "arctan(" + p(d(in.riserHeight)) + "/" + p(d(in.treadWidth)) + ")",
@@ -135,6 +136,10 @@ private:
         add(BookStep{"截面有效高度", "h_{0} = t − c − a",
                      p(d(d_.inputs.thickness)) + " − " + p(d(d_.inputs.cover)) + " − " + p(a),
                      p(h0) + " mm"});
+        // The old program took a fixed allowance for the bar by its grade, before any bar is
+        // chosen: half the diameter of a bar 2a thick.
+        note("a 为受拉钢筋中心至保护层内缘的距离，原程序按钢筋级别取定值 a = " + p(a) +
+             " mm，即直径 " + p(2.0 * a) + " mm 钢筋的 d/2，不随所选钢筋直径变化");
         if (!(h0 > 0.0) || !d_.minimumArea) {
             note("截面有效高度不足，无截面设计结果");
             return;
@@ -157,9 +162,16 @@ private:
             note("计算未完成，无" + where + "结果");
             return;
         }
+        // M carried to the decimals (two to four) that give αs as printed.
+        const double moment = d(s->moment);
+        const std::string alphaS = ratio(d(*s->alphaS));
+        const int momentDigits = reproducingDigits(2, 4, [&](int k) {
+            return ratio(fixedValue(moment, k) * 1e6 / (fcm * 1000.0 * h0 * h0)) == alphaS;
+        });
         add(BookStep{"截面抵抗矩系数", "α_{s} = M×10⁶/(f_{cm}·b·h_{0}²)",
-                     two(s->moment) + "×10⁶/(" + p(fcm) + "×1000×" + p(h0) + "²)",
-                     ratio(d(*s->alphaS))});
+                     (momentDigits == 2 ? two(s->moment) : fixed(moment, momentDigits)) + "×10⁶/(" +
+                         p(fcm) + "×1000×" + p(h0) + "²)",
+                     alphaS});
         if (!s->xi) {
             note("1 − 2α_{s} < 0，截面超筋，应加大板厚", Verdict::NotMet);
             check({name + "截面受弯承载力", kBasis, "超筋", "1 − 2α_{s} ≥ 0", "—", Verdict::NotMet,
@@ -178,8 +190,12 @@ private:
         check({name + "相对受压区高度 ξ", kBasis, ratio(xi), "≤ ξ_{b} = " + p(xiB),
                utilisation(xi, xiB), verdictOf(over), "加大板厚后重新计算"});
         const double needed = d(*s->strengthArea);
+        // ξ carried to the decimals (four to seven) that give As as printed.
+        const int xiDigits = reproducingDigits(kRatioDecimals, kRatioDecimals + 3, [&](int k) {
+            return area(fcm * 1000.0 * fixedValue(xi, k) * h0 / fy) == area(needed);
+        });
         add(BookStep{"受弯所需钢筋面积", "A_{s} = f_{cm}·b·ξ·h_{0}/f_{y}",
-                     p(fcm) + "×1000×" + ratio(xi) + "×" + p(h0) + "/" + p(fy),
+                     p(fcm) + "×1000×" + f(xi, xiDigits) + "×" + p(h0) + "/" + p(fy),
                      area(needed) + " mm²"});
         const std::string symbol = section == Section::MidSpan ? "A_{s1}" : "A_{s2}";
         add(BookStep{name + "计算配筋面积", symbol + " = max(A_{s}, A_{s,min})",

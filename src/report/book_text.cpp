@@ -75,7 +75,29 @@ std::string unusable(double x) {
     return error == std::errc() ? std::string(buffer, end) : "—";
 }
 
+// The double nearest to the decimal digits × 10^-decimals, signed.
+double valueOf(bool negative, const std::string& digits, int decimals) {
+    const std::string text =
+        (negative ? "-" : "") + (digits.empty() ? "0" : digits) + "e" + std::to_string(-decimals);
+    double value = 0.0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
 }  // namespace
+
+double fixedValue(double x, int decimals) {
+    if (!std::isfinite(x)) return x;
+    const Decimal v = decimalOf(x);
+    return valueOf(v.negative, scaledDigits(v, decimals), decimals);
+}
+
+double powerValue(double x, int significant) {
+    if (!std::isfinite(x) || x == 0.0) return x;
+    const Decimal v = decimalOf(x);
+    const int decimals = significant - 1 - v.exponent;
+    return valueOf(v.negative, scaledDigits(v, decimals), decimals);
+}
 
 std::string fixed(double x, int decimals) {
     if (!std::isfinite(x)) return unusable(x);
@@ -95,17 +117,9 @@ std::string fixed(double x, int decimals) {
 }
 
 std::string plain(double x) {
-    if (!std::isfinite(x) || x == 0.0) return numeric::general(x, 6, '.');
     // Six significant digits of the held decimal, handed over as the double nearest to them,
     // whose digits general() then writes as they are.
-    const Decimal v = decimalOf(x);
-    const int decimals = 5 - v.exponent;
-    const std::string digits = scaledDigits(v, decimals);
-    const std::string text =
-        (v.negative ? "-" : "") + (digits.empty() ? "0" : digits) + "e" + std::to_string(-decimals);
-    double rounded = 0.0;
-    std::from_chars(text.data(), text.data() + text.size(), rounded);
-    return numeric::general(rounded, 6, '.');
+    return numeric::general(powerValue(x, 6), 6, '.');
 }
 
 std::string factor(double x) {
@@ -133,6 +147,33 @@ std::string power(double x, int significant) {
     std::string mantissa = digits.substr(0, 1);
     if (digits.size() > 1) mantissa += "." + digits.substr(1);
     return (v.negative ? "-" : "") + mantissa + "×10" + raised;
+}
+
+int reproducingDigits(int least, int most, const std::function<bool(int)>& reproduces) {
+    for (int digits = least; digits <= most; ++digits) {
+        if (reproduces(digits)) return digits;
+    }
+    return least;
+}
+
+BookStep longTermStiffness(double Bs, double B, double theta, std::string clause) {
+    const std::string printed = power(B, 4);
+    const int digits = reproducingDigits(
+        4, 6, [&](int k) { return power(powerValue(Bs, k) / theta, 4) == printed; });
+    return BookStep{"长期刚度(θ = " + fixed(theta, 1) + ")",
+                    "B = B_{s}/θ",
+                    power(Bs, digits) + "/" + fixed(theta, 1),
+                    printed + " N·mm²",
+                    Verdict::None,
+                    std::move(clause)};
+}
+
+int stiffnessDigits(double Mq, double lShown, double B, double f) {
+    const std::string printed = fixed(f, 2);
+    const double MqShown = fixedValue(Mq, 2);
+    return reproducingDigits(4, 6, [&](int k) {
+        return fixed(5.0 / 48.0 * MqShown * 1e6 * lShown * lShown / powerValue(B, k), 2) == printed;
+    });
 }
 
 std::string over(double x, int significant) { return "(" + power(x, significant) + ")"; }

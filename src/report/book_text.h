@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +38,35 @@ std::string factor(double x);
 //   power(1.1389e12, 4) -> "1.139×10¹²"   power(2.0e5, 2) -> "2.0×10⁵"   power(0.5, 2) ->
 //   "5.0×10⁻¹"
 std::string power(double x, int significant);
+
+// The value a reader takes from a number printed with `decimals` decimals (fixed) or with
+// `significant` digits (power), to substitute it into the next step.
+//   fixedValue(0.894427191, 4) -> 0.8944   powerValue(1.61449e12, 4) -> 1.614e12
+double fixedValue(double x, int decimals);
+double powerValue(double x, int significant);
+
+// The fewest digits, from `least` up to `most`, with which a quantity printed into a step lets
+// the step be worked again to the result it prints (`reproduces` says whether it does with so
+// many); `least` when none does, since then the difference lies in another quantity. Every
+// step is worked with unrounded values; a quantity carried with a few digits more shows a
+// reader the same result by hand.
+//   Ls = 3200/cos α, cos α = 0.894427191, Ls printed 3577.7: 3200/0.8944 = 3577.8 but
+//   3200/0.89443 = 3577.7 -> 5 decimals of cos α
+int reproducingDigits(int least, int most, const std::function<bool(int)>& reproduces);
+
+// The long-term stiffness step B = Bs/θ (GB 50010-2010), Bs carried to the significant
+// digits (4 to 6) that give B as printed with four.
+//   Bs 1.61445e12, θ 2: 1.614/2 = 0.8070 but B prints 8.072 -> "1.6145×10¹²/2.0"
+BookStep longTermStiffness(double Bs, double B, double theta, std::string clause);
+
+// The significant digits (4 to 6) of B in f = 5/48·Mq·l²/B that give f as printed (two
+// decimals) from Mq as printed (two decimals) and l as printed (lShown).
+int stiffnessDigits(double Mq, double lShown, double B, double f);
+
+// What the first worked chapter of each book says once of its numbers.
+inline constexpr const char* kUnroundedNote =
+    "各步均以未经修约的数值计算，所列中间结果为修约后的值，以之代入复核时末位可能略有出入；"
+    "部分代入值为此多列几位";
 
 // The same as a divisor: in brackets, since it is a product.   over(2.0e5, 2) -> "(2.0×10⁵)"
 std::string over(double x, int significant);

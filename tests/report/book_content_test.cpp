@@ -66,7 +66,9 @@ TEST(BookContent, CurrentCodeDefaultSheetStepByStep) {
         {"跨中弯矩", "M1 = γ0·k1·q·L² = 1.0×1/10×14.66×3.2² = 15.01 kN·m"},
         {"支座剪力", "V = γ0·q·L/2 = 1.0×14.66×3.2/2 = 23.46 kN"},
         {"准永久组合弯矩(按简支)", "Mq = (gk + ψq·qk)·L²/8 = (7.24 + 0.3×3.5)×3.2²/8 = 10.61 kN·m"},
-        {"梯板斜向长度", "Ls = L/cos α = 3200/0.8944 = 3577.7 mm"},
+        // cos α = 0.894427 to five decimals, so that the step works again by hand to 3577.7
+        // (3200/0.8944 = 3577.8).
+        {"梯板斜向长度", "Ls = L/cos α = 3200/0.89443 = 3577.7 mm"},
         {"界限相对受压区高度",
          "ξb = β1/(1 + fy/(εcu·Es)) = 0.8/(1 + 360/(0.0033×2.0×10⁵)) = 0.5176"},
         {"界限截面抵抗矩系数", "αs,max = ξb·(1 − ξb/2) = 0.5176×(1 − 0.5176/2) = 0.3837"},
@@ -86,6 +88,8 @@ TEST(BookContent, CurrentCodeDefaultSheetStepByStep) {
         {"短期刚度",
          "Bs = Es·As·h0²/(1.15ψ + 0.2 + 6αE·ρ) = 2.0×10⁵×904.78×99²/(1.15×0.464 + 0.2 + "
          "6×6.667×0.00914) = 1.614×10¹² N·mm²"},
+        // Bs = 1.61417e12: to five digits, since 1.614/2 = 0.8070 would not give 8.071.
+        {"长期刚度(θ = 2.0)", "B = Bs/θ = 1.6142×10¹²/2.0 = 8.071×10¹¹ N·mm²"},
         {"挠度限值", "flim = Ls/200 = 3577.7/200 = 17.89 mm"},
         {"跨中挠度",
          "f = 5/48·Mq·Ls²/B = 5/48×10.61×10⁶×3577.7²/(8.071×10¹¹) = 17.53 mm ≤ flim = 17.89 mm",
@@ -108,6 +112,8 @@ TEST(BookContent, CurrentCodeDefaultSheetStepByStep) {
     }
     EXPECT_TRUE(
         has(text, "最小保护层厚度 cmin = 15 mm(环境类别 一)，c = 15 mm ≥ cmin（表8.2.1） 满足"));
+    EXPECT_TRUE(has(text, "荷载计算\n取 1 m 宽板带（b = 1000 mm），荷载按水平投影计算 \n" +
+                              std::string(book::kUnroundedNote)));
     EXPECT_TRUE(
         has(text,
             "跨中受力钢筋(下部纵筋)：C12@125，h0 = 99 mm，As = 904.78 mm² ≥ As,req = "
@@ -185,7 +191,10 @@ TEST(BookContent, LeastConcreteGradeCitesTheTableAndTheFloor) {
 
 // The original basis: the same chapters with its own factors, the results the fields' texts,
 // and one line instead of the serviceability chapter. q = 1.2·7.2388 + 1.4·1.5 = 10.79,
-// αs = 11.05e6/(11·1000·100²) = 0.1004, ξ = 0.1060 ≤ 0.614, As = 555.42 above 1.5·100.
+// M1 = 0.1·10.78658·3.2² = 11.04546, αs = 11.04546e6/(11·1000·100²) = 0.100413,
+// ξ = 0.106035 ≤ 0.614, As = 11·1000·0.106035·100/210 = 555.42 above 1.5·100. The steps carry
+// M and ξ to the digits that work again to the printed αs and As: 11.05 would give 0.1005,
+// 0.1060 would give 555.24.
 TEST(BookContent, OriginalBasisDefaultSheet) {
     const Designed d = designed({});
     const BookContent book = bookOf(d);
@@ -219,7 +228,15 @@ TEST(BookContent, OriginalBasisDefaultSheet) {
     }
     const std::vector<BookStep> alpha = steps(book, "截面抵抗矩系数");
     ASSERT_EQ(alpha.size(), 2u);
-    EXPECT_EQ(line(alpha[0]), "αs = M×10⁶/(fcm·b·h0²) = 11.05×10⁶/(11×1000×100²) = 0.1004");
+    EXPECT_EQ(line(alpha[0]), "αs = M×10⁶/(fcm·b·h0²) = 11.045×10⁶/(11×1000×100²) = 0.1004");
+    EXPECT_EQ(line(steps(book, "受弯所需钢筋面积").at(0)),
+              "As = fcm·b·ξ·h0/fy = 11×1000×0.106035×100/210 = 555.42 mm²");
+    EXPECT_TRUE(has(text, book::kUnroundedNote));
+    // The old program's allowance for the bar: half of a 10 mm bar for grade Ⅰ.
+    EXPECT_TRUE(
+        has(text,
+            "h0 = t − c − a = 120 − 15 − 5 = 100 mm \na 为受拉钢筋中心至保护层内缘的距离，"
+            "原程序按钢筋级别取定值 a = 5 mm，即直径 10 mm 钢筋的 d/2，不随所选钢筋直径变化"));
     const std::vector<BookStep> xi = steps(book, "相对受压区高度");
     ASSERT_EQ(xi.size(), 2u);
     EXPECT_EQ(line(xi[0]), "ξ = 1 − √(1 − 2αs) = 1 − √(1 − 2×0.1004) = 0.1060 ≤ ξb = 0.614");
