@@ -265,10 +265,10 @@ GB 50010-2010 basis: a sheet on the original basis reads none of them. On GB 500
 - Bars of 8 .. 25 mm no thicker than the cover, each at its own h0 = t - c - d/2; a diameter
   whose alpha_s passes alpha_s,max = xi_b (1 - xi_b/2) is left out (6.2.10); least steel
   max(0.2 %, 0.45 ft/fy) of the whole section (GB 55008-2021 4.4.6, 0.15 % for HRB500).
-- Crack width (7.1.2) and deflection (7.2.3, 7.2.5, theta = 2) under the simply supported
-  Mq = (gk + psi_q qk) L^2/8, the deflection over the inclined length Ls = L/cos(alpha)
-  against Ls/200, /250, /300 (Table 3.4.3); the mid-span bars are the lightest that meet
-  strength, crack width and deflection.
+- Crack width (7.1.2) and deflection (7.2.1; B = Bs/theta 7.2.2, Bs 7.2.3, theta = 2 7.2.5)
+  under the simply supported Mq = (gk + psi_q qk) L^2/8, the deflection over the inclined
+  length Ls = L/cos(alpha) against Ls/200, /250, /300 (Table 3.4.3); the mid-span bars are
+  the lightest that meet strength, crack width and deflection.
 - Slab shear Vc = 0.7 ft b h0 (6.3.3), span over thickness at most 30 (9.1.2); the support's
   top steel at least a third of the provided mid-span steel, spacing at most 200 (9.1.6);
   distribution bars at least 0.15 of it and 0.15 % of the section (9.1.7).

@@ -242,7 +242,7 @@ private:
         add(BookStep{"界限相对受压区高度", "ξ_{b} = β_{1}/(1 + f_{y}/(ε_{cu}·E_{s}))",
                      p(gb::kBeta1) + "/(1 + " + p(st.fy) + "/(" + p(gb::kUltimateStrain) + "×" +
                          e(st.Es, 2) + "))",
-                     ratio(*v_.xi_b)});
+                     ratio(*v_.xi_b), Verdict::None, std::string(clause::kBalancedDepth)});
         add(BookStep{"界限截面抵抗矩系数", "α_{s,max} = ξ_{b}·(1 − ξ_{b}/2)",
                      ratio(*v_.xi_b) + "×(1 − " + ratio(*v_.xi_b) + "/2)", ratio(*v_.alpha_s_max),
                      Verdict::None, std::string(clause::kFlexure)});
@@ -461,7 +461,9 @@ private:
                 AsvS + " mm²/mm(" + (byShear < least ? "最小配箍率控制" : "受剪承载力控制") + ")"});
         } else {
             note("V = " + Vshown + " kN ≤ V_{c} = " + load(Vc) +
-                 " kN，混凝土即可承受剪力，箍筋按构造配置，A_{sv}/s = " + AsvS + " mm²/mm");
+                     " kN，可不进行斜截面受剪承载力计算，箍筋按构造配置，A_{sv}/s = " + AsvS +
+                     " mm²/mm",
+                 Verdict::None, std::string(clause::kShearByConcrete));
         }
         note("箍筋最大间距 s_{max} = " + p(*v_.smax) + " mm(h = " + p(*v_.h) + " mm，V " +
                  (V > Vc ? ">" : "≤") + " V_{c})；箍筋直径不小于 " +
@@ -569,11 +571,12 @@ private:
                          coefficientOf(s.psi) + " + 0.2 + 6×" + coefficientOf(s.alphaE) + "×" +
                          steelRatio(s.rho) + ")",
                      e(s.Bs, 4) + " N·mm²", Verdict::None, std::string(clause::kStiffness)});
-        add(longTermStiffness(s.Bs, s.B, gb::kLongTermFactor, std::string(clause::kLongTerm)));
+        add(longTermStiffness(s.Bs, s.B, gb::kLongTermFactor,
+                              both(clause::kLongTermStiffness, clause::kLongTerm)));
         const bool sagging = s.f > *v_.f_limit;
         const std::string divisor = n(*v_.deflectionDivisor);
         const std::string sagClauses =
-            both(clause::kStiffness, both(clause::kLongTerm, clause::kDeflectionLimit));
+            both(clause::kDeflection, both(clause::kLongTermStiffness, clause::kDeflectionLimit));
         add(BookStep{"平台梁挠度", "f = 5/48·M_{q}·l_{0}²/B",
                      "5/48×" + Mq + "×10⁶×" + p(*v_.l0) + "²/" +
                          over(s.B, stiffnessDigits(*v_.Mq, powerValue(*v_.l0, 6), s.B, s.f)),

@@ -62,15 +62,19 @@ BookParagraph line(std::string text) { return {std::move(text)}; }
 struct Setting {
     std::string gamma0;
     std::string environment;
+    std::optional<std::string_view> safetyClass;  // the class γ0 stands for, when read
 };
 
 Setting settingOf(const sheet::SheetTexts& sheet, const engine::FlightRecord* record, char sep) {
     Setting setting{book::printedText(sheet::fileText(Field::ImportanceFactor,
                                                       sheet.text(Field::ImportanceFactor), sep,
                                                       DesignBasis::Gb50010_2010)),
-                    book::printedText(sheet.text(Field::EnvironmentClass))};
+                    book::printedText(sheet.text(Field::EnvironmentClass)), std::nullopt};
     if (const auto* design = record ? std::get_if<engine::gb2010::FlightDesign>(record) : nullptr) {
-        if (design->inputs) setting.gamma0 = book::factor(design->inputs->gamma0);
+        if (design->inputs) {
+            setting.gamma0 = book::factor(design->inputs->gamma0);
+            setting.safetyClass = engine::gb2010::safetyClassOf(design->inputs->gamma0);
+        }
         if (design->environment) {
             setting.environment = engine::gb2010::environmentText(*design->environment);
         }
@@ -106,14 +110,16 @@ BookSection basisSection(const std::optional<DesignBasis>& basis, const std::str
         blocks.push_back(
             line("6. 《混凝土结构施工图平面整体表示方法制图规则和构造详图(现浇混凝土板式楼梯)》"
                  "22G101-2(图集)：梯板注写与构造"));
-        blocks.push_back(line("设计工作年限 " + std::to_string(gb::kDesignWorkingLife) +
-                              " 年；结构重要性系数 γ_{0} = " + setting.gamma0 + "(" +
-                              std::string(clause::kImportanceFactor) + ")；环境类别 " +
-                              setting.environment + "；混凝土保护层最小厚度按环境类别取" +
-                              std::string(clause::kCover) +
-                              "之值(C25 及以下加 5 mm)，保护层厚度自最外层钢筋外缘算起；"
-                              "钢筋混凝土重度 γ_{c} = " +
-                              weight + " kN/m³"));
+        blocks.push_back(
+            line("设计工作年限 " + std::to_string(gb::kDesignWorkingLife) +
+                 " 年；结构重要性系数 γ_{0} = " + setting.gamma0 + "(" +
+                 (setting.safetyClass ? "安全等级" + std::string(*setting.safetyClass) + "，"
+                                      : std::string()) +
+                 std::string(clause::kImportanceFactor) + ")；环境类别 " + setting.environment +
+                 "；混凝土保护层最小厚度按环境类别取" + std::string(clause::kCover) +
+                 "之值(C25 及以下加 5 mm)，保护层厚度自最外层钢筋外缘算起；"
+                 "钢筋混凝土重度 γ_{c} = " +
+                 weight + " kN/m³"));
         blocks.push_back(line(model));
         blocks.push_back(
             line("适用范围：梯板按不参与结构整体抗震计算的构件设计(框架结构中，GB 50011-2010 "

@@ -199,9 +199,10 @@ private:
                "≥ " + p(*v_.c_min) + " mm", utilisation(*v_.c_min, cover), covered,
                "保护层厚度取不小于 " + p(*v_.c_min) + " mm"});
         note("受力钢筋直径不大于保护层厚度(d ≤ c = " + p(cover) + " mm)" +
-             (st.largestDiameter < 25 ? "，" + std::string(st.grade) + " 钢筋直径不大于 " +
-                                            std::to_string(st.largestDiameter) + " mm"
-                                      : ""));
+                 (st.largestDiameter < 25 ? "，" + std::string(st.grade) + " 钢筋直径不大于 " +
+                                                std::to_string(st.largestDiameter) + " mm"
+                                          : ""),
+             Verdict::None, std::string(clause::kCoverAtLeastDiameter));
     }
 
     void sections() {
@@ -219,7 +220,7 @@ private:
         add(BookStep{"界限相对受压区高度", "ξ_{b} = β_{1}/(1 + f_{y}/(ε_{cu}·E_{s}))",
                      p(gb::kBeta1) + "/(1 + " + p(st.fy) + "/(" + p(gb::kUltimateStrain) + "×" +
                          e(st.Es, 2) + "))",
-                     ratio(*v_.xi_b)});
+                     ratio(*v_.xi_b), Verdict::None, std::string(clause::kBalancedDepth)});
         add(BookStep{"界限截面抵抗矩系数", "α_{s,max} = ξ_{b}·(1 − ξ_{b}/2)",
                      ratio(*v_.xi_b) + "×(1 − " + ratio(*v_.xi_b) + "/2)", ratio(*v_.alpha_s_max),
                      Verdict::None, std::string(clause::kFlexure)});
@@ -524,14 +525,15 @@ private:
                      e(st.Es, 2) + "×" + A + "×" + p(h0) + "²/(1.15×" + coefficientOf(s.psi) +
                          " + 0.2 + 6×" + coefficientOf(s.alphaE) + "×" + steelRatio(s.rho) + ")",
                      e(s.Bs, 4) + " N·mm²", Verdict::None, std::string(clause::kStiffness)});
-        add(longTermStiffness(s.Bs, s.B, gb::kLongTermFactor, std::string(clause::kLongTerm)));
+        add(longTermStiffness(s.Bs, s.B, gb::kLongTermFactor,
+                              both(clause::kLongTermStiffness, clause::kLongTerm)));
         const std::string divisor = std::to_string(setting.deflectionDivisor);
         add(BookStep{"挠度限值", "f_{lim} = L_{s}/" + divisor,
                      length(setting.inclinedSpan) + "/" + divisor, limit + " mm", Verdict::None,
                      std::string(clause::kDeflectionLimit)});
         const bool sagging = s.f > setting.deflectionLimit;
         const std::string sagClauses =
-            both(clause::kStiffness, both(clause::kLongTerm, clause::kDeflectionLimit));
+            both(clause::kDeflection, both(clause::kLongTermStiffness, clause::kDeflectionLimit));
         const int BDigits =
             stiffnessDigits(*v_.Mq, fixedValue(setting.inclinedSpan, kLengthDecimals), s.B, s.f);
         add(BookStep{

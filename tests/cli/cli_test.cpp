@@ -331,7 +331,7 @@ TEST(QuendralCalc, BookBesideTheReport) {
               22,
               {"梯板TB-1计算书", "计算时间2001年5月8日14:05", "14.66kN/m", "C12@125",
                "0.061mm≤wlim=0.3mm（第7.1.2条、表3.4.5），满足",
-               "17.53mm≤flim=17.89mm（第7.2.3条、第7.2.5条、表3.4.3），满足", "C6@150"}},
+               "17.53mm≤flim=17.89mm（第7.2.1条、第7.2.2条、表3.4.3），满足", "C6@150"}},
          }) {
         std::filesystem::remove(book);
         const Result r = calc("--report '" + report.string() + "' --book '" + book.string() +

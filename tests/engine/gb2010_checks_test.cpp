@@ -8,6 +8,7 @@
 #include "engine/calculate.h"
 #include "engine/gb50010_2010/bars.h"
 #include "engine/gb50010_2010/environment.h"
+#include "engine/gb50010_2010/flight.h"
 #include "engine/gb50010_2010/serviceability.h"
 #include "numeric/format.h"
 #include "sheet/memory_sheet.h"
@@ -38,6 +39,14 @@ TEST(Durability, LeastGradeIsTheTablesAndNeverBelowC25) {
             << environmentText(c.environment);
         EXPECT_EQ(leastConcreteStrength(c.environment), c.least) << environmentText(c.environment);
     }
+}
+
+// The importance factors of the three safety classes name their class; another γ0 none.
+TEST(SafetyClass, ImportanceFactorNamesItsClass) {
+    EXPECT_EQ(safetyClassOf(1.1), "一级");
+    EXPECT_EQ(safetyClassOf(1.0), "二级");
+    EXPECT_EQ(safetyClassOf(0.9), "三级");
+    EXPECT_EQ(safetyClassOf(1.05), std::nullopt);
 }
 
 TEST(Serviceability, CrackFactorAndCoverAreHeldToTheirBands) {

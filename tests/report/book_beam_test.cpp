@@ -201,7 +201,7 @@ TEST(BookBeam, WorkedBeamStepByStep) {
         {"平台梁箍筋直径、间距", "第9.2.9条", "d = 8 mm，s = 200 mm", "d ≥ 6 mm，s ≤ 200 mm",
          "1.00"},
         {"平台梁裂缝宽度 w", "第7.1.2条、表3.4.5", "0.293 mm", "≤ 0.3 mm", "0.98"},
-        {"平台梁挠度 f", "第7.2.3条、第7.2.5条、表3.4.3", "13.41 mm", "≤ 18.00 mm", "0.75"},
+        {"平台梁挠度 f", "第7.2.1条、第7.2.2条、表3.4.3", "13.41 mm", "≤ 18.00 mm", "0.75"},
     };
     ASSERT_EQ(table.size(), 10u + rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -303,7 +303,8 @@ TEST(BookBeam, ShapesStopsAndChecks) {
          {},
          {"As = 200.00 mm²(最小配筋率控制)",
           "0.25·βc·fc·b·h0 = 0.25×1.0×14.3×250×364/1000 = 325.33 kN ≥ V = 6.21 kN",
-          "V = 6.21 kN ≤ Vc = 91.09 kN，混凝土即可承受剪力，箍筋按构造配置，Asv/s = 0.000 mm²/mm",
+          "V = 6.21 kN ≤ Vc = 91.09 kN，可不进行斜截面受剪承载力计算，箍筋按构造配置，Asv/s = "
+          "0.000 mm²/mm（第6.3.7条）",
           "smax = 300 mm(h = 400 mm，V ≤ Vc)", "箍筋：C8@300(2)，Asv/s = 0.335 mm²/mm ≥ 0.000"},
          {{"平台梁箍筋", Verdict::Met}, {"平台梁箍筋直径、间距", Verdict::Met}}},
         // h 310: M = (26.706736 − 3.25 + 2.51875 + 35)·1.62 = 98.76; at the 25 mm bars' h0
@@ -385,7 +386,7 @@ TEST(BookBeam, ShapesStopsAndChecks) {
         {"deflection over its limit",
          {{BeamField::Span, "6000"}, {BeamField::SlabLoad, "10"}},
          {},
-         {"= 41.01 mm > l0/200 = 30.00 mm（第7.2.3条、第7.2.5条、表3.4.3） 不满足"},
+         {"= 41.01 mm > l0/200 = 30.00 mm（第7.2.1条、第7.2.2条、表3.4.3） 不满足"},
          {{"平台梁挠度 f", Verdict::NotMet}, {"平台梁裂缝宽度 w", Verdict::Met}}},
     };
     const Designed d = designed({{Field::DesignCode, kCurrentCode}});

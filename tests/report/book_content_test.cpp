@@ -112,6 +112,17 @@ TEST(BookContent, CurrentCodeDefaultSheetStepByStep) {
     }
     EXPECT_TRUE(
         has(text, "最小保护层厚度 cmin = 15 mm(环境类别 一)，c = 15 mm ≥ cmin（表8.2.1） 满足"));
+    // Each rule with the clause that states it.
+    for (const char* piece : {
+             "结构重要性系数 γ0 = 1.0(安全等级二级，GB 55001-2021 第3.1.12条)",
+             "受力钢筋直径不大于保护层厚度(d ≤ c = 15 mm)（第8.2.1条）",
+             "ξb = β1/(1 + fy/(εcu·Es)) = 0.8/(1 + 360/(0.0033×2.0×10⁵)) = 0.5176（第6.2.7条）",
+             "B = Bs/θ = 1.6142×10¹²/2.0 = 8.071×10¹¹ N·mm²（第7.2.2条、第7.2.5条）",
+             "Bs = Es·As·h0²/(1.15ψ + 0.2 + 6αE·ρ)",
+             "= 17.53 mm ≤ flim = 17.89 mm（第7.2.1条、第7.2.2条、表3.4.3） 满足",
+         }) {
+        EXPECT_TRUE(has(text, piece)) << piece;
+    }
     EXPECT_TRUE(has(text, "荷载计算\n取 1 m 宽板带（b = 1000 mm），荷载按水平投影计算 \n" +
                               std::string(book::kUnroundedNote)));
     EXPECT_TRUE(
@@ -147,7 +158,7 @@ TEST(BookContent, CurrentCodeDefaultSheetStepByStep) {
         {"梯板受剪承载力", "第6.3.3条", "V = 23.46 kN", "≤ Vc = 99.10 kN", "0.24"},
         {"跨厚比 L/t", "第9.1.2条", "26.7", "≤ 30", "0.89"},
         {"最大裂缝宽度 w", "第7.1.2条、表3.4.5", "0.061 mm", "≤ 0.3 mm", "0.20"},
-        {"挠度 f", "第7.2.3条、第7.2.5条、表3.4.3", "17.53 mm", "≤ 17.89 mm", "0.98"},
+        {"挠度 f", "第7.2.1条、第7.2.2条、表3.4.3", "17.53 mm", "≤ 17.89 mm", "0.98"},
         {"分布钢筋", "第9.1.7条", "C6@150，188.50 mm²", "≥ 180.00 mm²", "0.95"},
     };
     ASSERT_EQ(table.size(), rows.size());

@@ -15,17 +15,26 @@ inline constexpr std::string_view kLiveLoad = "GB 55001-2021 表4.2.2";
 inline constexpr std::string_view kDurability = "表3.5.3";
 inline constexpr std::string_view kLeastReinforcedGrade = "GB 55008-2021 第2.0.2条";
 inline constexpr std::string_view kCover = "表8.2.1";
+// The cover of a bar in tension is at least its diameter.
+inline constexpr std::string_view kCoverAtLeastDiameter = "第8.2.1条";
 // Sections: flexure, the least steel, shear.
+inline constexpr std::string_view kBalancedDepth = "第6.2.7条";
 inline constexpr std::string_view kFlexure = "第6.2.10条";
 inline constexpr std::string_view kLeastSteel = "第8.5.1条";
 inline constexpr std::string_view kLeastSteelGeneral = "GB 55008-2021 第4.4.6条";
 inline constexpr std::string_view kSlabShear = "第6.3.3条";
 inline constexpr std::string_view kBeamSectionLimit = "第6.3.1条";
 inline constexpr std::string_view kBeamShear = "第6.3.4条";
-// Serviceability: crack width and its limit, stiffness, the long-term factor, the
-// deflection limit.
+// A beam whose concrete alone takes the shear needs no stirrups by calculation, only those of
+// the detailing rules.
+inline constexpr std::string_view kShearByConcrete = "第6.3.7条";
+// Serviceability: crack width and its limit; the deflection worked by the methods of
+// structural mechanics with the member's stiffness, the long-term stiffness B = Bs/θ, the
+// short-term stiffness, the long-term factor θ; the deflection limit.
 inline constexpr std::string_view kCrackWidth = "第7.1.2条";
 inline constexpr std::string_view kCrackLimit = "表3.4.5";
+inline constexpr std::string_view kDeflection = "第7.2.1条";
+inline constexpr std::string_view kLongTermStiffness = "第7.2.2条";
 inline constexpr std::string_view kStiffness = "第7.2.3条";
 inline constexpr std::string_view kLongTerm = "第7.2.5条";
 inline constexpr std::string_view kDeflectionLimit = "表3.4.3";

@@ -130,4 +130,11 @@ ServiceContext serviceContext(const ServiceSetting& s, double h0) {
             s.concrete.ftk, s.concrete.Ec, s.steel.Es, s.steel.bond};
 }
 
+std::optional<std::string_view> safetyClassOf(double gamma0) {
+    if (gamma0 == 1.1) return "一级";
+    if (gamma0 == 1.0) return "二级";
+    if (gamma0 == 0.9) return "三级";
+    return std::nullopt;
+}
+
 }  // namespace quendral::engine::gb2010
