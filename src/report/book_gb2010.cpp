@@ -583,8 +583,8 @@ private:
         const Steel& st = *v_.steel;
         const auto& top = *v_.supportChosen;
         const auto& bottom = *v_.chosen;
-        const gb::FlightDetailing x = gb::flightDetailing(*steps, in.k1, in.k2, st, *v_.concrete,
-                                                          top.diameter, bottom.diameter);
+        const gb::FlightDetailing x = gb::flightDetailing(
+            *steps, in.L, in.k1, in.k2, st, *v_.concrete, top.diameter, bottom.diameter);
         section("构造要求(22G101-2 AT 型梯板)");
         note(
             "梯板按 22G101-2 的 AT 型绘制：两端以梯梁为支座，梯板全部由踏步段构成。踏步数由跨度和"
@@ -605,8 +605,11 @@ private:
         note("α_{a} 为钢筋的外形系数：光圆钢筋 " + p(gb::kPlainBarAnchorageFactor) + "，带肋钢筋 " +
              p(gb::kRibbedBarAnchorageFactor) + "；长度按整毫米向上取");
         note("上部纵筋(" + printedText(top.text) +
-             ")自支座边缘向跨内的水平投影长度不小于 l_{n}/4 = " + p(steps->run) +
-             "/4 = " + std::to_string(x.topBarReach) + " mm");
+             ")自支座边缘向跨内的水平投影长度不小于 max(l_{n}/4, l_{0}/4) = max(" + p(steps->run) +
+             "/4, " + p(in.L) + "/4) = max(" + std::to_string(x.runReach) + ", " +
+             std::to_string(x.spanReach) + ") = " + std::to_string(x.topBarReach) +
+             " mm(l_{n}/4：22G101-2；l_{0}/4：l_{0} = L，" + std::string(clause::kSupportBars) +
+             ")");
         const double share = x.hinged ? gb::kHingedTopBarAnchorage : gb::kFixedTopBarAnchorage;
         note("上部纵筋伸入梯梁：直段不小于 " + p(share) + "l_{ab} = " + p(share) + "×" +
              std::to_string(x.topAnchorage) + " = " + std::to_string(x.topStraight) + " mm" +

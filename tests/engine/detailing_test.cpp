@@ -94,42 +94,54 @@ TEST(Detailing, LengthsOnTheDrawingAreWholeMillimetresUp) {
     EXPECT_FALSE(gb2010::designedHinged(0.13, 0.0));
 }
 
-// The default flight: ten treads of 300 (ln 3000), C30, HRB400, top bars C8, bottom C12.
-// Reach ⌈3000/4⌉ = 750; lab = 281.958 -> 282; 0.6·282 = 169.2 -> 170 (0.35·282 = 98.7 -> 99
-// when hinged); bend 15·8 = 120; bottom 5·12 = 60. HPB300 C10 on C25 hinged: lab 340.157 ->
-// 341, 0.35·341 = 119.35 -> 120, bend 150, bottom 5·14 = 70; 10 treads of 280: reach 700.
+// The default flight: L 3200, ten treads of 300 (ln 3000), C30, HRB400, top bars C8, bottom
+// C12. Reach max(⌈3000/4⌉, ⌈3200/4⌉) = max(750, 800) = 800; lab = 281.958 -> 282;
+// 0.6·282 = 169.2 -> 170 (0.35·282 = 98.7 -> 99 when hinged); bend 15·8 = 120; bottom
+// 5·12 = 60. HPB300 C10 on C25 hinged: lab 340.157 -> 341, 0.35·341 = 119.35 -> 120, bend 150,
+// bottom 5·14 = 70; L 2850, 10 treads of 280: reach max(700, ⌈712.5⌉ = 713) = 713. A span of
+// whole treads, L = ln = 3000: both 750.
 TEST(Detailing, PlateFlightTopAndBottomBars) {
     struct Case {
         FlightSteps steps;
-        double k1, k2;
+        double span, k1, k2;
         const char* concrete;
         const char* steel;
         int top, bottom;
-        int reach, anchorage, straight, bend, embed;
+        int runReach, spanReach, reach, anchorage, straight, bend, embed;
         bool hinged;
     };
+    const FlightSteps standard{10, 11, 3000, 1650};
     const Case cases[] = {
-        {{10, 11, 3000, 1650}, 0.1, 0.0, "C30", "HRB400", 8, 12, 750, 282, 170, 120, 60, false},
-        {{10, 11, 3000, 1650}, 0.125, 0.0, "C30", "HRB400", 8, 12, 750, 282, 99, 120, 60, true},
-        {{10, 11, 2800, 1650}, 0.125, 0.0, "C25", "HPB300", 10, 14, 700, 341, 120, 150, 70, true},
-        {{10, 11, 3000, 1650},
+        {standard, 3200, 0.1, 0.0, "C30", "HRB400", 8, 12, 750, 800, 800, 282, 170, 120, 60, false},
+        {standard, 3200, 0.125, 0.0, "C30", "HRB400", 8, 12, 750, 800, 800, 282, 99, 120, 60, true},
+        {{10, 11, 2800, 1650},
+         2850,
          0.125,
-         1.0 / 24.0,
-         "C30",
-         "HRB400",
-         8,
-         12,
-         750,
-         282,
-         170,
+         0.0,
+         "C25",
+         "HPB300",
+         10,
+         14,
+         700,
+         713,
+         713,
+         341,
          120,
-         60,
-         false},
+         150,
+         70,
+         true},
+        {standard, 3200, 0.125, 1.0 / 24.0, "C30", "HRB400", 8, 12, 750, 800, 800, 282, 170, 120,
+         60, false},
+        {standard, 3000, 0.1, 0.0, "C30", "HRB400", 8, 12, 750, 750, 750, 282, 170, 120, 60, false},
     };
     for (const Case& c : cases) {
-        const auto d = gb2010::flightDetailing(c.steps, c.k1, c.k2, *gb2010::steelOf(c.steel),
-                                               *gb2010::concreteOf(c.concrete), c.top, c.bottom);
-        SCOPED_TRACE(testing::Message() << c.steel << " k1 " << c.k1 << " k2 " << c.k2);
+        const auto d =
+            gb2010::flightDetailing(c.steps, c.span, c.k1, c.k2, *gb2010::steelOf(c.steel),
+                                    *gb2010::concreteOf(c.concrete), c.top, c.bottom);
+        SCOPED_TRACE(testing::Message()
+                     << c.steel << " L " << c.span << " k1 " << c.k1 << " k2 " << c.k2);
+        EXPECT_EQ(d.runReach, c.runReach);
+        EXPECT_EQ(d.spanReach, c.spanReach);
         EXPECT_EQ(d.topBarReach, c.reach);
         EXPECT_EQ(d.hinged, c.hinged);
         EXPECT_EQ(d.topAnchorage, c.anchorage);

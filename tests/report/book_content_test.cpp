@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <regex>
 
 #include "book_reading.h"
 #include "engine/arrangement.h"
@@ -120,6 +121,10 @@ TEST(BookContent, CurrentCodeDefaultSheetStepByStep) {
              "B = Bs/θ = 1.6142×10¹²/2.0 = 8.071×10¹¹ N·mm²（第7.2.2条、第7.2.5条）",
              "Bs = Es·As·h0²/(1.15ψ + 0.2 + 6αE·ρ)",
              "= 17.53 mm ≤ flim = 17.89 mm（第7.2.1条、第7.2.2条、表3.4.3） 满足",
+             // The drawing's ln/4 of the treads' run against the code's l0/4 of the span.
+             "上部纵筋(C8@160)自支座边缘向跨内的水平投影长度不小于 max(ln/4, l0/4) = "
+             "max(3000/4, 3200/4) = max(750, 800) = 800 mm(ln/4：22G101-2；l0/4：l0 = L，"
+             "第9.1.6条)",
          }) {
         EXPECT_TRUE(has(text, piece)) << piece;
     }
@@ -388,7 +393,9 @@ TEST(BookContent, NumbersAreWrittenWithAPointWhateverTheSheet) {
     EXPECT_TRUE(has(text, "γG = 1.3"));
     EXPECT_TRUE(has(text, "最大裂缝宽度限值 | wlim | 0.3 | mm"));
     EXPECT_TRUE(has(text, "栏杆自重 | gr | 0.1 | kN/m"));
-    EXPECT_FALSE(has(text, "0,"));
+    // No decimal comma anywhere: a digit, a comma and a digit ("0,4", "14,66"); a list such as
+    // "max(750, 800)" keeps its blank.
+    EXPECT_FALSE(std::regex_search(text, std::regex("[0-9],[0-9]"))) << text;
     // The same inputs give the same check code whichever separator they were typed with.
     const Designed point = designed({{Field::DesignCode, kCurrentCode},
                                      {Field::QuasiPermanent, "0.4"},

@@ -19,13 +19,18 @@ int drawnLength(double millimetres) {
 
 bool designedHinged(double k1, double k2) { return k1 == 1.0 / 8.0 && k2 == 0.0; }
 
-FlightDetailing flightDetailing(const FlightSteps& steps, double k1, double k2, const Steel& steel,
-                                const Concrete& concrete, int topDiameter, int bottomDiameter) {
+FlightDetailing flightDetailing(const FlightSteps& steps, double span, double k1, double k2,
+                                const Steel& steel, const Concrete& concrete, int topDiameter,
+                                int bottomDiameter) {
     const int lab = drawnLength(basicAnchorageLength(steel, concrete, topDiameter));
     const bool hinged = designedHinged(k1, k2);
     const double share = hinged ? kHingedTopBarAnchorage : kFixedTopBarAnchorage;
+    const int runReach = drawnLength(kTopBarReachShare * steps.run);
+    const int spanReach = drawnLength(kTopBarSpanShare * span);
     return {steps,
-            drawnLength(kTopBarReachShare * steps.run),
+            runReach,
+            spanReach,
+            std::max(runReach, spanReach),
             topDiameter,
             lab,
             hinged,

@@ -10,8 +10,11 @@
 namespace quendral::engine::gb2010 {
 
 // The top bars at each end reach into the span, measured horizontally from the support edge,
-// at least this share of the run ln (ln/4).
+// at least this share of the run ln (ln/4, the drawing's rule), and at least this share of
+// the computed span l0 = L (l0/4, GB 50010-2010 9.1.6, for the bars over a support of a slab
+// built in with it); the larger of the two holds.
 inline constexpr double kTopBarReachShare = 0.25;
+inline constexpr double kTopBarSpanShare = 0.25;
 // The top bars run straight into the landing beam at least this share of lab, then bend
 // down: 0.35·lab where the slab was designed as hinged at its ends, 0.6·lab where the design
 // counts on their full strength in tension.
@@ -38,7 +41,9 @@ bool designedHinged(double k1, double k2);
 // What the drawing of the flight needs beside its bars.
 struct FlightDetailing {
     FlightSteps steps;  // the count and the run the notation and the reach are of
-    int topBarReach;    // ⌈ln/4⌉, mm from the support edge, horizontal
+    int runReach;       // ⌈ln/4⌉, mm (22G101-2)
+    int spanReach;      // ⌈L/4⌉, mm (GB 50010-2010 9.1.6)
+    int topBarReach;    // the larger, mm from the support edge, horizontal
     // The top bars (the support bars) of diameter d: lab, whether the design was hinged, the
     // straight length into the beam ⌈0.35·lab⌉ or ⌈0.6·lab⌉ and the bend ⌈15d⌉.
     int topDiameter;
@@ -51,14 +56,16 @@ struct FlightDetailing {
     int bottomEmbed;
 };
 
-// The detailing of a flight with these steps, coefficients, materials and bar diameters.
-// The straight length is the share of lab as the drawing gives it, rounded up again.
-//   default flight (10 treads of 300: ln 3000), k1 1/10, k2 0, C30, HRB400, top C8,
-//   bottom C12 -> reach 750, lab ⌈0.14·360/1.43·8 = 281.96⌉ = 282, not hinged, straight
-//   ⌈0.6·282⌉ = 170, bend 120, bottom 60
+// The detailing of a flight of span L (mm) with these steps, coefficients, materials and bar
+// diameters. The straight length is the share of lab as the drawing gives it, rounded up
+// again. As ln = m·bs is never more than L, the reach is L/4 whenever the two differ.
+//   default flight (L 3200, 10 treads of 300: ln 3000), k1 1/10, k2 0, C30, HRB400, top C8,
+//   bottom C12 -> reach max(750, 800) = 800, lab ⌈0.14·360/1.43·8 = 281.96⌉ = 282, not
+//   hinged, straight ⌈0.6·282⌉ = 170, bend 120, bottom 60
 //   the same with k1 1/8 -> hinged, straight ⌈0.35·282⌉ = 99
-FlightDetailing flightDetailing(const FlightSteps& steps, double k1, double k2, const Steel& steel,
-                                const Concrete& concrete, int topDiameter, int bottomDiameter);
+FlightDetailing flightDetailing(const FlightSteps& steps, double span, double k1, double k2,
+                                const Steel& steel, const Concrete& concrete, int topDiameter,
+                                int bottomDiameter);
 
 // How far the landing beam's top bars reach from the support face, ⌈l0/5⌉ mm.
 //   beamTopBarReach(3600) -> 720   beamTopBarReach(3201) -> 641
