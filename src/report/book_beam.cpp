@@ -71,14 +71,6 @@ public:
     }
 
 private:
-    static std::string pc(double ratio, int decimals) { return percent(ratio, decimals); }
-    static std::string e(double x, int significant) { return power(x, significant); }
-    static std::string load(double x) { return fixed(x, kLoadDecimals); }
-    static std::string area(double x) { return fixed(x, kLoadDecimals); }
-    static std::string length(double x) { return fixed(x, kLengthDecimals); }
-    static std::string ratio(double x) { return fixed(x, kRatioDecimals); }
-    static std::string steelRatio(double x) { return fixed(x, kRatioDecimals + 1); }
-    static std::string coefficientOf(double x) { return fixed(x, kCoefficientDecimals); }
     static std::string perLength(double x) { return fixed(x, kPerLengthDecimals); }
     static std::string n(int x) { return std::to_string(x); }
 

@@ -43,6 +43,16 @@ class ChapterWriting : protected SheetReading {
 protected:
     using SheetReading::SheetReading;
 
+    // Each kind of quantity with its decimals (book_text.h), the same in every chapter.
+    static std::string e(double x, int significant) { return power(x, significant); }
+    static std::string pc(double ratio, int decimals) { return percent(ratio, decimals); }
+    static std::string load(double x) { return fixed(x, kLoadDecimals); }
+    static std::string area(double x) { return fixed(x, kLoadDecimals); }
+    static std::string length(double x) { return fixed(x, kLengthDecimals); }
+    static std::string ratio(double x) { return fixed(x, kRatioDecimals); }
+    static std::string steelRatio(double x) { return fixed(x, kRatioDecimals + 1); }
+    static std::string coefficientOf(double x) { return fixed(x, kCoefficientDecimals); }
+
     BookSection& section(std::string title) {
         out_.sections.push_back({std::move(title), {}});
         return out_.sections.back();

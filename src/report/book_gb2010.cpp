@@ -56,14 +56,6 @@ public:
     }
 
 private:
-    static std::string e(double x, int significant) { return power(x, significant); }
-    static std::string pc(double ratio, int decimals) { return percent(ratio, decimals); }
-    static std::string load(double x) { return fixed(x, kLoadDecimals); }
-    static std::string area(double x) { return fixed(x, kLoadDecimals); }
-    static std::string length(double x) { return fixed(x, kLengthDecimals); }
-    static std::string ratio(double x) { return fixed(x, kRatioDecimals); }
-    static std::string steelRatio(double x) { return fixed(x, kRatioDecimals + 1); }
-    static std::string coefficientOf(double x) { return fixed(x, kCoefficientDecimals); }
     static std::string d(int diameter) { return std::to_string(diameter); }
     std::string metres() const { return p(v_.inputs->L / 1000.0); }
 

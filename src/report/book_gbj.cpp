@@ -50,9 +50,6 @@ public:
 private:
     // A result as its field shows it: two decimals.
     static std::string two(Ext x) { return numeric::fixedTwo(x.value(), '.'); }
-    static std::string load(double x) { return fixed(x, kLoadDecimals); }
-    static std::string area(double x) { return fixed(x, kLoadDecimals); }
-    static std::string ratio(double x) { return fixed(x, kRatioDecimals); }
 
     void loads() {
         section("荷载计算");

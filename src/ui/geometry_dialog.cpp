@@ -14,6 +14,7 @@
 #include "ui/support/button_icons.h"
 #include "ui/support/decimal_separator.h"
 #include "ui/support/error_boundary.h"
+#include "ui/support/utf8_text.h"
 
 namespace quendral::ui {
 
@@ -53,10 +54,6 @@ constexpr int kButtonTop = 262;
 constexpr int kButtonWidth = 89;
 constexpr int kButtonHeight = 33;
 
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QLabel* label(const QString& name, const char* text, QWidget& parent) {
     auto* label = new QLabel(QString::fromUtf8(text), &parent);
     label->setObjectName(name);
@@ -94,8 +91,8 @@ GeometryDialog::~GeometryDialog() = default;
 void GeometryDialog::buildContent() {
     WidgetForm<GeometryField>::Controls fields{};
     for (const GeometryFieldInfo& info : sheet::geometryFields()) {
-        auto* field = new QLineEdit(qs(info.startText), this);
-        field->setObjectName(qs(info.name));
+        auto* field = new QLineEdit(toQString(info.startText), this);
+        field->setObjectName(toQString(info.name));
         if (!info.isInput()) {
             // Results can be neither typed into nor focused; grey shows they are computed.
             field->setEnabled(false);
@@ -156,8 +153,8 @@ void GeometryDialog::buildContent() {
 }
 
 QString GeometryDialog::fieldText(GeometryField field) const {
-    if (form_) return qs(form_->text(field));
-    return qs(sheet::info(field).startText);
+    if (form_) return toQString(form_->text(field));
+    return toQString(sheet::info(field).startText);
 }
 
 QString GeometryDialog::treadWidthText() const { return fieldText(GeometryField::TreadWidth); }

@@ -7,18 +7,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/support/utf8_text.h"
+
 namespace quendral::ui {
 
 using sheet::ProjectField;
 using sheet::ProjectGroup;
-
-namespace {
-
-QString toQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 ProjectDialog::ProjectDialog(const sheet::ProjectTexts& texts, QWidget* parent) : QDialog(parent) {
     setObjectName("ProjectDialog");

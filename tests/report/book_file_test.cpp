@@ -107,6 +107,25 @@ protected:
         return {};
     }
 
+    // The sheet with `texts` (on the codes in force with C30 and HRB400), calculated, its book
+    // written to `file`; the book's content.
+    static BookContent writtenBook(const std::vector<std::pair<Field, const char*>>& texts,
+                                   const QString& file) {
+        Designed d;
+        for (const auto& [field, text] : texts) d.sheet.setText(field, text);
+        if (d.sheet.text(Field::DesignCode) == "GB 50010-2010") {
+            d.sheet.setText(Field::ConcreteGrade, "C30");
+            d.sheet.setText(Field::SteelGrade, "HRB400");
+        }
+        engine::calculate(d.sheet, '.', d.record);
+        BookContent content = bookContent(
+            {.sheet = d.sheet, .record = d.record ? &*d.record : nullptr, .when = kWhen});
+        QFile out(file);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bookPdf(content, kWhen));
+        return content;
+    }
+
     QTemporaryDir folder_;
 };
 
@@ -312,20 +331,8 @@ TEST_F(BookFile, EachStepOnceOnOnePage) {
         {{Field::SupportCoefficient, "1/12"}},
     };
     for (const auto& texts : sheets) {
-        Designed d;
-        for (const auto& [field, text] : texts) d.sheet.setText(field, text);
-        if (d.sheet.text(Field::DesignCode) == "GB 50010-2010") {
-            d.sheet.setText(Field::ConcreteGrade, "C30");
-            d.sheet.setText(Field::SteelGrade, "HRB400");
-        }
-        engine::calculate(d.sheet, '.', d.record);
-        const BookContent content = bookContent(
-            {.sheet = d.sheet, .record = d.record ? &*d.record : nullptr, .when = kWhen});
         const QString file = path(QStringLiteral("TB-1.pdf"));
-        QFile out(file);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(bookPdf(content, kWhen));
-        out.close();
+        const BookContent content = writtenBook(texts, file);
         const QStringList pages = tool(QStringLiteral("pdftotext"), {file, QStringLiteral("-")})
                                       .split(QChar('\f'), Qt::SkipEmptyParts);
         std::map<QString, int> expected;
@@ -341,6 +348,51 @@ TEST_F(BookFile, EachStepOnceOnOnePage) {
             int found = 0;
             for (const QString& page : pages) found += squeezed(page).count(line) > 0;
             EXPECT_EQ(found, count) << line.toStdString();
+        }
+    }
+}
+
+// A section title is printed on one page only, with its first lines after it on that page (a
+// title alone at the foot of a page, its section on the next, sends a reader searching), and a
+// unit never starts a line that follows a number: "17.53" and "mm" stay together.
+TEST_F(BookFile, TitlesKeepWithTheirSectionAndUnitsWithTheirNumbers) {
+    const std::vector<std::pair<Field, const char*>> sheets[] = {
+        {},
+        {{Field::SupportCoefficient, "1/12"}},
+        {{Field::DesignCode, "GB 50010-2010"}},
+        {{Field::DesignCode, "GB 50010-2010"}, {Field::Span, "4500"}},
+    };
+    const QRegularExpression unitFirst(QStringLiteral("^(mm|kN|N/mm|N·mm|kN/m|kN·m|%)"));
+    for (const auto& texts : sheets) {
+        const QString file = path(QStringLiteral("TB-1.pdf"));
+        const BookContent content = writtenBook(texts, file);
+        const QString text = tool(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+        const QStringList pages = text.split(QChar('\f'), Qt::SkipEmptyParts);
+        const QString footer = squeezed(QString::fromStdString(plainText(content.footer)));
+        for (const BookSection& section : content.sections) {
+            const QString title = squeezed(QString::fromStdString(plainText(section.title)));
+            int onPages = 0;
+            for (const QString& page : pages) {
+                QString body = squeezed(page);
+                body.truncate(body.lastIndexOf(footer));
+                const qsizetype at = body.indexOf(title);
+                if (at < 0) continue;
+                ++onPages;
+                EXPECT_GT(body.size(), at + title.size()) << title.toStdString() << " ends a page";
+            }
+            EXPECT_EQ(onPages, 1) << title.toStdString();
+        }
+        // Laid out as on the page, so that a table's unit column stays on its row.
+        const QString laidOut = tool(QStringLiteral("pdftotext"),
+                                     {QStringLiteral("-layout"), file, QStringLiteral("-")});
+        QString previous;
+        for (const QString& line : laidOut.split(QChar('\n'))) {
+            const QString trimmed = line.trimmed();
+            if (!previous.isEmpty() && previous.back().isDigit()) {
+                EXPECT_FALSE(unitFirst.match(trimmed).hasMatch())
+                    << previous.toStdString() << " | " << trimmed.toStdString();
+            }
+            if (!trimmed.isEmpty()) previous = trimmed;
         }
     }
 }

@@ -24,6 +24,7 @@
 #include "ui/support/app_title.h"
 #include "ui/support/error_boundary.h"
 #include "ui/support/prompts.h"
+#include "ui/support/utf8_text.h"
 
 namespace quendral::ui {
 
@@ -31,10 +32,6 @@ using sheet::BeamField;
 using sheet::Field;
 
 namespace {
-
-QString toQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A menu entry of one of the commands, with its hint for the status panel.
 QAction* command(QMenu& menu, const char* name, const char* caption, const char* hint,

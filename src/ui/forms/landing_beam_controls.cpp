@@ -17,6 +17,7 @@
 #include "ui/support/songti.h"
 #include "ui/support/text_colour.h"
 #include "ui/support/typing_limit.h"
+#include "ui/support/utf8_text.h"
 
 namespace quendral::ui {
 
@@ -26,10 +27,6 @@ using sheet::BeamFieldInfo;
 namespace {
 
 using namespace beam_layout;
-
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QRect rectOf(const PixelRect& place) {
     return QRect(place.left, place.top, place.width, place.height);
@@ -46,7 +43,7 @@ QFont fieldFont() {
 // A label in Songti at its place; nullptr where the place has none.
 QLabel* makeLabel(std::string_view text, const PixelLabel& place, QWidget& parent) {
     if (place.pixelSize == 0) return nullptr;
-    auto* label = new QLabel(qs(text), &parent);
+    auto* label = new QLabel(toQString(text), &parent);
     label->setFont(songti(place.pixelSize));
     label->move(place.left, place.top);
     label->adjustSize();
@@ -57,9 +54,9 @@ QLabel* makeLabel(std::string_view text, const PixelLabel& place, QWidget& paren
 // name, the fields' font, its status-panel hint (no pop-up tip) and its place.
 template <typename Control>
 Control* named(Control* control, const BeamFieldInfo& row) {
-    control->setObjectName(qs(row.name));
+    control->setObjectName(toQString(row.name));
     control->setFont(fieldFont());
-    control->setStatusTip(qs(row.hint));
+    control->setStatusTip(toQString(row.hint));
     control->setGeometry(rectOf(row.place.field));
     return control;
 }
@@ -67,19 +64,19 @@ Control* named(Control* control, const BeamFieldInfo& row) {
 // A choice among radio items, one under the other in a frame titled with the caption; the
 // start text is the id of the item chosen at first.
 QGroupBox* makeChoice(const BeamFieldInfo& row, QWidget& parent) {
-    auto* frame = new QGroupBox(qs(row.caption), &parent);
-    frame->setObjectName(qs(row.name));
-    frame->setStatusTip(qs(row.hint));
+    auto* frame = new QGroupBox(toQString(row.caption), &parent);
+    frame->setObjectName(toQString(row.name));
+    frame->setStatusTip(toQString(row.hint));
     frame->setGeometry(rectOf(row.place.field));
     auto* items = new QButtonGroup(frame);
     int id = 0;
     for (const std::string_view text : sheet::items(row.field)) {
-        auto* item = new QRadioButton(qs(text), frame);
+        auto* item = new QRadioButton(toQString(text), frame);
         item->setGeometry(kChoiceItemLeft, kChoiceItemTop + id * kChoiceItemPitch, kChoiceItemWidth,
                           kChoiceItemHeight);
         items->addButton(item, id++);
     }
-    if (QAbstractButton* first = items->button(qs(row.startText).toInt())) {
+    if (QAbstractButton* first = items->button(toQString(row.startText).toInt())) {
         first->setChecked(true);
     }
     return frame;
@@ -89,7 +86,7 @@ QWidget* makeField(const BeamFieldInfo& row, QWidget& parent) {
     switch (row.kind) {
         case sheet::Kind::Input: {
             if (!sheet::items(row.field).empty()) return makeChoice(row, parent);
-            auto* edit = named(new QLineEdit(qs(row.startText), &parent), row);
+            auto* edit = named(new QLineEdit(toQString(row.startText), &parent), row);
             applyTypingLimit(*edit, row.typingLimit);
             return edit;
         }
@@ -109,7 +106,7 @@ QWidget* makeField(const BeamFieldInfo& row, QWidget& parent) {
     }
     // A result of the design: empty until the design writes it; the user can select and
     // copy it but Tab passes it by.
-    auto* edit = named(new QLineEdit(qs(row.startText), &parent), row);
+    auto* edit = named(new QLineEdit(toQString(row.startText), &parent), row);
     edit->setReadOnly(true);
     edit->setFocusPolicy(Qt::ClickFocus);
     return edit;

@@ -18,6 +18,7 @@
 #include "ui/forms/main_window_layout.h"
 #include "ui/support/button_icons.h"
 #include "ui/support/typing_limit.h"
+#include "ui/support/utf8_text.h"
 
 namespace quendral::ui {
 
@@ -27,10 +28,6 @@ using sheet::FieldInfo;
 namespace {
 
 using namespace layout;
-
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 void makeBold(QWidget& widget) {
     QFont font = widget.font();
@@ -77,8 +74,8 @@ QWidget* makeField(const FieldInfo& info, QWidget& parent, const QFont& bold) {
         // The design basis and the environment class are chosen, never typed.
         auto* box = new QComboBox(&parent);
         box->setFont(bold);
-        for (std::string_view item : sheet::items(info.field)) box->addItem(qs(item));
-        box->setCurrentText(qs(info.startText));
+        for (std::string_view item : sheet::items(info.field)) box->addItem(toQString(item));
+        box->setCurrentText(toQString(info.startText));
         box->setFixedWidth(widthForCharacters(*box, info.field == Field::DesignCode ? 13 : 6) +
                            box->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
         widget = box;
@@ -86,9 +83,9 @@ QWidget* makeField(const FieldInfo& info, QWidget& parent, const QFont& bold) {
                info.kind == sheet::Kind::Arrangement) {
         QComboBox* box =
             makeEditableList(parent, info.kind == sheet::Kind::Input ? &bold : nullptr);
-        for (std::string_view item : sheet::items(info.field)) box->addItem(qs(item));
+        for (std::string_view item : sheet::items(info.field)) box->addItem(toQString(item));
         box->setMaxVisibleItems(info.field == Field::ConcreteGrade ? 5 : 8);
-        box->setEditText(qs(info.startText));
+        box->setEditText(toQString(info.startText));
         // Input lists line up with the edit boxes; an arrangement needs room for d10@140.
         box->setFixedWidth(info.kind == sheet::Kind::Arrangement
                                ? widthForCharacters(*box, 9) +
@@ -99,7 +96,7 @@ QWidget* makeField(const FieldInfo& info, QWidget& parent, const QFont& bold) {
         // The font comes before the text, so the text is laid out once.
         auto* edit = new QLineEdit(&parent);
         edit->setFont(bold);
-        edit->setText(qs(info.startText));
+        edit->setText(toQString(info.startText));
         applyTypingLimit(*edit, info.typingLimit);
         // The governing check is said in words, as "挠度和裂缝宽度控制选筋".
         edit->setFixedWidth(
@@ -110,8 +107,8 @@ QWidget* makeField(const FieldInfo& info, QWidget& parent, const QFont& bold) {
         }
         widget = edit;
     }
-    widget->setObjectName(qs(info.name));
-    widget->setStatusTip(qs(info.hint));
+    widget->setObjectName(toQString(info.name));
+    widget->setStatusTip(toQString(info.hint));
     return widget;
 }
 
@@ -206,7 +203,7 @@ private:
         QGridLayout& grid = *grids_[gridIndex];
         const int row = info.place.row - kGrids[gridIndex].firstRow;
         const int column = info.place.column;
-        auto* caption = new QLabel(qs(info.caption), &box);
+        auto* caption = new QLabel(toQString(info.caption), &box);
         caption->setBuddy(&widget);
         if (info.field == Field::SlabMark) makeBold(*caption);
         grid.addWidget(caption, row, column, Qt::AlignRight | Qt::AlignVCenter);
@@ -216,7 +213,7 @@ private:
         QLabel* unit = nullptr;
         if (!info.unit.empty() && !info.caption.empty() &&
             info.caption.find('(') == std::string_view::npos) {
-            unit = new QLabel(qs(info.unit), &box);
+            unit = new QLabel(toQString(info.unit), &box);
             grid.addWidget(unit, row, column + 2);
         }
         // A field of the current codes outside their own group shows with that basis only.

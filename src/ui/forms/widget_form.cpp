@@ -16,14 +16,11 @@
 #include "ui/support/prompts.h"
 #include "ui/support/text_colour.h"
 #include "ui/support/typing_limit.h"
+#include "ui/support/utf8_text.h"
 
 namespace quendral::ui {
 
 namespace {
-
-QString toQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QColor toQColor(sheet::Colour colour) {
     return colour == sheet::Colour::Red ? QColor(255, 0, 0) : QColor(0, 0, 0);
