@@ -34,6 +34,7 @@
 
 #include "app/hidden_options.h"
 #include "modal_driver.h"
+#include "pdf_text.h"
 #include "program_fixture.h"
 #include "recording_prompts.h"
 #include "scratch_settings.h"
@@ -278,6 +279,15 @@ private slots:
         fill({"别的工程"}, false);
         action(form(), "ProjectInfo").trigger();
         QCOMPARE(qs(project.text(ProjectField::ProjectName)), QString("某住宅楼"));
+
+        // The book of the shown results prints them: first page, footer, sign-off.
+        prompts().savePath = path("TB-1.pdf");
+        form().save();
+        const QString book = quendral::ui::test::pdfText(path("TB-1.pdf"));
+        QVERIFY2(book.contains("工程名称某住宅楼") && book.contains("工程编号2026-018") &&
+                     book.contains("子项1#楼") && book.contains("设计：张三") &&
+                     book.contains("审核：王五") && book.contains("某住宅楼梯板TB-1计算书第1页"),
+                 qPrintable(book));
 
         saveAs("project.qdsn");
         const QByteArray bytes = bytesOf(path("project.qdsn"));

@@ -4,15 +4,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 
 #include "modal_driver.h"
+#include "pdf_text.h"
 #include "program_fixture.h"
 #include "recording_prompts.h"
 #include "scratch_settings.h"
@@ -85,16 +84,6 @@ void compute(QWidget& window) {
 }
 
 QString statusPanel(Program& program) { return child<QLabel>(program.form(), "zdl").text(); }
-
-// The text of a PDF file without blanks or line breaks, by pdftotext (poppler-utils, which
-// scripts/setup.sh installs); empty when it cannot be read.
-QString pdfText(const QString& path) {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
-    return QString::fromUtf8(process.readAllStandardOutput())
-        .remove(QRegularExpression(QStringLiteral("\\s")));
-}
 
 }  // namespace
 
@@ -597,7 +586,7 @@ void LandingBeamWindowTest::bookHoldsTheDesignedBeam() {
     const auto saveBook = [&] {
         program.prompts->savePath = path;
         QTest::mouseClick(&child<QPushButton>(program.form(), "Save"), Qt::LeftButton);
-        return pdfText(path);
+        return quendral::ui::test::pdfText(path);
     };
 
     const QString designed = saveBook();
