@@ -231,13 +231,7 @@ private:
         if (!v_.xi_b || !v_.alpha_s_max || !v_.rho_min || !v_.rho_strength || !v_.As_min) {
             return false;
         }
-        add(BookStep{"界限相对受压区高度", "ξ_{b} = β_{1}/(1 + f_{y}/(ε_{cu}·E_{s}))",
-                     p(gb::kBeta1) + "/(1 + " + p(st.fy) + "/(" + p(gb::kUltimateStrain) + "×" +
-                         e(st.Es, 2) + "))",
-                     ratio(*v_.xi_b), Verdict::None, std::string(clause::kBalancedDepth)});
-        add(BookStep{"界限截面抵抗矩系数", "α_{s,max} = ξ_{b}·(1 − ξ_{b}/2)",
-                     ratio(*v_.xi_b) + "×(1 − " + ratio(*v_.xi_b) + "/2)", ratio(*v_.alpha_s_max),
-                     Verdict::None, std::string(clause::kFlexure)});
+        balancedSection(st.fy, st.Es, *v_.xi_b, *v_.alpha_s_max);
         const std::string floor = pc(beam::kLeastBeamRatio, 2);
         const std::string factor = p(gb::kMinimumRatioByStrength);
         add(BookStep{"最小配筋率", "ρ_{min} = max(" + floor + ", " + factor + "f_{t}/f_{y})",

@@ -53,6 +53,10 @@ protected:
     static std::string steelRatio(double x) { return fixed(x, kRatioDecimals + 1); }
     static std::string coefficientOf(double x) { return fixed(x, kCoefficientDecimals); }
 
+    // The balanced section of the codes in force, ξb and αs,max (6.2.7, 6.2.10), as the flight
+    // and the landing beam both work it out for their steel.
+    void balancedSection(double fy, double Es, double xi_b, double alpha_s_max);
+
     BookSection& section(std::string title) {
         out_.sections.push_back({std::move(title), {}});
         return out_.sections.back();

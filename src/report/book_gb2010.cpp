@@ -209,13 +209,7 @@ private:
         const Concrete& c = *v_.concrete;
         const Steel& st = *v_.steel;
         note("α_{1} = 1.0，β_{1} = " + p(gb::kBeta1) + "，ε_{cu} = " + p(gb::kUltimateStrain));
-        add(BookStep{"界限相对受压区高度", "ξ_{b} = β_{1}/(1 + f_{y}/(ε_{cu}·E_{s}))",
-                     p(gb::kBeta1) + "/(1 + " + p(st.fy) + "/(" + p(gb::kUltimateStrain) + "×" +
-                         e(st.Es, 2) + "))",
-                     ratio(*v_.xi_b), Verdict::None, std::string(clause::kBalancedDepth)});
-        add(BookStep{"界限截面抵抗矩系数", "α_{s,max} = ξ_{b}·(1 − ξ_{b}/2)",
-                     ratio(*v_.xi_b) + "×(1 − " + ratio(*v_.xi_b) + "/2)", ratio(*v_.alpha_s_max),
-                     Verdict::None, std::string(clause::kFlexure)});
+        balancedSection(st.fy, st.Es, *v_.xi_b, *v_.alpha_s_max);
         const std::string factor = p(gb::kMinimumRatioByStrength);
         add(BookStep{
             "最小配筋率",
@@ -659,6 +653,18 @@ private:
 };
 
 }  // namespace
+
+void ChapterWriting::balancedSection(double fy, double Es, double xi_b, double alpha_s_max) {
+    namespace gb = engine::gb2010;
+    namespace clause = engine::gb2010::clause;
+    add(BookStep{
+        "界限相对受压区高度", "ξ_{b} = β_{1}/(1 + f_{y}/(ε_{cu}·E_{s}))",
+        p(gb::kBeta1) + "/(1 + " + p(fy) + "/(" + p(gb::kUltimateStrain) + "×" + e(Es, 2) + "))",
+        ratio(xi_b), Verdict::None, std::string(clause::kBalancedDepth)});
+    add(BookStep{"界限截面抵抗矩系数", "α_{s,max} = ξ_{b}·(1 − ξ_{b}/2)",
+                 ratio(xi_b) + "×(1 − " + ratio(xi_b) + "/2)", ratio(alpha_s_max), Verdict::None,
+                 std::string(clause::kFlexure)});
+}
 
 Chapters gb2010Chapters(const sheet::SheetTexts& sheet, const FlightDesign& design, char sep) {
     return Writer(sheet, design, sep).chapters();
