@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/common/dead_loads.h"
+#include "engine/gb50010_2010/flight.h"
 #include "engine/landing_beam/flight_load.h"
 #include "sheet/beam_fields.h"
 #include "sheet/fields.h"
@@ -195,6 +198,13 @@ std::string beamResults() {
         out += listLine(row.name, width, text);
     }
     return out;
+}
+
+// A code value as the help text writes it, in its fewest digits: 1.3 -> "1.3", 25.0 -> "25".
+std::string shortest(double value) {
+    std::array<char, 32> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    return std::string(digits.data(), end);
 }
 
 // Puts `text` in place of each placeholder.
@@ -407,7 +417,7 @@ GB 50010-2010); it is read as the window reads it, as above, a width and depth a
 start texts taken as 250 x 400 on a GB 50010-2010 sheet as the window opens them, and p_f
 below the R of the flight the file designs warns 平台梁荷载小于梯板传来荷载.
 The design (GB 50010-2010, double arithmetic) adds the beam's self weight
-p_sw = 1.3*25*b*h/10^6 kN/m to p_f, multiplies M and V by gamma0, takes the beam's cover
+p_sw = @BEAM_SELF_WEIGHT@ kN/m to p_f, multiplies M and V by gamma0, takes the beam's cover
 c_b = 20, 25, 35, 40, 50 mm for 一 .. 三b (5 more for C25) and each bar diameter of 12 .. 25
 at its own h0 = h - c_b - 10 - d/2 (a 10 mm stirrup), and writes:
 @BEAM_RESULTS@h0, alpha_s, xi and As are those of the first listed bars' diameter; a diameter whose
@@ -453,6 +463,9 @@ std::string usageText() {
     fill(usage, "@GEOMETRY_FIELDS@", geometryFields());
     fill(usage, "@BEAM_FIELDS@", beamFields());
     fill(usage, "@BEAM_RESULTS@", beamResults());
+    fill(usage, "@BEAM_SELF_WEIGHT@",
+         shortest(engine::gb2010::kDeadLoadFactor) + "*" +
+             shortest(engine::kReinforcedConcreteWeight) + "*b*h/10^6");
     return usage;
 }
 

@@ -301,7 +301,7 @@ private:
                    "选用一排放得下、面积不小于 " + area(*v_.As) + " mm² 的纵向钢筋，或加大截面"});
         } else if (!own) {
             // A typed diameter the section cannot take at its own depth.
-            const double h0 = *v_.h - *v_.c - beam::kStirrupAllowance - bars->diameter / 2.0;
+            const double h0 = beam::beamEffectiveDepth(*v_.h, *v_.c, bars->diameter);
             note("纵向钢筋 " + chosen + "：h_{0} = " + p(h0) + " mm，" +
                      (h0 > 0.0 ? "α_{s} > α_{s,max}，超筋" : "有效高度不足") + "，应加大梁高",
                  Verdict::NotMet, flexure);
@@ -374,11 +374,11 @@ private:
     void topBars() {
         namespace beam = engine::beam;
         namespace gb = engine::gb2010;
-        if (!v_.topBarDiameter || !v_.at) return;
+        if (!v_.topBarDiameter || !v_.topBarArea || !v_.topBarNeed || !v_.at) return;
         const std::string topClause(clause::kBeamTopBars);
         const int d = *v_.topBarDiameter;
-        const double topArea = 2.0 * beam::barArea(d);
-        const double quarter = v_.at->strengthArea / 4.0;
+        const double topArea = *v_.topBarArea;
+        const double quarter = *v_.topBarNeed;
         const bool enough = topArea >= quarter;
         const std::string bars = "2" + std::string(v_.steel->letter) + n(d);
         note("上部钢筋(架立筋)：" + bars + "，直径 " + n(d) + " mm ≥ " +
@@ -517,7 +517,7 @@ private:
         const std::string bound = p(engine::beam::kQuasiPermanentBound);
         add(BookStep{"准永久组合弯矩(上限)", "M_{q} = M/(" + bound + "γ_{0})",
                      load(*v_.M) + "/(" + bound + "×" + factor(*v_.gamma0) + ")", Mq + " kN·m"});
-        const double h0 = *v_.h - *v_.c - engine::beam::kStirrupAllowance - bars.diameter / 2.0;
+        const double h0 = engine::beam::beamEffectiveDepth(*v_.h, *v_.c, bars.diameter);
         const std::string A = area(bars.area);
         add(BookStep{"钢筋应力", "σ_{sq} = M_{q}×10⁶/(0.87·h_{0}·A_{s})",
                      Mq + "×10⁶/(0.87×" + p(h0) + "×" + A + ")", area(s.sigmaSq) + " N/mm²"});

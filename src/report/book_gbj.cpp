@@ -5,6 +5,7 @@
 #include "engine/gbj10_89/arrangement_search.h"
 #include "engine/gbj10_89/flight_design.h"
 #include "engine/gbj10_89/loads.h"
+#include "engine/gbj10_89/section_design.h"
 #include "numeric/format.h"
 #include "report/book_chapters.h"
 #include "report/book_text.h"
@@ -163,7 +164,7 @@ private:
         const double moment = d(s->moment);
         const std::string alphaS = ratio(d(*s->alphaS));
         const int momentDigits = reproducingDigits(2, 4, [&](int k) {
-            return ratio(fixedValue(moment, k) * 1e6 / (fcm * 1000.0 * h0 * h0)) == alphaS;
+            return ratio(engine::gbj::momentRatio(fixedValue(moment, k), fcm, h0)) == alphaS;
         });
         add(BookStep{"截面抵抗矩系数", "α_{s} = M×10⁶/(f_{cm}·b·h_{0}²)",
                      (momentDigits == 2 ? two(s->moment) : fixed(moment, momentDigits)) + "×10⁶/(" +
@@ -189,7 +190,8 @@ private:
         const double needed = d(*s->strengthArea);
         // ξ carried to the decimals (four to seven) that give As as printed.
         const int xiDigits = reproducingDigits(kRatioDecimals, kRatioDecimals + 3, [&](int k) {
-            return area(fcm * 1000.0 * fixedValue(xi, k) * h0 / fy) == area(needed);
+            return area(engine::gbj::strengthAreaOf(fixedValue(xi, k), fcm, h0, fy)) ==
+                   area(needed);
         });
         add(BookStep{"受弯所需钢筋面积", "A_{s} = f_{cm}·b·ξ·h_{0}/f_{y}",
                      p(fcm) + "×1000×" + f(xi, xiDigits) + "×" + p(h0) + "/" + p(fy),

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/gb50010_2010/serviceability.h"
 #include "numeric/digits.h"
 #include "numeric/error.h"
 #include "numeric/format.h"
@@ -172,7 +173,8 @@ int stiffnessDigits(double Mq, double lShown, double B, double f) {
     const std::string printed = fixed(f, 2);
     const double MqShown = fixedValue(Mq, 2);
     return reproducingDigits(4, 6, [&](int k) {
-        return fixed(5.0 / 48.0 * MqShown * 1e6 * lShown * lShown / powerValue(B, k), 2) == printed;
+        return fixed(engine::gb2010::midSpanDeflection(MqShown, lShown, powerValue(B, k)), 2) ==
+               printed;
     });
 }
 

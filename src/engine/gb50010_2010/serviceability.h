@@ -52,6 +52,10 @@ int deflectionDivisor(double span);
 // The deflection limit L/n (mm).  deflectionLimit(3200) -> 16   (7000) -> 28   (9600) -> 32
 double deflectionLimit(double span);
 
+// The mid-span deflection 5/48·Mq·10⁶·L² ÷ B (mm) of Mq (kN·m) over L (mm) at stiffness B
+// (N·mm²).   midSpanDeflection(10.61, 3577.7, 8.071e11) -> 17.53
+double midSpanDeflection(double Mq, double span, double B);
+
 // Whether both checks pass: w ≤ w_lim and f ≤ f_lim.
 bool passes(const Service& service, double crackLimit, double deflectionLimit);
 
@@ -59,6 +63,10 @@ bool passes(const Service& service, double crackLimit, double deflectionLimit);
 
 // Inline: the bar list calls these for every diameter and spacing it tries and reads only w
 // and f, so the rest drops out there.
+
+inline double midSpanDeflection(double Mq, double span, double B) {
+    return 5.0 / 48.0 * Mq * 1.0e6 * span * span / B;
+}
 
 inline Service serviceability(const ServiceContext& c, int diameter, double area) {
     Service s;  // every member set below
@@ -83,7 +91,7 @@ inline Service serviceability(const ServiceContext& c, int diameter, double area
     s.rho = area / (c.width * h0);
     s.Bs = c.Es * area * h0 * h0 / (1.15 * s.psi + 0.2 + 6.0 * s.alphaE * s.rho);
     s.B = s.Bs / kLongTermFactor;
-    s.f = Mq > 0.0 ? 5.0 / 48.0 * Mq * 1.0e6 * c.span * c.span / s.B : 0.0;
+    s.f = Mq > 0.0 ? midSpanDeflection(Mq, c.span, s.B) : 0.0;
     return s;
 }
 

@@ -26,4 +26,12 @@ void designSection(SectionDesign& section, const SectionMaterials& materials) {
     section.area = section.minimumGoverns ? materials.minimumArea : area;
 }
 
+double momentRatio(double moment, double fcm, double h0) {
+    return moment * 1e6 / (fcm * 1000.0 * h0 * h0);
+}
+
+double strengthAreaOf(double xi, double fcm, double h0, double fy) {
+    return fcm * 1000.0 * xi * h0 / fy;
+}
+
 }  // namespace quendral::engine::gbj

@@ -44,4 +44,12 @@ struct SectionDesign {
 // overflow; `section` keeps what was reached.
 void designSection(SectionDesign& section, const SectionMaterials& materials);
 
+// The section's two formulas as a reader works them from printed numbers, in doubles (the
+// design above keeps its own 48-bit order): the book checks with them that the numbers it
+// puts into a step give the step's printed result.
+//   momentRatio(11.05, 11, 100) -> 0.100455 (αs = M·1000 ÷ (fcm·h0²))
+//   strengthAreaOf(0.106035, 11, 100, 210) -> 555.421 (As = fcm·1000·ξ·h0 ÷ fy)
+double momentRatio(double moment, double fcm, double h0);
+double strengthAreaOf(double xi, double fcm, double h0, double fy);
+
 }  // namespace quendral::engine::gbj

@@ -32,10 +32,14 @@ int topBarDiameter(double span, double bottomArea, int largest) {
     for (const int d : {8, 10, 12, 14, 16, 18, 20, 22, 25}) {
         if (d < least || d > largest) continue;
         diameter = d;
-        if (2.0 * barArea(d) >= bottomArea / 4.0) return d;
+        if (topBarsArea(d) >= topBarsNeed(bottomArea)) return d;
     }
     return diameter;
 }
+
+double topBarsArea(int diameter) { return 2.0 * barArea(diameter); }
+
+double topBarsNeed(double bottomArea) { return bottomArea / 4.0; }
 
 namespace {
 constexpr double kMostSideBars = 9999.0;

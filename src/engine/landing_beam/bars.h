@@ -72,6 +72,11 @@ double barArea(int diameter);
 //   topBarDiameter(6500, 100, 25) -> 12
 int topBarDiameter(double span, double bottomArea, int largest);
 
+// The area of the two top bars of diameter d, mm²: topBarsArea(10) -> 157.08
+double topBarsArea(int diameter);
+// What the top bars must reach, a quarter of the bottom steel: topBarsNeed(510.1) -> 127.525
+double topBarsNeed(double bottomArea);
+
 // The least diameter of the top bars by the span (mm): 8 below 4 m, 10 up to 6 m, 12 beyond.
 //   leastTopBarDiameter(3600) -> 8   leastTopBarDiameter(6000) -> 10   (6001) -> 12
 int leastTopBarDiameter(double span);

@@ -61,7 +61,7 @@ struct DepthFit {
 // The section under M at bars of diameter d, at their own depth h − c − 10 − d/2 (the flexure
 // of the design reached). Throws UserError for an area that is not finite.
 DepthFit sectionAt(const BeamDesign& d, int diameter) {
-    BeamDiameterDesign at{diameter, *d.h - *d.c - kStirrupAllowance - diameter / 2.0, 0, 0, 0, 0};
+    BeamDiameterDesign at{diameter, beamEffectiveDepth(*d.h, *d.c, diameter), 0, 0, 0, 0};
     if (!(at.h0 > 0.0)) return {Fit::NoDepth, at};
     at.alphaS = gb2010::momentFactor(*d.M, *d.b, at.h0, d.concrete->fc);
     if (!(at.alphaS <= *d.alpha_s_max)) return {Fit::OverReinforced, at};
@@ -74,7 +74,7 @@ DepthFit sectionAt(const BeamDesign& d, int diameter) {
 // The crack width and deflection of the bars under Mq. Throws UserError for checks that are
 // not finite.
 std::optional<gb2010::Service> checksOf(const BeamDesign& d, const BeamBars& bars) {
-    const double h0 = *d.h - *d.c - kStirrupAllowance - bars.diameter / 2.0;
+    const double h0 = beamEffectiveDepth(*d.h, *d.c, bars.diameter);
     if (!(h0 > 0.0)) return std::nullopt;
     const gb2010::ServiceContext context{*d.Mq,
                                          *d.h,
@@ -281,6 +281,8 @@ void design(BeamDesign& d, const BeamInputs& in, char sep) {
 
     // 6. Top and side bars.
     d.topBarDiameter = topBarDiameter(l0, at.strengthArea, steel->largestDiameter);
+    d.topBarArea = topBarsArea(*d.topBarDiameter);
+    d.topBarNeed = topBarsNeed(at.strengthArea);
     d.sideBars = sideBars(at.h0, b);
 
     // 7. Serviceability of the first bars.

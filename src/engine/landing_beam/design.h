@@ -60,6 +60,12 @@ struct BeamStop {
 
 // From the stirrup's centre line: 10 mm, the thicker stirrup, between the cover and the bars.
 inline constexpr double kStirrupAllowance = 10.0;
+
+// The depth of bars of diameter d in one layer: h − c_b − 10 − d/2, mm.
+//   beamEffectiveDepth(400, 20, 12) -> 364
+inline double beamEffectiveDepth(double depth, double cover, int diameter) {
+    return depth - cover - kStirrupAllowance - diameter / 2.0;
+}
 // The section limit V ≤ factor·βc·fc·b·h0 (βc = 1 up to C50): 0.25 for h0/b up to 4, 0.20
 // from 6 on, straight between.
 inline constexpr double kSectionLimitFactor = 0.25;
@@ -137,6 +143,8 @@ struct BeamDesign {
     std::optional<double> smax;                 // widest stirrup spacing, mm
     std::optional<std::vector<Stirrups>> stirrups;
     std::optional<int> topBarDiameter;     // two top bars
+    std::optional<double> topBarArea;      // their area, mm²
+    std::optional<double> topBarNeed;      // a quarter of the bottom steel of `at` from ξ, mm²
     std::optional<SideBars> sideBars;      // none below an h0 of 450
     std::optional<double> Mq;              // M/(1.3·γ0), kN·m: the quasi-permanent bound
     std::optional<double> f_limit;         // l0/n, mm
