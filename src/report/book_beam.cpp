@@ -320,8 +320,8 @@ private:
         }
         const std::string spacingClause(clause::kBeamBarSpacing);
         if (bars) {
-            const std::string least = "max(" + n(beam::kLeastClearSpacing) + ", d) = " +
-                                      n(std::max(beam::kLeastClearSpacing, bars->diameter));
+            const std::string least = "max(" + n(beam::kLeastClearSpacing) +
+                                      ", d) = " + n(beam::leastClearSpacing(bars->diameter));
             if (bars->count < 2) {
                 note("纵向受力钢筋不应少于 2 根", Verdict::NotMet, spacingClause);
                 check({"平台梁纵筋根数", spacingClause, n(bars->count) + " 根", "≥ 2 根", "—",
@@ -332,7 +332,7 @@ private:
                 const Verdict fits = beam::fitsOneLayer(*v_.b, side, bars->count, bars->diameter)
                                          ? Verdict::Met
                                          : Verdict::NotMet;
-                const double leastClear = std::max(beam::kLeastClearSpacing, bars->diameter);
+                const double leastClear = beam::leastClearSpacing(bars->diameter);
                 note("纵筋单排放置，两侧各扣除保护层 " + p(*v_.c) + " mm 及箍筋 " +
                      p(beam::kStirrupAllowance) + " mm：");
                 add(BookStep{

@@ -63,8 +63,10 @@ double clearSpacing(double width, double side, int count, int diameter) {
            (static_cast<double>(count) - 1.0);
 }
 
+int leastClearSpacing(int diameter) { return std::max(kLeastClearSpacing, diameter); }
+
 bool fitsOneLayer(double width, double side, int count, int diameter) {
-    return clearSpacing(width, side, count, diameter) >= std::max(kLeastClearSpacing, diameter);
+    return clearSpacing(width, side, count, diameter) >= leastClearSpacing(diameter);
 }
 
 std::optional<BeamBars> leastBars(double requiredArea, int diameter) {

@@ -21,6 +21,10 @@ inline constexpr int kLeastClearSpacing = 25;
 // (b − 2·side − n·d)/(n − 1).   clearSpacing(250, 30, 4, 16) -> 41.33
 double clearSpacing(double width, double side, int count, int diameter);
 
+// The least clear distance between bars of diameter d in one layer: max(25, d) mm.
+//   leastClearSpacing(16) -> 25   leastClearSpacing(28) -> 28
+int leastClearSpacing(int diameter);
+
 // Whether n bars of diameter d sit in one layer: their clear distance is at least 25 mm and
 // at least d.
 //   fitsOneLayer(160, 30, 3, 16) -> true (clear 26)   fitsOneLayer(250, 30, 7, 12) -> false
