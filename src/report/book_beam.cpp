@@ -519,44 +519,28 @@ private:
                      load(*v_.M) + "/(" + bound + "×" + factor(*v_.gamma0) + ")", Mq + " kN·m"});
         const double h0 = engine::beam::beamEffectiveDepth(*v_.h, *v_.c, bars.diameter);
         const std::string A = area(bars.area);
-        add(BookStep{"钢筋应力", "σ_{sq} = M_{q}×10⁶/(0.87·h_{0}·A_{s})",
-                     Mq + "×10⁶/(0.87×" + p(h0) + "×" + A + ")", area(s.sigmaSq) + " N/mm²"});
+        add(steelStressStep(Mq, h0, A, s));
         std::string rhoTe = steelRatio(s.rhoTe);
         if (s.rhoTeRaw < s.rhoTe) rhoTe = steelRatio(s.rhoTeRaw) + " < 0.01，取 ρ_{te} = 0.01";
         add(BookStep{"有效受拉配筋率", "ρ_{te} = A_{s}/(0.5·b·h)",
                      A + "/(0.5×" + p(*v_.b) + "×" + p(*v_.h) + ")", rhoTe});
         std::string psi = coefficientOf(s.psi);
         if (s.psiRaw != s.psi) psi = coefficientOf(s.psiRaw) + "，取 ψ = " + psi;
-        add(BookStep{"钢筋应变不均匀系数", "ψ = 1.1 − 0.65f_{tk}/(ρ_{te}·σ_{sq})",
-                     "1.1 − 0.65×" + p(v_.concrete->ftk) + "/(" + steelRatio(s.rhoTe) + "×" +
-                         area(s.sigmaSq) + ")",
-                     psi});
+        add(strainFactorStep(v_.concrete->ftk, s, psi));
         add(BookStep{"钢筋外边缘至梁底距离",
                      "c_{s} = c + " + p(engine::beam::kStirrupAllowance) + "(20 ≤ c_{s} ≤ 65)",
                      p(*v_.c) + " + " + p(engine::beam::kStirrupAllowance), p(s.cs) + " mm"});
-        add(BookStep{"受拉钢筋等效直径", "d_{eq} = d/ν", n(bars.diameter) + "/" + p(v_.steel->bond),
-                     length(s.deq) + " mm"});
+        add(equivalentDiameterStep(bars.diameter, v_.steel->bond, s));
         const bool wide = s.w > *v_.crackLimit;
         const std::string crackClauses = both(clause::kCrackWidth, clause::kCrackLimit);
-        add(BookStep{"最大裂缝宽度", "w_{max} = 1.9ψ·σ_{sq}/E_{s}·(1.9c_{s} + 0.08d_{eq}/ρ_{te})",
-                     "1.9×" + coefficientOf(s.psi) + "×" + area(s.sigmaSq) + "/" +
-                         over(v_.steel->Es, 2) + "×(1.9×" + p(s.cs) + " + 0.08×" + length(s.deq) +
-                         "/" + steelRatio(s.rhoTe) + ")",
-                     fixed(s.w, kCrackDecimals) + " mm " + (wide ? ">" : "≤") +
-                         " w_{lim} = " + p(*v_.crackLimit) + " mm",
-                     verdictOf(wide), crackClauses});
+        add(crackWidthStep(v_.steel->Es, *v_.crackLimit, s, crackClauses));
         check({"平台梁裂缝宽度 w", crackClauses, fixed(s.w, kCrackDecimals) + " mm",
                "≤ " + p(*v_.crackLimit) + " mm", utilisation(s.w, *v_.crackLimit), verdictOf(wide),
                "加大纵向钢筋面积或平台梁截面"});
-        add(BookStep{"弹性模量比", "α_{E} = E_{s}/E_{c}",
-                     e(v_.steel->Es, 2) + "/" + over(v_.concrete->Ec, 3), coefficientOf(s.alphaE)});
+        add(modulusRatioStep(v_.steel->Es, v_.concrete->Ec, s));
         add(BookStep{"纵向受拉钢筋配筋率", "ρ = A_{s}/(b·h_{0})",
                      A + "/(" + p(*v_.b) + "×" + p(h0) + ")", steelRatio(s.rho)});
-        add(BookStep{"短期刚度", "B_{s} = E_{s}·A_{s}·h_{0}²/(1.15ψ + 0.2 + 6α_{E}·ρ)",
-                     e(v_.steel->Es, 2) + "×" + A + "×" + p(h0) + "²/(1.15×" +
-                         coefficientOf(s.psi) + " + 0.2 + 6×" + coefficientOf(s.alphaE) + "×" +
-                         steelRatio(s.rho) + ")",
-                     e(s.Bs, 4) + " N·mm²", Verdict::None, std::string(clause::kStiffness)});
+        add(shortTermStiffnessStep(v_.steel->Es, A, h0, s));
         add(longTermStiffness(s.Bs, s.B, gb::kLongTermFactor,
                               both(clause::kLongTermStiffness, clause::kLongTerm)));
         const bool sagging = s.f > *v_.f_limit;

@@ -57,6 +57,21 @@ protected:
     // and the landing beam both work it out for their steel.
     void balancedSection(double fy, double Es, double xi_b, double alpha_s_max);
 
+    // The steps of the crack width and the short-term stiffness (7.1.2, 7.2.3) the flight and
+    // the landing beam share, from the checks `s` of bars of area A (as printed) at depth h0
+    // under Mq (as printed).
+    static BookStep steelStressStep(const std::string& Mq, double h0, const std::string& A,
+                                    const engine::gb2010::Service& s);
+    static BookStep strainFactorStep(double ftk, const engine::gb2010::Service& s,
+                                     std::string result);
+    static BookStep equivalentDiameterStep(int diameter, double bond,
+                                           const engine::gb2010::Service& s);
+    static BookStep crackWidthStep(double Es, double crackLimit, const engine::gb2010::Service& s,
+                                   std::string clauses);
+    static BookStep modulusRatioStep(double Es, double Ec, const engine::gb2010::Service& s);
+    static BookStep shortTermStiffnessStep(double Es, const std::string& A, double h0,
+                                           const engine::gb2010::Service& s);
+
     BookSection& section(std::string title) {
         out_.sections.push_back({std::move(title), {}});
         return out_.sections.back();

@@ -465,8 +465,7 @@ private:
         note("1. 裂缝宽度");
         const bool stressed = *v_.Mq > 0.0;
         if (stressed) {
-            add(BookStep{"钢筋应力", "σ_{sq} = M_{q}×10⁶/(0.87·h_{0}·A_{s})",
-                         Mq + "×10⁶/(0.87×" + p(h0) + "×" + A + ")", area(s.sigmaSq) + " N/mm²"});
+            add(steelStressStep(Mq, h0, A, s));
         } else {
             note("M_{q} ≤ 0：σ_{sq} = 0，ψ = 0.2，w = 0，f = 0");
         }
@@ -480,37 +479,23 @@ private:
             std::string psi = coefficientOf(s.psi);
             if (s.psiRaw < 0.2) psi = coefficientOf(s.psiRaw) + " < 0.2，取 ψ = 0.2";
             if (s.psiRaw > 1.0) psi = coefficientOf(s.psiRaw) + " > 1.0，取 ψ = 1.0";
-            add(BookStep{
-                "钢筋应变不均匀系数", "ψ = 1.1 − 0.65f_{tk}/(ρ_{te}·σ_{sq})",
-                "1.1 − 0.65×" + p(c.ftk) + "/(" + steelRatio(s.rhoTe) + "×" + area(s.sigmaSq) + ")",
-                psi});
+            add(strainFactorStep(c.ftk, s, psi));
             std::string cover = p(in.c) + " mm";
             if (s.cs > in.c) cover = p(in.c) + " mm < 20 mm，取 c_{s} = 20 mm";
             if (s.cs < in.c) cover = p(in.c) + " mm > 65 mm，取 c_{s} = 65 mm";
             add(BookStep{"钢筋外边缘至底边距离", "c_{s} = c(20 ≤ c_{s} ≤ 65)", "", cover});
-            add(BookStep{"受拉钢筋等效直径", "d_{eq} = d/ν", d(bars.diameter) + "/" + p(st.bond),
-                         length(s.deq) + " mm"});
-            add(BookStep{
-                "最大裂缝宽度", "w_{max} = 1.9ψ·σ_{sq}/E_{s}·(1.9c_{s} + 0.08d_{eq}/ρ_{te})",
-                "1.9×" + coefficientOf(s.psi) + "×" + area(s.sigmaSq) + "/" + over(st.Es, 2) +
-                    "×(1.9×" + p(s.cs) + " + 0.08×" + length(s.deq) + "/" + steelRatio(s.rhoTe) +
-                    ")",
-                w + " mm " + (wide ? ">" : "≤") + " w_{lim} = " + p(setting.crackLimit) + " mm",
-                verdictOf(wide), crackClauses});
+            add(equivalentDiameterStep(bars.diameter, st.bond, s));
+            add(crackWidthStep(st.Es, setting.crackLimit, s, crackClauses));
         }
         check({"最大裂缝宽度 w", crackClauses, w + " mm", "≤ " + p(setting.crackLimit) + " mm",
                utilisation(s.w, setting.crackLimit), verdictOf(wide),
                "加大板厚或钢筋面积后重新计算"});
 
         note("2. 挠度(梯板沿斜向长度 L_{s} 受弯)");
-        add(BookStep{"弹性模量比", "α_{E} = E_{s}/E_{c}", e(st.Es, 2) + "/" + over(c.Ec, 3),
-                     coefficientOf(s.alphaE)});
+        add(modulusRatioStep(st.Es, c.Ec, s));
         add(BookStep{"纵向受拉钢筋配筋率", "ρ = A_{s}/(b·h_{0})", A + "/(1000×" + p(h0) + ")",
                      steelRatio(s.rho)});
-        add(BookStep{"短期刚度", "B_{s} = E_{s}·A_{s}·h_{0}²/(1.15ψ + 0.2 + 6α_{E}·ρ)",
-                     e(st.Es, 2) + "×" + A + "×" + p(h0) + "²/(1.15×" + coefficientOf(s.psi) +
-                         " + 0.2 + 6×" + coefficientOf(s.alphaE) + "×" + steelRatio(s.rho) + ")",
-                     e(s.Bs, 4) + " N·mm²", Verdict::None, std::string(clause::kStiffness)});
+        add(shortTermStiffnessStep(st.Es, A, h0, s));
         add(longTermStiffness(s.Bs, s.B, gb::kLongTermFactor,
                               both(clause::kLongTermStiffness, clause::kLongTerm)));
         const std::string divisor = std::to_string(setting.deflectionDivisor);
@@ -664,6 +649,54 @@ void ChapterWriting::balancedSection(double fy, double Es, double xi_b, double a
     add(BookStep{"界限截面抵抗矩系数", "α_{s,max} = ξ_{b}·(1 − ξ_{b}/2)",
                  ratio(xi_b) + "×(1 − " + ratio(xi_b) + "/2)", ratio(alpha_s_max), Verdict::None,
                  std::string(clause::kFlexure)});
+}
+
+BookStep ChapterWriting::steelStressStep(const std::string& Mq, double h0, const std::string& A,
+                                         const engine::gb2010::Service& s) {
+    return {"钢筋应力", "σ_{sq} = M_{q}×10⁶/(0.87·h_{0}·A_{s})",
+            Mq + "×10⁶/(0.87×" + p(h0) + "×" + A + ")", area(s.sigmaSq) + " N/mm²"};
+}
+
+BookStep ChapterWriting::strainFactorStep(double ftk, const engine::gb2010::Service& s,
+                                          std::string result) {
+    return {"钢筋应变不均匀系数", "ψ = 1.1 − 0.65f_{tk}/(ρ_{te}·σ_{sq})",
+            "1.1 − 0.65×" + p(ftk) + "/(" + steelRatio(s.rhoTe) + "×" + area(s.sigmaSq) + ")",
+            std::move(result)};
+}
+
+BookStep ChapterWriting::equivalentDiameterStep(int diameter, double bond,
+                                                const engine::gb2010::Service& s) {
+    return {"受拉钢筋等效直径", "d_{eq} = d/ν", std::to_string(diameter) + "/" + p(bond),
+            length(s.deq) + " mm"};
+}
+
+BookStep ChapterWriting::crackWidthStep(double Es, double crackLimit,
+                                        const engine::gb2010::Service& s, std::string clauses) {
+    const bool wide = s.w > crackLimit;
+    return {"最大裂缝宽度",
+            "w_{max} = 1.9ψ·σ_{sq}/E_{s}·(1.9c_{s} + 0.08d_{eq}/ρ_{te})",
+            "1.9×" + coefficientOf(s.psi) + "×" + area(s.sigmaSq) + "/" + over(Es, 2) + "×(1.9×" +
+                p(s.cs) + " + 0.08×" + length(s.deq) + "/" + steelRatio(s.rhoTe) + ")",
+            fixed(s.w, kCrackDecimals) + " mm " + (wide ? ">" : "≤") +
+                " w_{lim} = " + p(crackLimit) + " mm",
+            verdictOf(wide),
+            std::move(clauses)};
+}
+
+BookStep ChapterWriting::modulusRatioStep(double Es, double Ec, const engine::gb2010::Service& s) {
+    return {"弹性模量比", "α_{E} = E_{s}/E_{c}", e(Es, 2) + "/" + over(Ec, 3),
+            coefficientOf(s.alphaE)};
+}
+
+BookStep ChapterWriting::shortTermStiffnessStep(double Es, const std::string& A, double h0,
+                                                const engine::gb2010::Service& s) {
+    return {"短期刚度",
+            "B_{s} = E_{s}·A_{s}·h_{0}²/(1.15ψ + 0.2 + 6α_{E}·ρ)",
+            e(Es, 2) + "×" + A + "×" + p(h0) + "²/(1.15×" + coefficientOf(s.psi) + " + 0.2 + 6×" +
+                coefficientOf(s.alphaE) + "×" + steelRatio(s.rho) + ")",
+            e(s.Bs, 4) + " N·mm²",
+            Verdict::None,
+            std::string(engine::gb2010::clause::kStiffness)};
 }
 
 Chapters gb2010Chapters(const sheet::SheetTexts& sheet, const FlightDesign& design, char sep) {
