@@ -383,11 +383,25 @@ void keepTogether(QTextDocument& document, const std::vector<int>& titles, doubl
             QTextBlockFormat format = target.blockFormat();
             format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
             QTextCursor(target).setBlockFormat(format);
+            // The layout redoes a changed paragraph and only part of what follows it: the rest
+            // would keep paragraphs of no height, drawn nowhere, whole chapters gone from the
+            // book. Everything from the moved paragraph on is laid out again.
+            document.markContentsDirty(target.position(),
+                                       document.characterCount() - target.position());
             moved = true;
             break;
         }
         if (!moved) return;
     }
+}
+
+// Whether every paragraph that holds text has its place on a page: laid out with a height.
+bool everyParagraphPlaced(QTextDocument& document) {
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.length() > 1 && !(layout->blockBoundingRect(block).height() > 0)) return false;
+    }
+    return true;
 }
 
 // Qt embeds the fonts in the order of a hash table, and a hash table's order follows a seed
@@ -440,6 +454,14 @@ QByteArray bookPdf(const BookContent& content, const QDateTime& when) {
         document.documentLayout()->registerHandler(BookSketchObject::kObjectType, sketches);
         document.setPageSize(QSizeF(width, body));
         keepTogether(document, composer.titles(), body);
+        // A book that leaves out any part of the design is never written: laid out whole once
+        // more, or refused.
+        if (!everyParagraphPlaced(document)) {
+            document.markContentsDirty(0, document.characterCount());
+            if (!everyParagraphPlaced(document)) {
+                throw UserError("计算书排版失败：部分内容未能排入页面，计算书未保存");
+            }
+        }
 
         QPainter painter;
         if (!painter.begin(&writer)) throw UserError("I/O error " + std::to_string(EIO));

@@ -14,6 +14,7 @@
 #include <QTimeZone>
 #include <iostream>
 #include <map>
+#include <random>
 
 #include "engine/calculate.h"
 #include "engine/landing_beam/design.h"
@@ -348,6 +349,137 @@ TEST_F(BookFile, EachStepOnceOnOnePage) {
             int found = 0;
             for (const QString& page : pages) found += squeezed(page).count(line) > 0;
             EXPECT_EQ(found, count) << line.toStdString();
+        }
+    }
+}
+
+// A word of a page as pdftotext -bbox gives it: its text and its top and bottom in points.
+struct PageWord {
+    QString text;
+    double top = 0;
+    double bottom = 0;
+};
+
+// The words of each page of the file.
+std::vector<std::vector<PageWord>> pageWords(const QString& file) {
+    const QString html =
+        tool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+    static const QRegularExpression page(QStringLiteral("<page [^>]*>"));
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"[-0-9.]+\" yMin=\"([-0-9.]+)\" xMax=\"[-0-9.]+\" "
+                       "yMax=\"([-0-9.]+)\">([^<]*)</word>"));
+    std::vector<std::vector<PageWord>> pages;
+    for (const QString& part : html.split(page).mid(1)) {
+        std::vector<PageWord>& words = pages.emplace_back();
+        for (auto it = word.globalMatch(part); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            words.push_back({m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
+        }
+    }
+    return pages;
+}
+
+// Random texts of up to 300 characters, Chinese, ASCII or both, for the project and the mark.
+class RandomTexts {
+public:
+    explicit RandomTexts(unsigned seed) : random_(seed) {}
+    std::string next() {
+        const int length = static_cast<int>(random_() % 301);
+        const unsigned kind = random_() % 3;
+        QString text;
+        for (int i = 0; i < length; ++i) {
+            const bool chinese = kind == 0 || (kind == 2 && random_() % 2 == 0);
+            text.append(chinese ? QChar(static_cast<char16_t>(0x4E00 + random_() % 0x5000))
+                                : QChar(static_cast<char16_t>(0x21 + random_() % 0x5E)));
+        }
+        return text.toStdString();
+    }
+
+private:
+    std::mt19937 random_;
+};
+
+// However long the project's texts and the slab mark, every part of the book is on a page,
+// once: each section title and each step, read back page by page, is there exactly once, and
+// nothing but the footer is printed in the footer's band. (Long texts made the page layout
+// leave whole chapters out: a first page one line longer pushed the break of a later title,
+// and the paragraphs after it kept no height.)
+TEST_F(BookFile, EveryPartOnAPageOnceWhateverTheProjectTexts) {
+    // A4 with a top margin of 18 mm: the body ends 22 pt above the bottom margin of 12 mm.
+    const double bodyBottom = 841.89 - 12 / 25.4 * 72 - 22;
+    RandomTexts random(20261213);
+    const std::string fixed[] = {"杭州市滨江区滨江花园二期3号住宅楼", std::string(213, 'M')};
+    const QString file = path(QStringLiteral("TB-1.pdf"));
+    for (int trial = 0; trial < 24; ++trial) {
+        Designed d = designed(trial % 4 != 3);
+        sheet::ProjectTexts project;
+        if (trial < 2) {
+            project.setText(sheet::ProjectField::ProjectName, fixed[trial]);
+            d.sheet.setText(Field::SlabMark, trial == 1 ? fixed[1] : "TB-1");
+        } else {
+            for (const auto& row : sheet::projectFields())
+                project.setText(row.field, random.next());
+            d.sheet.setText(Field::SlabMark, random.next());
+        }
+        std::pair<sheet::MemoryBeamForm, std::optional<engine::beam::BeamDesign>> beam;
+        std::optional<BookBeam> bookBeam;
+        if (trial % 2 == 1) {
+            for (const auto& [field, text] : {std::pair(sheet::BeamField::Span, "3600"),
+                                              std::pair(sheet::BeamField::FlightLoad, "23.46"),
+                                              std::pair(sheet::BeamField::SlabLoad, "35")}) {
+                beam.first.setText(field, text);
+            }
+            engine::beam::designLandingBeam(beam.first, engine::beam::SheetSide{}, '.',
+                                            beam.second);
+            bookBeam.emplace(BookBeam{beam.first, beam.second ? &*beam.second : nullptr});
+        }
+        const BookContent content = bookContent({.sheet = d.sheet,
+                                                 .record = &*d.record,
+                                                 .when = kWhen,
+                                                 .beam = bookBeam ? &*bookBeam : nullptr,
+                                                 .project = &project});
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bookPdf(content, kWhen));
+        out.close();
+        SCOPED_TRACE("trial " + std::to_string(trial) + ", mark of " +
+                     std::to_string(d.sheet.text(Field::SlabMark).size()) + " bytes");
+
+        const std::vector<std::vector<PageWord>> pages = pageWords(file);
+        for (std::size_t n = 0; n < pages.size(); ++n) {
+            QString band;
+            for (const PageWord& word : pages[n]) {
+                EXPECT_FALSE(word.top < bodyBottom - 0.5 && word.bottom > bodyBottom + 0.5)
+                    << "across the footer's edge on page " << n + 1 << ": "
+                    << word.text.toStdString();
+                if (word.top >= bodyBottom - 0.5) band += word.text;
+            }
+            const QString pageOf = QStringLiteral("第%1页共%2页").arg(n + 1).arg(pages.size());
+            EXPECT_TRUE(band.endsWith(pageOf)) << "page " << n + 1 << ": " << band.toStdString();
+        }
+        // In the order the lines are printed: a step's long name puts its formula after it on
+        // the line, where a reader finds it.
+        std::vector<QString> bodies;
+        for (const QString& page : tool(QStringLiteral("pdftotext"),
+                                        {QStringLiteral("-layout"), file, QStringLiteral("-")})
+                                       .split(QChar('\f'), Qt::SkipEmptyParts)) {
+            bodies.push_back(squeezed(page));
+        }
+        EXPECT_EQ(bodies.size(), pages.size());
+        std::map<QString, int> expected;
+        for (const BookSection& section : content.sections) {
+            ++expected[squeezed(QString::fromStdString(plainText(section.title)))];
+            for (const BookBlock& block : section.blocks) {
+                if (const auto* step = std::get_if<BookStep>(&block)) {
+                    ++expected[squeezed(QString::fromStdString(
+                        plainText(step->name + step->formula + "=" + step->substituted)))];
+                }
+            }
+        }
+        for (const auto& [wanted, count] : expected) {
+            int found = 0;
+            for (const QString& body : bodies) found += static_cast<int>(body.count(wanted));
+            EXPECT_EQ(found, count) << wanted.toStdString();
         }
     }
 }
