@@ -103,9 +103,14 @@ GivenBeam readBeamFile(std::string_view bytes, char decimalSeparator) {
 BeamRun runBeam(const GivenBeam& given, char decimalSeparator) {
     BeamRun run;
     for (const auto& [field, text] : given.texts) run.form.setText(field, text);
+    // A load field that shows the flight's R, as the window takes it over, carries R itself.
+    engine::beam::SheetSide side = given.sheet;
+    side.carriesFlightLoad =
+        side.flightLoad && engine::beam::showsFlightLoad(
+                               run.form.text(sheet::BeamField::FlightLoad), *side.flightLoad);
     try {
         run.completed =
-            engine::beam::designLandingBeam(run.form, given.sheet, decimalSeparator, run.design) ==
+            engine::beam::designLandingBeam(run.form, side, decimalSeparator, run.design) ==
             engine::beam::BeamOutcome::Completed;
     } catch (const UserError& error) {
         run.error = errorBoxText(error.message());

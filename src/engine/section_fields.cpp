@@ -4,13 +4,14 @@
 #include <string>
 
 #include "numeric/format.h"
+#include "numeric/held_decimal.h"
 
 namespace quendral::engine {
 
-void showProvidedArea(sheet::Sheet& sheet, Section section, numeric::Ext area,
-                      char decimalSeparator) {
+namespace {
+
+void showProvidedText(sheet::Sheet& sheet, Section section, const std::string& text) {
     const SectionFields& fields = sectionFields(section);
-    const std::string text = numeric::fixedTwo(area.value(), decimalSeparator);
     constexpr std::string_view kUnit = "(mm^2/m)";
     // The hint (about 60 bytes) is put together on the stack, since the sheet keeps its own
     // copy; a heap string would cost an allocation on every Calculate.
@@ -29,6 +30,17 @@ void showProvidedArea(sheet::Sheet& sheet, Section section, numeric::Ext area,
         sheet.setHint(fields.list, hint);
     }
     sheet.setText(fields.hidden, text);
+}
+
+}  // namespace
+
+void showProvidedArea(sheet::Sheet& sheet, Section section, numeric::Ext area,
+                      char decimalSeparator) {
+    showProvidedText(sheet, section, numeric::fixedTwo(area.value(), decimalSeparator));
+}
+
+void showProvidedArea(sheet::Sheet& sheet, Section section, double area, char decimalSeparator) {
+    showProvidedText(sheet, section, numeric::fieldFixed(area, 2, decimalSeparator));
 }
 
 }  // namespace quendral::engine

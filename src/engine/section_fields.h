@@ -36,4 +36,8 @@ inline const SectionFields& sectionFields(Section section) {
 void showProvidedArea(sheet::Sheet& sheet, Section section, numeric::Ext area,
                       char decimalSeparator);
 
+// The same for the codes in force, the area rounded as every output of that basis rounds it
+// (numeric::fieldFixed).
+void showProvidedArea(sheet::Sheet& sheet, Section section, double area, char decimalSeparator);
+
 }  // namespace quendral::engine

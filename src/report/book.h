@@ -155,7 +155,8 @@ std::string inputCheckCode(const sheet::SheetTexts& sheet, const sheet::BeamText
 //   clause and verdict;
 // - on GB 50010-2010, when `beam` shows its design of its own inputs with the sheet's grades
 //   (engine::beam::isShownOn), the section "平台梁计算"; on the original basis with a beam,
-//   one line that the landing beam is designed on GB 50010-2010;
+//   one line that the landing beam is designed on GB 50010-2010; on GB 50010-2010 a beam
+//   without a design for this flight is named in the conclusion as not recalculated;
 // - last "验算汇总": every check with its clause, value, limit, utilisation (demand over
 //   capacity, two decimals) and verdict, one conclusion sentence naming the failed checks and
 //   what would make them pass, and on GB 50010-2010 the flight's reinforcement in the notation

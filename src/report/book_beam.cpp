@@ -115,6 +115,13 @@ private:
             return;
         }
         const double R = *v_.sheet.flightLoad;
+        if (v_.sheet.carriesFlightLoad) {
+            const std::string r = fixed(R, kLoadDecimals);
+            note("梯板传来荷载 p_{f} 取梯板计算所得 R = " + r + " kN/m", Verdict::Met);
+            check({"平台梁荷载 p_{f}", "", r + " kN/m", "= R = " + r + " kN/m", "—", Verdict::Met,
+                   ""});
+            return;
+        }
         const Verdict verdict = v_.lighterThanFlight ? Verdict::NotMet : Verdict::Met;
         // R as a load is printed, two decimals, unless that would set it on the wrong side of
         // p_f as typed: p_f 23.4567 (R taken over whole) against an R of 23.46 would read as
@@ -564,9 +571,8 @@ private:
 }  // namespace
 
 Chapters landingBeamChapter(const sheet::SheetTexts& sheet, const sheet::BeamTexts& beam,
-                            const BeamDesign& design, char sep) {
-    if (!engine::beam::isShownOn(design, beam,
-                                 engine::beam::sheetSideOf(sheet, design.sheet.flightLoad), sep)) {
+                            const BeamDesign& design, std::optional<double> flightLoad, char sep) {
+    if (!engine::beam::isShownOn(design, beam, engine::beam::sheetSideOf(sheet, flightLoad), sep)) {
         return {};
     }
     return BeamWriter(sheet, beam, design, sep).chapter();

@@ -94,11 +94,13 @@ Chapters gbjChapters(const sheet::SheetTexts& sheet, const engine::gbj::FlightDe
                      char decimalSeparator);
 
 // The landing beam of a GB 50010-2010 sheet, one section "平台梁计算", when the landing-beam
-// window shows its design (engine::beam::isShownOn); nothing otherwise. Its input table holds
+// window shows its design for the flight's line load R as the book's flight gives it
+// (engine::beam::isShownOn); nothing otherwise. Its input table holds
 // the texts as a design file holds them; the steps put in the design's quantities. The chosen
 // bars and stirrups are checked as they stand, a typed text included: area against the need,
 // one layer across the width, stirrup diameter and spacing.
 Chapters landingBeamChapter(const sheet::SheetTexts& sheet, const sheet::BeamTexts& beam,
-                            const engine::beam::BeamDesign& design, char decimalSeparator);
+                            const engine::beam::BeamDesign& design,
+                            std::optional<double> flightLoad, char decimalSeparator);
 
 }  // namespace quendral::report::book

@@ -52,6 +52,10 @@ constexpr std::array<InputRow, 4> kCurrentCodeInputs{{
     {Field::ImportanceFactor, "结构重要性系数", "γ_{0}", ""},
 }};
 
+// The conclusion's word on a landing beam whose window holds no design for this flight.
+constexpr const char* kBeamNotRecalculated =
+    "平台梁未按当前梯板计算结果重新计算，本计算书不含平台梁计算，应重新计算平台梁";
+
 // Under the title of a book on the original basis.
 constexpr const char* kOriginalBasisBanner =
     "依据已废止规范，仅供复核原程序计算结果，不得用于施工图。";
@@ -215,7 +219,7 @@ Ending endingOf(const engine::FlightRecord* record) {
 
 // The closing table, its conclusion and what would make the failed checks pass.
 BookSection summarySection(const std::vector<BookCheck>& checks, const Ending& ending,
-                           std::vector<BookBlock> more) {
+                           const std::vector<std::string>& openItems, std::vector<BookBlock> more) {
     BookSection summary{"验算汇总", {}, true};
     if (checks.empty()) {
         summary.blocks.push_back(line("计算未完成，无验算结果"));
@@ -252,6 +256,7 @@ BookSection summarySection(const std::vector<BookCheck>& checks, const Ending& e
         }
         conclusion += "。";
     }
+    for (const std::string& item : openItems) conclusion += item + "。";
     summary.blocks.push_back(line(conclusion));
     // What would make them pass, each remedy once with the checks it mends.
     std::vector<std::pair<std::string, std::string>> remedies;
@@ -368,13 +373,22 @@ BookContent bookContent(const BookSource& source) {
     book.sections.push_back({"计算简图", {BookSketch{flightSketchData(sheet)}}});
     book.sections.push_back(inputSection(sheet, basis, sep));
     bool beamChapter = false;
+    std::vector<std::string> openItems;
     if (basis) {
         book::Chapters chapters = designChapters(sheet, source.record, *basis, sep);
         for (BookSection& section : chapters.sections) book.sections.push_back(std::move(section));
-        if (source.beam && *basis == DesignBasis::Gb50010_2010 && source.beam->design) {
-            book::Chapters beam =
-                book::landingBeamChapter(sheet, source.beam->form, *source.beam->design, sep);
+        if (source.beam && *basis == DesignBasis::Gb50010_2010) {
+            const auto* flight =
+                source.record ? std::get_if<engine::gb2010::FlightDesign>(source.record) : nullptr;
+            book::Chapters beam;
+            if (source.beam->design) {
+                beam = book::landingBeamChapter(sheet, source.beam->form, *source.beam->design,
+                                                flight ? flight->R : std::optional<double>(), sep);
+            }
             beamChapter = !beam.sections.empty();
+            // A beam designed for other inputs or another flight is no part of this book; the
+            // conclusion says it still waits for its calculation.
+            if (!beamChapter) openItems.push_back(kBeamNotRecalculated);
             for (BookSection& section : beam.sections) book.sections.push_back(std::move(section));
             for (BookCheck& row : beam.checks) chapters.checks.push_back(std::move(row));
         } else if (source.beam && *basis == DesignBasis::Gbj10_89) {
@@ -384,8 +398,8 @@ BookContent bookContent(const BookSource& source) {
                      "平台梁按 GB 50010-2010 设计(平台梁窗口在“设计规范”选 GB 50010-2010 后计算)；"
                      "本计算书依据 GBJ 10-89，不含平台梁计算")}});
         }
-        book.sections.push_back(
-            summarySection(chapters.checks, endingOf(source.record), std::move(chapters.summary)));
+        book.sections.push_back(summarySection(chapters.checks, endingOf(source.record), openItems,
+                                               std::move(chapters.summary)));
     }
     for (std::size_t i = 0; i < book.sections.size(); ++i) {
         book.sections[i].title = numbered(i, book.sections[i].title);

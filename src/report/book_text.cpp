@@ -9,65 +9,12 @@
 #include "numeric/digits.h"
 #include "numeric/error.h"
 #include "numeric/format.h"
+#include "numeric/held_decimal.h"
 #include "numeric/parse.h"
 
 namespace quendral::report::book {
 
 namespace {
-
-// The significant digits a worked number keeps before it is rounded for print: a value
-// worked out in binary carries noise some fifteen digits down, so 0.25×14.3×250×364/1000,
-// exactly 325.325, is held as 325.32499999999998863; at twelve digits it is 325.325 again and
-// prints 325.33, as worked by hand.
-constexpr int kHeldDigits = 12;
-
-// A finite value as a decimal of kHeldDigits significant digits: the magnitude is
-// d0.d1d2… × 10^exponent (digits "0…0" and exponent 0 for zero).
-struct Decimal {
-    bool negative;
-    std::string digits;
-    int exponent;
-};
-
-Decimal decimalOf(double x) {
-    char buffer[64];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, x,
-                                            std::chars_format::scientific, kHeldDigits - 1);
-    const std::string text(buffer, error == std::errc() ? end : buffer);
-    Decimal v{false, "", 0};
-    std::size_t at = 0;
-    if (at < text.size() && text[at] == '-') {
-        v.negative = true;
-        ++at;
-    }
-    for (; at < text.size() && text[at] != 'e'; ++at) {
-        if (text[at] != '.') v.digits += text[at];
-    }
-    if (at < text.size()) v.exponent = std::stoi(text.substr(at + 1));
-    return v;
-}
-
-// The magnitude rounded half away from zero to a whole number of 10^-decimals, as the digits
-// of that number without leading zeros ("" for zero).
-//   325.325 at 2 -> "32533"   0.004 at 2 -> ""   9.996 at 2 -> "1000"   1234567 at -1 -> "123457"
-std::string scaledDigits(const Decimal& v, int decimals) {
-    const int kept = v.exponent + decimals + 1;  // the digits down to the place 10^-decimals
-    if (kept < 0) return "";
-    const auto count = static_cast<std::size_t>(kept);
-    std::string digits = v.digits.substr(0, std::min(count, v.digits.size()));
-    digits.append(count - digits.size(), '0');
-    if (count < v.digits.size() && v.digits[count] >= '5') {
-        std::size_t i = digits.size();
-        while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
-        if (i == 0) {
-            digits.insert(digits.begin(), '1');
-        } else {
-            ++digits[i - 1];
-        }
-    }
-    const std::size_t first = digits.find_first_not_of('0');
-    return first == std::string::npos ? std::string() : digits.substr(first);
-}
 
 // The text of a value that is no number, as to_chars writes it ("inf", "nan").
 std::string unusable(double x) {
@@ -76,45 +23,27 @@ std::string unusable(double x) {
     return error == std::errc() ? std::string(buffer, end) : "—";
 }
 
-// The double nearest to the decimal digits × 10^-decimals, signed.
-double valueOf(bool negative, const std::string& digits, int decimals) {
-    const std::string text =
-        (negative ? "-" : "") + (digits.empty() ? "0" : digits) + "e" + std::to_string(-decimals);
-    double value = 0.0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
-
 }  // namespace
 
 double fixedValue(double x, int decimals) {
     if (!std::isfinite(x)) return x;
-    const Decimal v = decimalOf(x);
-    return valueOf(v.negative, scaledDigits(v, decimals), decimals);
+    const numeric::HeldDecimal v = numeric::heldDecimal(x);
+    return numeric::heldValue(v.negative, numeric::roundedDigits(v, decimals), decimals);
 }
 
 double powerValue(double x, int significant) {
     if (!std::isfinite(x) || x == 0.0) return x;
-    const Decimal v = decimalOf(x);
+    const numeric::HeldDecimal v = numeric::heldDecimal(x);
     const int decimals = significant - 1 - v.exponent;
-    return valueOf(v.negative, scaledDigits(v, decimals), decimals);
+    return numeric::heldValue(v.negative, numeric::roundedDigits(v, decimals), decimals);
 }
 
 std::string fixed(double x, int decimals) {
     if (!std::isfinite(x)) return unusable(x);
     // A number past any stair's as a power of ten, not a line of three hundred digits.
     if (std::fabs(x) >= kLargestFixed) return power(x, 4);
-    const Decimal v = decimalOf(x);
-    std::string digits = scaledDigits(v, decimals);
-    const bool zero = digits.empty();
-    const auto least = static_cast<std::size_t>(decimals) + 1;
-    if (digits.size() < least) digits.insert(0, least - digits.size(), '0');
-    const std::size_t point = digits.size() - static_cast<std::size_t>(decimals);
     // Written by hand, not by printf: the program's locale may have another decimal point.
-    std::string text = digits.substr(0, point);
-    if (decimals > 0) text += "." + digits.substr(point);
-    // A value that shows as nothing but zeros loses its sign.
-    return v.negative && !zero ? "-" + text : text;
+    return numeric::heldFixed(x, decimals, '.');
 }
 
 std::string plain(double x) {
@@ -132,8 +61,8 @@ std::string factor(double x) {
 std::string power(double x, int significant) {
     if (!std::isfinite(x)) return unusable(x);
     if (x == 0.0) return "0";
-    const Decimal v = decimalOf(x);
-    std::string digits = scaledDigits(v, significant - 1 - v.exponent);
+    const numeric::HeldDecimal v = numeric::heldDecimal(x);
+    std::string digits = numeric::roundedDigits(v, significant - 1 - v.exponent);
     int exponent = v.exponent;
     // Rounding may carry the mantissa to 10: 9.9996e11 at four digits is 1.000×10¹².
     if (digits.size() > static_cast<std::size_t>(significant)) {

@@ -110,13 +110,31 @@ void LandingBeamWindow::design() {
             accept();
             return;
         }
-        engine::beam::designLandingBeam(*form_, sheet->side, sheet->decimalSeparator, design_);
+        engine::beam::SheetSide side = sheet->side;
+        side.carriesFlightLoad =
+            side.flightLoad &&
+            engine::beam::showsFlightLoad(form_->text(BeamField::FlightLoad), *side.flightLoad);
+        engine::beam::designLandingBeam(*form_, side, sheet->decimalSeparator, design_);
+    });
+}
+
+void LandingBeamWindow::dropDesign() {
+    designedOnce_ = designedOnce_ || design_.has_value();
+    design_.reset();
+}
+
+void LandingBeamWindow::flightDesigned(std::optional<double> flightLoad) {
+    // A beam designed for another R no longer carries the flight the sheet shows.
+    if (!design_ || design_->sheet.flightLoad == flightLoad) return;
+    dropDesign();
+    reportErrors(prompts(), [&] {
+        if (form_ && mainSheet()) engine::beam::clearLandingBeamResults(*form_);
     });
 }
 
 void LandingBeamWindow::inputChanged() {
     // The design was of the inputs before: no book may show it beside these.
-    design_.reset();
+    dropDesign();
     reportErrors(prompts(), [&] {
         if (mainSheet()) engine::beam::clearLandingBeamResults(*form_);
     });

@@ -64,9 +64,15 @@ public:
     //   Edit6 "0.1", R "18.66" -> Edit6 "18.66";  Edit6 "25" typed -> stays "25"
     void offerFlightLoad(std::string_view lineLoad, char decimalSeparator);
 
+    // After the flight was designed again (nullopt: its results were cleared): a beam designed
+    // for another line load R loses its results, as after a change of its own inputs.
+    void flightDesigned(std::optional<double> flightLoad);
+
     // The design the window shows, with the user's picks; none before 计算 and after any
     // input changed.
     const std::optional<engine::beam::BeamDesign>& shownDesign() const { return design_; }
+    // Whether the beam had a design and lost it to a change since: it waits for 计算 again.
+    bool awaitsDesign() const { return designedOnce_ && !design_; }
 
     // On a GB 50010-2010 sheet a width and depth still at their start texts become 250 × 400
     // (engine::beam::currentCodeSection).
@@ -88,6 +94,8 @@ private:
     // clearLandingBeamResults); elsewhere the window only holds what is typed.
     void inputChanged();
     void listChanged(sheet::BeamField list);
+    // Forgets the design shown, remembering that there was one.
+    void dropDesign();
 
     std::unique_ptr<WidgetBeamForm> form_;
     MainSheetReader mainSheet_;
@@ -96,6 +104,7 @@ private:
     // The R that Edit6 took last: while Edit6 still shows it, the user has not typed there.
     std::optional<std::string> lastFlightLoad_;
     std::optional<engine::beam::BeamDesign> design_;
+    bool designedOnce_ = false;
     QWidget* checks_ = nullptr;
     QWidget* compute_ = nullptr;
     QWidget* exit_ = nullptr;

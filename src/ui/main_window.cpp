@@ -123,11 +123,8 @@ void MainWindow::attachWindows(AboutWindow& about, GeometryDialog& geometry,
     // codes only, and compared with the load of the flight the sheet shows.
     landingBeam_->setMainSheet([this]() -> std::optional<LandingBeamWindow::MainSheet> {
         if (!onCurrentCode()) return std::nullopt;
-        const auto* design =
-            record_ ? std::get_if<engine::gb2010::FlightDesign>(&*record_) : nullptr;
-        return LandingBeamWindow::MainSheet{
-            engine::beam::sheetSideOf(*sheet_, design ? design->R : std::optional<double>()),
-            decimalSeparator_};
+        return LandingBeamWindow::MainSheet{engine::beam::sheetSideOf(*sheet_, flightLoad()),
+                                            decimalSeparator_};
     });
     landingBeam_->setHintChanged([this] { hints_->refresh(); });
     designFiles_->attachLandingBeam(*landingBeam_);
@@ -233,6 +230,12 @@ void MainWindow::showDesignBasis() {
 void MainWindow::calculate() {
     // A completed calculation sets the command states itself.
     guarded([&] { engine::calculate(*sheet_, decimalSeparator_, record_); });
+    if (landingBeam_) landingBeam_->flightDesigned(flightLoad());
+}
+
+std::optional<double> MainWindow::flightLoad() const {
+    const auto* design = record_ ? std::get_if<engine::gb2010::FlightDesign>(&*record_) : nullptr;
+    return design ? design->R : std::nullopt;
 }
 
 void MainWindow::save() {
@@ -254,6 +257,8 @@ void MainWindow::save() {
         std::optional<report::BookBeam> beam;
         if (landingBeam_ && onCurrentCode() && landingBeam_->shownDesign()) {
             beam.emplace(report::BookBeam{landingBeam_->form(), &*landingBeam_->shownDesign()});
+        } else if (landingBeam_ && onCurrentCode() && landingBeam_->awaitsDesign()) {
+            beam.emplace(report::BookBeam{landingBeam_->form(), nullptr});
         } else if (landingBeam_ && !onCurrentCode()) {
             beam.emplace(report::BookBeam{landingBeam_->form(), nullptr});
         }

@@ -77,6 +77,9 @@ private:
     void guarded(Handler&& handler);
     void connectFields();
     bool onCurrentCode() const;
+    // The flight's line load R on the landing beam as the shown design gives it; nullopt
+    // without a design of the codes in force.
+    std::optional<double> flightLoad() const;
     void showDesignBasis();
     void buildMenus();
     void showLocalNumbers();

@@ -326,8 +326,10 @@ TEST(QuendralCalcDesignFile, BookHoldsTheLandingBeamItGives) {
         EXPECT_NE(text.find("验算汇总"), std::string::npos);
         EXPECT_EQ(text.find("、平台梁计算") != std::string::npos, c.section) << text;
         if (c.section) {
-            for (const char* piece : {"十二、平台梁计算", "=1.0×(26.71×3.6²/8+35×3.6²/8)=99.97kN·m",
-                                      "3C20，As=942.48mm²≥As,req=879.58mm²", "十三、验算汇总"}) {
+            // Its load field shows the flight's R (23.4567 as 23.46): it carries R itself.
+            for (const char* piece : {"十二、平台梁计算", "=1.0×(26.71×3.6²/8+35×3.6²/8)=99.96kN·m",
+                                      "3C20，As=942.48mm²≥As,req=879.53mm²",
+                                      "pf取梯板计算所得R=23.46kN/m", "十三、验算汇总"}) {
                 EXPECT_NE(text.find(piece), std::string::npos) << piece;
             }
         }

@@ -148,6 +148,17 @@ TEST(LandingBeam, TextsUseTheGivenSeparator) {
     EXPECT_EQ(form.hint(BeamField::Bars), "   平台梁跨中实配钢筋面积As= 942?48(mm^2)");
 }
 
+// A number shows as a reader rounds its decimal value, in the window as in the book: a 200 × 450
+// beam weighs 1.3 × 25 × 0.2 × 0.45 = 2.925 kN/m (2.92499999999999982 in binary), shown 2.93.
+TEST(LandingBeam, TextsRoundTheDecimalValue) {
+    MemoryBeamForm form = beamWith({{BeamField::Width, "200"}, {BeamField::Depth, "450"}});
+    std::optional<BeamDesign> v;
+    design(form, v);
+    ASSERT_TRUE(v && v->p_sw);
+    EXPECT_EQ(form.hint(BeamField::Moment),
+              "   平台梁跨中弯矩设计值(kN-m),已自动计入平台梁自重 2.93(kN/m)");
+}
+
 // The beam's own inputs read "." and the locale's separator alike.
 TEST(LandingBeam, InputsReadEitherPoint) {
     MemoryBeamForm form = beamWith({{BeamField::FlightLoad, "23,45673636843926"}});
@@ -775,11 +786,43 @@ TEST(LandingBeam, FlightLoadOnOpening) {
         {"comma locale", "0.1", std::nullopt, "18,66", ',', "18.66"},
         {"comma locale, taken before", "18.66", "18.66", "20,10", ',', "20.10"},
         {"odd separator", "0.1", std::nullopt, "18?66", '?', "18.66"},
+        {"already R's text, as a design file kept it", "18.66", std::nullopt, "18.66", '.',
+         "18.66"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(flightLoadOnOpening(c.shown, c.lastTaken, c.lineLoad, c.separator), c.taken)
             << c.name;
     }
+}
+
+// The field shows the flight's R to two decimals; the beam carries R itself, so it is never
+// "lighter than the flight" by that rounding (R = 23.4567… shown 23.46 would warn were the
+// beam designed with a field that rounds down: 23.45 here). A load typed below R still warns.
+TEST(LandingBeam, CarriesTheFlightsLoadItself) {
+    SheetSide side = sheetSide();
+    side.flightLoad = 23.454;
+    MemoryBeamForm form = beamWith({{BeamField::FlightLoad, "23.45"}});
+    std::optional<BeamDesign> v;
+    design(form, v, side);
+    ASSERT_TRUE(v && v->pf);
+    EXPECT_EQ(*v->pf, 23.45);
+    EXPECT_TRUE(v->lighterThanFlight);
+
+    side.carriesFlightLoad = true;
+    design(form, v, side);
+    ASSERT_TRUE(v && v->pf);
+    EXPECT_EQ(*v->pf, 23.454);
+    EXPECT_FALSE(v->lighterThanFlight);
+    EXPECT_EQ(std::count(v->warnings.begin(), v->warnings.end(), "平台梁荷载小于梯板传来荷载"), 0);
+}
+
+// The load field follows R while it shows R as the sheet writes it, held and rounded.
+TEST(LandingBeam, ShowsFlightLoad) {
+    EXPECT_TRUE(showsFlightLoad("23.46", 23.45673636843926));
+    EXPECT_TRUE(showsFlightLoad("2.93", 2.925));  // 2.92499999999999982 in binary
+    EXPECT_FALSE(showsFlightLoad("23.45", 23.45673636843926));
+    EXPECT_FALSE(showsFlightLoad("23.460", 23.45673636843926));
+    EXPECT_FALSE(showsFlightLoad("23,46", 23.45673636843926));
 }
 
 TEST(LandingBeamForm, StartsWithTheWindowsTexts) {

@@ -213,7 +213,8 @@ TEST(BookBeam, WorkedBeamStepByStep) {
 }
 
 // A beam whose results are not those of its inputs, or of the sheet's grades, and a sheet of
-// the original basis: the book is what it is without a beam.
+// the original basis: the book is what it is without a beam, but for its conclusion, which
+// names the beam as not designed again.
 TEST(BookBeam, NoSectionUnlessTheResultsAreThoseOfTheInputs) {
     using After = std::function<void(sheet::MemorySheet&, MemoryBeamForm&)>;
     const auto beamEdit = [](BeamField field, const char* text) -> After {
@@ -247,8 +248,13 @@ TEST(BookBeam, NoSectionUnlessTheResultsAreThoseOfTheInputs) {
         DesignedBeam beam = designedBeam(d, c.inputs);
         if (c.after) c.after(d.sheet, beam.form);
         const BookContent with = bookOf(d, '.', &beam);
-        EXPECT_EQ(allText(with), allText(bookOf(d))) << allText(with);
-        EXPECT_FALSE(has(allText(with), "平台梁计算"));
+        const std::string waits =
+            "平台梁未按当前梯板计算结果重新计算，本计算书不含平台梁计算，应重新计算平台梁。";
+        std::string text = allText(with);
+        const std::size_t at = text.find(waits);
+        ASSERT_NE(at, std::string::npos) << text;
+        EXPECT_EQ(text.erase(at, waits.size()), allText(bookOf(d)));
+        EXPECT_FALSE(has(text, "、平台梁计算"));
     }
 
     // On the original basis a designed beam is not dropped silently: one line says where it is

@@ -244,7 +244,10 @@ TEST_F(BookFile, LandingBeamReadsBack) {
               std::pair(sheet::BeamField::SlabLoad, "35")}) {
             beam.setText(field, text);
         }
-        engine::beam::designLandingBeam(beam, engine::beam::SheetSide{}, '.', designed.second);
+        // For the flight of the start sheet on the codes in force, whose R it carries.
+        engine::beam::SheetSide side;
+        side.flightLoad = 23.45673636843926;
+        engine::beam::designLandingBeam(beam, side, '.', designed.second);
         return designed;
     };
     const QString file = path(QStringLiteral("TB-1.pdf"));
@@ -429,8 +432,11 @@ TEST_F(BookFile, EveryPartOnAPageOnceWhateverTheProjectTexts) {
                                               std::pair(sheet::BeamField::SlabLoad, "35")}) {
                 beam.first.setText(field, text);
             }
-            engine::beam::designLandingBeam(beam.first, engine::beam::SheetSide{}, '.',
-                                            beam.second);
+            engine::beam::SheetSide side;
+            if (const auto* flight = std::get_if<engine::gb2010::FlightDesign>(&*d.record)) {
+                side.flightLoad = flight->R;
+            }
+            engine::beam::designLandingBeam(beam.first, side, '.', beam.second);
             bookBeam.emplace(BookBeam{beam.first, beam.second ? &*beam.second : nullptr});
         }
         const BookContent content = bookContent({.sheet = d.sheet,

@@ -1,6 +1,7 @@
 #include "ui/landing_beam_window.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -109,6 +110,7 @@ private slots:
     void stopMovesTheFocus();
     void designFilesFollowTheTabOrder();
     void bookHoldsTheDesignedBeam();
+    void flightDesignedAgainClearsTheBeam();
 };
 
 void LandingBeamWindowTest::noticeThenWindowThenButtonDisabled_data() {
@@ -363,8 +365,9 @@ void LandingBeamWindowTest::currentCodeDesignsTheBeam() {
 
     QCOMPARE(flightLoad, QStringLiteral("23.46"));  // the beam's inputs take the point
     QVERIFY(openAfterCompute);
-    QCOMPARE(results, QStringList({written(program, "99.97"), written(program, "879.58"),
-                                   written(program, "111.08"), written(program, "0.238"), "3C20",
+    // The beam carries R = 23.4567 itself, which its field shows as 23.46.
+    QCOMPARE(results, QStringList({written(program, "99.96"), written(program, "879.53"),
+                                   written(program, "111.07"), written(program, "0.238"), "3C20",
                                    "C8@200(2)"}));
     QCOMPARE(barItems, QStringList({"3C20", "2C25", "5C16", "4C18", "3C22"}));
     QCOMPARE(program.prompts->warnings, warningsOfTheFlight);  // no notice, no warning
@@ -423,7 +426,7 @@ void LandingBeamWindowTest::listsFollowThePickWithTheirHints() {
 
 // Edit6 takes the flight's R at each opening after a calculation until the user types a load
 // of their own there, which then stays. A design made for another load does not stay beside
-// the new one.
+// the new one, nor one made beside another flight: it was checked against the R before.
 void LandingBeamWindowTest::flightLoadFollowsTheFlightUntilTyped() {
     Program program;
     QVERIFY(QTest::qWaitForWindowActive(&program.form()));
@@ -448,9 +451,9 @@ void LandingBeamWindowTest::flightLoadFollowsTheFlightUntilTyped() {
         typeInto(child<QLineEdit>(window, "Edit6"), "25");
         compute(window);
     });
-    calculateWithLiveLoad("2.5");  // the typed value stays, and the design made with it
+    calculateWithLiveLoad("2.5");  // the typed value stays; the design of the other R goes
     workLandingBeamWindow(program, lookAndDesign);
-    QCOMPARE(shown, QStringList({"21.06|none", "23.46|none", "25|design"}));
+    QCOMPARE(shown, QStringList({"21.06|none", "23.46|none", "25|none"}));
     QVERIFY(program.prompts->errors.isEmpty());
 }
 
@@ -591,8 +594,8 @@ void LandingBeamWindowTest::bookHoldsTheDesignedBeam() {
 
     const QString designed = saveBook();
     QVERIFY2(designed.contains("十二、平台梁计算"), qPrintable(designed));
-    QVERIFY(designed.contains("=1.0×(26.71×3.6²/8+35×3.6²/8)=99.97kN·m"));
-    QVERIFY(designed.contains("纵向受力钢筋：3C20，As=942.48mm²≥As,req=879.58mm²"));
+    QVERIFY(designed.contains("=1.0×(26.71×3.6²/8+35×3.6²/8)=99.96kN·m"));
+    QVERIFY(designed.contains("纵向受力钢筋：3C20，As=942.48mm²≥As,req=879.53mm²"));
     // The window hands the flight's R to the beam: the book sets the two side by side.
     QVERIFY2(designed.contains("梯板计算所得R=23.46kN/m，满足"), qPrintable(designed));
     QVERIFY(designed.contains("十三、验算汇总"));
@@ -601,8 +604,50 @@ void LandingBeamWindowTest::bookHoldsTheDesignedBeam() {
     program.form().calculate();
     const QString stale = saveBook();
     QVERIFY(stale.contains("十二、验算汇总"));
-    QVERIFY(!stale.contains("平台梁计算"));
+    QVERIFY(!stale.contains("、平台梁计算"));
     QVERIFY(program.prompts->errors.isEmpty());
+}
+
+// The beam carries the flight's R itself, not the two decimals its field shows (R = 23.5047
+// shown 23.50 is no lighter than the flight); a flight designed again for another R clears the
+// beam's results as a change of its own inputs does, and the book, which then holds no beam
+// chapter, says in its conclusion that the beam waits to be designed again.
+void LandingBeamWindowTest::flightDesignedAgainClearsTheBeam() {
+    quendral::ui::test::ScratchSettings settings;
+    Program program;
+    QVERIFY(QTest::qWaitForWindowActive(&program.form()));
+    chooseCurrentCode(program);
+    program.form().designSheet().setText(Field::LiveLoad, "3.52");
+    program.form().calculate();
+    QCOMPARE(program.text(Field::LandingBeamLoad), written(program, "23.50"));
+    workLandingBeamWindow(program, [](QWidget& window) {
+        QCOMPARE(child<QLineEdit>(window, "Edit6").text(), QStringLiteral("23.50"));
+        enterWorkedBeam(window);
+        compute(window);
+        QVERIFY(!child<QLineEdit>(window, "Edit13").text().isEmpty());
+    });
+    QCOMPARE(program.prompts->warnings, QStringList());
+    QVERIFY(program.windows.landingBeamWindow().shownDesign().has_value());
+    QCOMPARE(*program.windows.landingBeamWindow().shownDesign()->pf, 23.504736368439254);
+
+    program.form().designSheet().setText(Field::LiveLoad, "4.0");
+    program.form().calculate();
+    QVERIFY(!program.windows.landingBeamWindow().shownDesign().has_value());
+    QVERIFY(program.windows.landingBeamWindow().awaitsDesign());
+    QCOMPARE(child<QLineEdit>(program.windows.landingBeamWindow(), "Edit13").text(), QString());
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath("TB-1.pdf");
+    program.prompts->savePath = path;
+    QTest::mouseClick(&child<QPushButton>(program.form(), "Save"), Qt::LeftButton);
+    const QString book = quendral::ui::test::pdfText(path);
+    {
+        QFile dump("/tmp/dump.txt");
+        dump.open(QIODevice::WriteOnly);
+        dump.write(book.toUtf8());
+    }
+    QVERIFY2(!book.contains("、平台梁计算"), qPrintable(book));
+    QVERIFY2(book.contains("平台梁未按当前梯板计算结果重新计算"), qPrintable(book));
 }
 
 QTEST_MAIN(LandingBeamWindowTest)

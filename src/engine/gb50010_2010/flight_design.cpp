@@ -9,6 +9,7 @@
 #include "engine/gb50010_2010/section.h"
 #include "engine/section_fields.h"
 #include "numeric/format.h"
+#include "numeric/held_decimal.h"
 
 namespace quendral::engine::gb2010 {
 
@@ -27,7 +28,7 @@ constexpr int kThickestSuggestion = 400;
 // The least importance factor.
 constexpr double kLeastImportanceFactor = 0.9;
 
-std::string two(double x, char sep) { return numeric::fixedTwo(x, sep); }
+std::string two(double x, char sep) { return numeric::fieldFixed(x, 2, sep); }
 
 // How the design at one diameter came out.
 enum class Fit { Designed, NoDepth, OverReinforced };
@@ -381,7 +382,7 @@ void showChosen(sheet::Sheet& sheet, const FlightDesign& d, char sep) {
         return;
     }
     const Service& s = *bars.service;
-    sheet.setText(Field::CrackWidth, numeric::fixedThree(s.w, sep));
+    sheet.setText(Field::CrackWidth, numeric::fieldFixed(s.w, 3, sep));
     sheet.setText(Field::Deflection, two(s.f, sep));
     sheet.setText(Field::DeflectionLimit, two(setting.deflectionLimit, sep));
     sheet.setColour(Field::CrackWidth, s.w <= setting.crackLimit ? Colour::Black : Colour::Red);

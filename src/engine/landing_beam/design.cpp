@@ -11,6 +11,7 @@
 #include "engine/gb50010_2010/section.h"
 #include "numeric/error.h"
 #include "numeric/format.h"
+#include "numeric/held_decimal.h"
 #include "sheet/memory_beam_form.h"
 
 namespace quendral::engine::beam {
@@ -39,7 +40,7 @@ constexpr std::array<NumberField, 6> kNumbers{{
     {BeamField::RiseLength, "梯形荷载a值输入有错"},
 }};
 
-std::string two(double x, char sep) { return numeric::fixedTwo(x, sep); }
+std::string two(double x, char sep) { return numeric::fieldFixed(x, 2, sep); }
 
 void showBarsArea(sheet::BeamForm& form, double area, char sep) {
     form.setHint(BeamField::Bars, std::string(kBarsHint) + two(area, sep) + "(mm^2)");
@@ -47,7 +48,7 @@ void showBarsArea(sheet::BeamForm& form, double area, char sep) {
 
 void showStirrupsArea(sheet::BeamForm& form, double provided, char sep) {
     form.setHint(BeamField::Stirrups,
-                 std::string(kStirrupsHint) + numeric::fixedThree(provided, sep) + "(mm^2/mm)");
+                 std::string(kStirrupsHint) + numeric::fieldFixed(provided, 3, sep) + "(mm^2/mm)");
 }
 
 // How the section comes out at bars of one diameter.
@@ -106,7 +107,8 @@ void design(BeamDesign& d, const BeamInputs& in, char sep) {
     const double b = *in.numbers[0];
     const double h = *in.numbers[1];
     const double l0 = *in.numbers[2];
-    const double pf = *in.numbers[3];
+    const double pf =
+        d.sheet.carriesFlightLoad && d.sheet.flightLoad ? *d.sheet.flightLoad : *in.numbers[3];
     const double q = *in.numbers[4];
     for (const auto& [field, value] :
          {std::pair{BeamField::Width, b}, std::pair{BeamField::Depth, h},
@@ -317,7 +319,7 @@ void showChecks(sheet::BeamForm& form, const BeamDesign& d, char sep) {
         }
         return;
     }
-    form.setText(BeamField::CrackWidth, numeric::fixedThree(s->w, sep));
+    form.setText(BeamField::CrackWidth, numeric::fieldFixed(s->w, 3, sep));
     form.setText(BeamField::Deflection, two(s->f, sep));
     form.setText(BeamField::DeflectionLimit, two(*d.f_limit, sep));
     form.setColour(BeamField::CrackWidth, s->w <= *d.crackLimit ? Colour::Black : Colour::Red);
@@ -386,7 +388,7 @@ BeamOutcome showBeam(sheet::BeamForm& form, const BeamDesign& d, char sep) {
             showBarsArea(form, d.bars->front().area, sep);
         }
     }
-    if (d.Asv_s) form.setText(BeamField::StirrupArea, numeric::fixedThree(*d.Asv_s, sep));
+    if (d.Asv_s) form.setText(BeamField::StirrupArea, numeric::fieldFixed(*d.Asv_s, 3, sep));
     if (d.stirrups) {
         for (const Stirrups& entry : *d.stirrups) {
             form.addItem(BeamField::Stirrups,
@@ -435,7 +437,8 @@ bool isShownOn(const BeamDesign& design, const sheet::BeamTexts& form, const She
     const SheetSide& was = design.sheet;
     if (!design.M || was.concreteGrade != sheet.concreteGrade ||
         was.steelGrade != sheet.steelGrade || was.environment != sheet.environment ||
-        was.importanceFactor != sheet.importanceFactor || was.crackLimit != sheet.crackLimit) {
+        was.importanceFactor != sheet.importanceFactor || was.crackLimit != sheet.crackLimit ||
+        was.flightLoad != sheet.flightLoad) {
         return false;
     }
     if (design.inputTexts.empty()) return false;

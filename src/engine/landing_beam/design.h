@@ -40,6 +40,9 @@ struct SheetSide {
     std::string importanceFactor = "1.0";
     std::string crackLimit = "0.3";
     std::optional<double> flightLoad;
+    // The flight's load field shows R as the window took it (two decimals): the beam then
+    // carries R itself, and p_f is never below it by the rounding of its text.
+    bool carriesFlightLoad = false;
 };
 
 // What the beam takes from a main sheet's texts, with the flight's R where known.
@@ -189,6 +192,7 @@ void forEachReportedValue(const BeamDesign& d, Visit&& visit);
 //   7. crack width and deflection of the first bars under Mq = M/(1.3·γ0) (ρte over 0.5·b·h,
 //      cs = c_b + 10, θ = 2): over the limits "平台梁裂缝宽度不满足", "平台梁挠度不满足"
 //   8. p_f below the flight's R: "平台梁荷载小于梯板传来荷载"
+// With sheet.carriesFlightLoad and the flight's R, p_f is R, whatever the field's rounded text.
 BeamDesign designBeam(const BeamInputs& inputs, const SheetSide& sheet, char decimalSeparator);
 
 enum class BeamOutcome {
@@ -210,11 +214,11 @@ BeamOutcome designLandingBeam(sheet::BeamForm& form, const SheetSide& sheet, cha
                               std::optional<BeamDesign>& record);
 
 // Whether the window shows this design: the design was made from the window's inputs as they
-// stand now, with these texts of the main sheet, and the window's results are those the
-// design gives (the chosen bars and stirrups are the user's and are not compared). A design
-// that stopped before the moment is shown nowhere.
-//   the worked beam right after 计算 -> true;  after its span was edited, or after the main
-//   sheet's concrete became C35 -> false
+// stand now, with these texts of the main sheet and the flight's R, and the window's results are
+// those the design gives (the chosen bars and stirrups are the user's and are not compared). A
+// design that stopped before the moment is shown nowhere.
+//   the worked beam right after 计算 -> true;  after its span was edited, after the main
+//   sheet's concrete became C35, or after the flight was designed again with another R -> false
 bool isShownOn(const BeamDesign& design, const sheet::BeamTexts& form, const SheetSide& sheet,
                char decimalSeparator);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "numeric/held_decimal.h"
 #include "sheet/beam_fields.h"
 
 namespace quendral::engine::beam {
@@ -10,12 +11,16 @@ std::optional<std::string> flightLoadOnOpening(std::string_view shown,
                                                const std::optional<std::string>& lastTaken,
                                                std::string_view lineLoad, char decimalSeparator) {
     if (lineLoad.find_first_not_of(' ') == std::string_view::npos) return std::nullopt;
-    const bool untouched = shown == sheet::info(sheet::BeamField::FlightLoad).startText ||
-                           (lastTaken && shown == *lastTaken);
-    if (!untouched) return std::nullopt;
     std::string taken(lineLoad);
     std::replace(taken.begin(), taken.end(), decimalSeparator, '.');
+    const bool untouched = shown == sheet::info(sheet::BeamField::FlightLoad).startText ||
+                           (lastTaken && shown == *lastTaken) || shown == taken;
+    if (!untouched) return std::nullopt;
     return taken;
+}
+
+bool showsFlightLoad(std::string_view shown, double flightLoad) {
+    return shown == numeric::fieldFixed(flightLoad, 2, '.');
 }
 
 std::optional<std::string> currentCodeSection(sheet::BeamField field, std::string_view shown) {
