@@ -10,7 +10,17 @@ namespace quendral::cli {
 using sheet::Command;
 using sheet::Field;
 
-int colourNumber(sheet::Colour colour) { return colour == sheet::Colour::Red ? 255 : 0; }
+int colourNumber(sheet::Colour colour) {
+    switch (colour) {
+        case sheet::Colour::Red:
+            return 255;
+        case sheet::Colour::Warning:
+            return kWarningColourNumber;
+        case sheet::Colour::Black:
+            break;
+    }
+    return 0;
+}
 
 void appendJsonColour(std::string& out, const std::optional<sheet::Colour>& colour) {
     out += colour ? std::to_string(colourNumber(*colour)) : "null";

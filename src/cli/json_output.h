@@ -27,7 +27,8 @@ void appendJson(std::string& out, const SheetRun& run,
 //     -> {"file":"a.qdsn","input_error":"cannot open 'a.qdsn'"}
 void appendInputErrorJson(std::string& out, std::string_view file, std::string_view message);
 
-// A text colour as the JSON writes it: 255 for red, 0 for black.
+// A text colour as the JSON writes it: 255 for red, 0 for black, 128 for the warning colour.
+inline constexpr int kWarningColourNumber = 128;
 int colourNumber(sheet::Colour colour);
 
 // Appends a colour as the JSON writes it: its colourNumber, or null when never set.

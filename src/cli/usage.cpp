@@ -257,6 +257,10 @@ The sheet passes the ptljs. lines over; --landing-beam and --book read them (see
 DesignCode is the design basis: "GBJ 10-89" the original tables, "GB 50010-2010" loads to
 GB 55001-2021, sections, crack width and deflection to GB 50010-2010, least steel to
 GB 55008-2021; any other text is an input error.
+On GBJ 10-89 the ten numeric inputs are read as the original program read them: a text it
+cannot read whole gives the digits it met run together ("1.0 " is 10, "3.5a" is 35). The
+design keeps that number, and "warnings" names each such input first, with the number read
+and the text: "面层自重(kN/m^2)按 10 读入，输入为“1.0 ”".
 @CURRENT_CODE_INPUTS@ belong to the
 GB 50010-2010 basis: a sheet on the original basis reads none of them. On GB 50010-2010:
 - Every numeric input reads "." and the locale's separator alike; a text that is no number

@@ -10,6 +10,7 @@
 #include "engine/common/warnings.h"
 #include "engine/gb50010_2010/environment.h"
 #include "engine/gbj10_89/materials.h"
+#include "engine/gbj10_89/misread.h"
 #include "numeric/error.h"
 #include "numeric/parse.h"
 #include "numeric/real48.h"
@@ -114,6 +115,15 @@ void currentCodeInputChanged(sheet::Sheet& sheet) {
 void inputChanged(sheet::Sheet& sheet, Field field) {
     if (field == Field::DesignCode) {
         designCodeChanged(sheet);
+        // The original basis shows each input its scan reads otherwise than typed; the codes
+        // in force read every input strictly.
+        if (sheet::designBasisOf(sheet.text(Field::DesignCode)) == sheet::DesignBasis::Gbj10_89) {
+            for (const Field scanned : sheet::inputsInTabOrder()) {
+                if (gbj::isScannedInput(scanned)) gbj::markReading(sheet, scanned);
+            }
+        } else {
+            gbj::unmarkReadings(sheet);
+        }
         return;
     }
     const auto basis = sheet::designBasisOf(sheet.text(Field::DesignCode));
@@ -124,6 +134,7 @@ void inputChanged(sheet::Sheet& sheet, Field field) {
         }
         return;
     }
+    if (gbj::isScannedInput(field)) gbj::markReading(sheet, field);
     switch (field) {
         case Field::TreadWidth:
         case Field::RiserHeight:

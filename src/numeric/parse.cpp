@@ -118,7 +118,9 @@ int hexValue(char c) {
 
 }  // namespace
 
-long double lenientScan(std::string_view text) {
+long double lenientScan(std::string_view text) { return lenientRead(text).value; }
+
+LenientReading lenientRead(std::string_view text) {
     const std::size_t n = text.size();
     const Mantissa m = scanMantissa(text, '.');
     std::size_t i = m.end;
@@ -147,10 +149,10 @@ long double lenientScan(std::string_view text) {
         }
     }
     if (!wellFormed || i != n) {
-        return m.digits.value();  // the digits read so far, as a whole number
+        return {m.digits.value(), false};  // the digits read so far, as a whole number
     }
     const long double r = scaled(m.digits, exponent - m.decimals);
-    return m.negative ? -r : r;
+    return {m.negative ? -r : r, true};
 }
 
 long double strictNumber(std::string_view text, char decimalSeparator) {

@@ -21,6 +21,17 @@ namespace quendral::numeric {
 // The result may be an infinity for absurdly long texts; storing it then overflows.
 long double lenientScan(std::string_view text);
 
+// The lenient scan's value and whether it read the text whole: a well-formed number with
+// nothing after it. Anything else (a trailing blank, a stray character, a second point, no
+// digit at all, an empty text) is read otherwise than written.
+//   lenientRead("1.0")  -> {1, true}    lenientRead("1.0 ") -> {10, false}
+//   lenientRead("3.5a") -> {35, false}  lenientRead("")     -> {0, false}
+struct LenientReading {
+    long double value;
+    bool whole;
+};
+LenientReading lenientRead(std::string_view text);
+
 // Strict reading of a real: [blanks][sign](digits[sep digits] | sep digits | sep)
 // [(E|e)[sign][digits]][blanks]. Exponent digits are read only until their value reaches 500.
 // The digits are accumulated and scaled as in lenientScan (with decimalSeparator for the

@@ -6,7 +6,9 @@ namespace quendral::sheet {
 
 // Text colours a calculation sets on fields: red marks a section whose compression depth
 // passes its limit, and a failed crack-width or deflection check.
-enum class Colour { Black, Red };
+// A field's text colour: black, red for a check not met, the warning colour for what asks the
+// user to look again (an input read otherwise than typed, a "should" the design does not meet).
+enum class Colour { Black, Red, Warning };
 
 // A form's texts and their colours, read only: what the reports, the calculation book and
 // the design files need of a window. Every Form is one; a report test can hold just texts.

@@ -49,6 +49,42 @@ TEST(Calculate, DefaultSheetGivesTheWholeDesign) {
     EXPECT_TRUE(sheet.enabled(Command::LandingBeam));
 }
 
+// On the original basis an input the scan reads otherwise than typed keeps the number read
+// (the digits run together) and is named, with that number, among Calculate's warnings, before
+// the design's own; the field takes the warning colour.
+TEST(Calculate, InputsReadOtherwiseThanTypedAreNamed) {
+    struct Case {
+        Field field;
+        const char* typed;
+        const char* same;  // typed as the scan reads it
+        const char* warning;
+    };
+    const Case cases[] = {
+        {Field::FinishWeight, "1.0 ", "10", "面层自重(kN/m^2)按 10 读入，输入为“1.0 ”"},
+        {Field::LiveLoad, "3.5a", "35", "活荷载(kN/m^2)按 35 读入，输入为“3.5a”"},
+        {Field::Span, "3200.5 ", "32005", "楼梯跨度(mm)按 32005 读入，输入为“3200.5 ”"},
+        {Field::SlabThickness, "1.2.0", "12", "梯板厚度(mm)按 12 读入，输入为“1.2.0”"},
+        {Field::Cover, "", "0", "梯板保护层厚度(mm)按 0 读入，输入为“”"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        MemorySheet misread = sheetWith({{c.field, c.typed}});
+        MemorySheet typed = sheetWith({{c.field, c.same}});
+        calculate(misread, '.');
+        calculate(typed, '.');
+        ASSERT_FALSE(misread.warnings().empty());
+        EXPECT_EQ(misread.warnings().front(), c.warning);
+        EXPECT_EQ(
+            std::vector<std::string>(misread.warnings().begin() + 1, misread.warnings().end()),
+            typed.warnings());
+        for (const Field result : {Field::DesignLoad, Field::MidSpanMoment, Field::MidSpanArea}) {
+            EXPECT_EQ(misread.text(result), typed.text(result));
+        }
+        EXPECT_EQ(misread.colour(c.field), sheet::Colour::Warning);
+        EXPECT_NE(typed.colour(c.field), sheet::Colour::Warning);
+    }
+}
+
 // A separator no locale uses, so that a hard-wired "." cannot pass.
 TEST(Calculate, WritesAndReadsWithTheLocaleSeparator) {
     MemorySheet sheet =
@@ -150,7 +186,8 @@ TEST(Calculate, StopsLeaveExactlyTheFieldsWrittenBefore) {
         {"zero tread width", {{Field::TreadWidth, "0"}},
          "Floating point division by zero.", {}, {}, {}},
         {"zero tread and riser", {{Field::TreadWidth, ""}, {Field::RiserHeight, "abc"}},
-         "Invalid floating point operation.", {}, {}, {}},
+         "Invalid floating point operation.",
+         {"踏步宽度(mm)按 0 读入，输入为“”", "踏步高度(mm)按 0 读入，输入为“abc”"}, {}, {}},
         {"zero slab width", {{Field::SlabWidth, "0"}},
          "Floating point division by zero.", {}, {}, {}},
         {"input beyond the 48-bit range", {{Field::LiveLoad, "1e39"}},

@@ -435,3 +435,30 @@ TEST(DecimalNumber, Table) {
 }
 
 }  // namespace
+
+namespace {
+
+// The lenient scan says whether it read a text whole; the value is the scan's either way.
+TEST(LenientRead, SaysWhetherTheTextWasReadWhole) {
+    struct Case {
+        const char* text;
+        long double value;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"1.0", 1.0L, true},          {" 0.4", 0.4L, true},
+        {"1e2", 100.0L, true},        {"-2.5", -2.5L, true},
+        {"1.0 ", 10.0L, false},       {"3.5a", 35.0L, false},
+        {"3200.5 ", 32005.0L, false}, {"1.2.3", 12.0L, false},
+        {"abc", 0.0L, false},         {"", 0.0L, false},
+        {" ", 0.0L, false},           {"1e", 1.0L, false},
+    };
+    for (const Case& c : cases) {
+        const quendral::numeric::LenientReading r = quendral::numeric::lenientRead(c.text);
+        EXPECT_EQ(r.value, quendral::numeric::lenientScan(c.text)) << c.text;
+        EXPECT_EQ(r.value, c.value) << c.text;
+        EXPECT_EQ(r.whole, c.whole) << c.text;
+    }
+}
+
+}  // namespace

@@ -952,6 +952,30 @@ private slots:
         QCOMPARE(text("Edit17"), QString("#150.00"));
     }
 
+    // An input the original scan reads otherwise than typed ("1.0 " is 10) keeps its number
+    // and is shown: its text in the warning colour, the warning after its hint in the status
+    // line, and among the warnings of Calculate; typed again whole, it is plain.
+    void inputReadOtherwiseThanTypedIsShown() {
+        const QColor black = edit("Edit7")->palette().color(QPalette::Text);
+        QTest::mouseClick(edit("Edit7"), Qt::LeftButton);
+        typeInto("Edit7", "1.0 ");
+        QVERIFY(edit("Edit7")->palette().color(QPalette::Text) != black);
+        QTest::mouseMove(edit("Edit7"));
+        const QString warning = QString("面层自重(kN/m^2)按 10 读入，输入为“1.0 ”");
+        QVERIFY2(qobject_cast<QLabel*>(control("zdl"))->text().endsWith(warning),
+                 qPrintable(qobject_cast<QLabel*>(control("zdl"))->text()));
+        calculate();
+        QVERIFY2(prompts_->warnings.contains("警告|" + warning),
+                 qPrintable(prompts_->warnings.join('\n')));
+        // The number read stands: the design load is that of a finish of 10 kN/m².
+        const QString misreadLoad = text("Edit11");
+        typeInto("Edit7", "10");
+        calculate();
+        QCOMPARE(text("Edit11"), misreadLoad);
+        QCOMPARE(edit("Edit7")->palette().color(QPalette::Text), black);
+        QCOMPARE(qobject_cast<QLabel*>(control("zdl"))->text(), QString("   输入楼梯梯板面层自重"));
+    }
+
     void exitClosesTheProgram() {
         QTest::keyClick(&form(), Qt::Key_X, Qt::AltModifier);
         QTRY_VERIFY(!form().isVisible());

@@ -63,9 +63,10 @@ FlightInputs readFlightInputs(const sheet::SheetTexts& sheet, char sep) {
     const auto coefficient = [&](Field field, Section section) {
         return Read<Ext>::of([&] { return momentCoefficient(sheet.text(field), section, sep); });
     };
-    return {readInputs(sheet), Read<std::int32_t>::of([&] {
-                return concreteGradeNumber(sheet.text(Field::ConcreteGrade));
-            }),
+    return {readInputs(sheet),
+            misreadsOf(sheet),
+            Read<std::int32_t>::of(
+                [&] { return concreteGradeNumber(sheet.text(Field::ConcreteGrade)); }),
             Read<std::int32_t>::of(
                 [&] { return numeric::strictInteger(sheet.text(Field::SteelGrade)); }),
             coefficient(Field::MidSpanCoefficient, Section::MidSpan),
@@ -80,6 +81,7 @@ FlightDesign designFlight(const FlightInputs& inputs) {
 
 void designFlight(const FlightInputs& inputs, FlightDesign& d) {
     d.inputs = inputs.numbers;
+    d.misread = inputs.misread;
     try {
         const Inputs& in = inputs.numbers;
         const DesignLoads& loads = d.loads.emplace(designLoads(in));
@@ -150,6 +152,11 @@ void showFlight(sheet::Sheet& sheet, const FlightDesign& d, char sep) {
         if (const auto& s = d.section(section)) {
             showSection(sheet, section, *s, d.steel->barLetter, sep);
         }
+    }
+    // The numbers stand as read; each input read otherwise than typed is shown once more.
+    for (const Misread& misread : d.misread) {
+        sheet.setColour(misread.field, sheet::Colour::Warning);
+        sheet.warn(misreadWarning(misread));
     }
     showEnding(sheet, d);
 }

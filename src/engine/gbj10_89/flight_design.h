@@ -10,6 +10,7 @@
 #include "engine/common/warnings.h"
 #include "engine/gbj10_89/loads.h"
 #include "engine/gbj10_89/materials.h"
+#include "engine/gbj10_89/misread.h"
 #include "engine/gbj10_89/section_design.h"
 #include "engine/section.h"
 #include "numeric/error.h"
@@ -25,6 +26,7 @@ namespace quendral::engine::gbj {
 // until the design gets there).
 struct FlightInputs {
     Inputs numbers;
+    std::vector<Misread> misread;      // those of the ten read otherwise than typed
     Read<std::int32_t> concreteGrade;  // the grade number of the concrete text
     Read<std::int32_t> steelGrade;
     Read<numeric::Ext> midSpanCoefficient;  // k1
@@ -39,6 +41,7 @@ FlightInputs readFlightInputs(const sheet::SheetTexts& sheet, char decimalSepara
 // leaves the later ones unset.
 struct FlightDesign {
     Inputs inputs;                     // the ten numbers as read
+    std::vector<Misread> misread;      // those read otherwise than typed, in the sheet's order
     std::optional<DesignLoads> loads;  // with the dead load's parts, the slope and its cosine
     std::optional<numeric::Ext> concreteStrength;  // fcm, N/mm²
     std::optional<SteelGrade> steel;
@@ -73,7 +76,8 @@ FlightDesign designFlight(const FlightInputs& inputs);
 void designFlight(const FlightInputs& inputs, FlightDesign& design);
 
 // Writes a design into the sheet as Calculate shows it: the results it reached (texts,
-// colours, lists and hints), then its warnings in order, the stop's warning and focus, and
+// colours, lists and hints), then a warning for each input read otherwise than typed
+// (misreadWarning), its warnings in order, the stop's warning and focus, and
 // the command states of a completed design. Throws the design's error last, after everything
 // it reached is written.
 void showFlight(sheet::Sheet& sheet, const FlightDesign& design, char decimalSeparator);

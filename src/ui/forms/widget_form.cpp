@@ -23,7 +23,15 @@ namespace quendral::ui {
 namespace {
 
 QColor toQColor(sheet::Colour colour) {
-    return colour == sheet::Colour::Red ? QColor(255, 0, 0) : QColor(0, 0, 0);
+    switch (colour) {
+        case sheet::Colour::Red:
+            return QColor(255, 0, 0);
+        case sheet::Colour::Warning:
+            return QColor(214, 110, 0);
+        case sheet::Colour::Black:
+            break;
+    }
+    return QColor(0, 0, 0);
 }
 
 // The radio items of a choice; nullptr for an edit line or a list.
