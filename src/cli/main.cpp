@@ -72,7 +72,7 @@ int runOne(const Options& options, const std::string& bytes, char separator) {
     int status = run.succeeded() ? kSucceeded : kStopped;
     if (options.report) {
         try {
-            writeReport(run.sheet, *options.report, options.at);
+            writeReport(run.sheet, *options.report, options.at, separator);
         } catch (const quendral::UserError& error) {
             complain(quendral::errorBoxText(error));
             status = kStopped;

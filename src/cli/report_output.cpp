@@ -69,16 +69,16 @@ QDateTime writingTime(const std::optional<ReportTime>& at) {
 }
 
 void writeReport(const sheet::SheetTexts& sheet, const std::string& path,
-                 const std::optional<ReportTime>& at) {
+                 const std::optional<ReportTime>& at, char decimalSeparator) {
     const QDateTime when = writingTime(at);
     if (isStandardOutput(path)) {
         // Replacing the file would throw away the results already printed into it.
         writeOutput(report::encodeReport(
-            report::reportText(sheet, report::writtenAt(when, QLocale::system()))));
+            report::savedReportText(sheet, QLocale::system(), when, decimalSeparator)));
         return;
     }
     report::saveReport(sheet, QFile::decodeName(QByteArray::fromStdString(path)), QLocale::system(),
-                       when);
+                       when, decimalSeparator);
 }
 
 }  // namespace quendral::cli

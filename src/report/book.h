@@ -11,6 +11,7 @@
 #include "engine/calculate.h"
 #include "engine/landing_beam/design.h"
 #include "report/flight_sketch.h"
+#include "report/report.h"
 #include "sheet/beam_texts.h"
 #include "sheet/project_fields.h"
 #include "sheet/sheet.h"
@@ -125,10 +126,6 @@ struct BookSource {
     const BookBeam* beam = nullptr;
     const sheet::ProjectTexts* project = nullptr;  // nullptr: every text empty
 };
-
-// The time as the book prints it, in Chinese form, to the minute.
-//   2026-12-12 10:00:59 -> "2026年12月12日 10:00"   2001-05-08 09:05 -> "2001年5月8日 09:05"
-std::string bookTime(const QDateTime& when);
 
 // The input check code: the first 16 hex digits of the SHA-256 of the design file
 // (sheet::writeDesignFile) of the sheet, the landing beam's inputs when the book holds its

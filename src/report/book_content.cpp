@@ -331,15 +331,6 @@ std::string_view verdictText(Verdict verdict) {
     return "";
 }
 
-std::string bookTime(const QDateTime& when) {
-    const QDate date = when.date();
-    const QTime time = when.time();
-    char minutes[8];
-    std::snprintf(minutes, sizeof minutes, "%02d:%02d", time.hour(), time.minute());
-    return std::to_string(date.year()) + "年" + std::to_string(date.month()) + "月" +
-           std::to_string(date.day()) + "日 " + minutes;
-}
-
 std::string inputCheckCode(const sheet::SheetTexts& sheet, const sheet::BeamTexts* beam,
                            const sheet::ProjectTexts& project, char sep) {
     std::string file;

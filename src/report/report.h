@@ -22,7 +22,13 @@ namespace quendral::report {
 //   "分布筋 C6@150"
 //   "裂缝宽度 w=0.085 mm (限值 0.3 mm) 满足"
 //   "挠度 f=15.04 mm (限值 16.00 mm) 满足"
-std::string reportText(const sheet::SheetTexts& sheet, std::string_view writtenAt);
+// The report of the codes in force is the same in every locale: a number written with the
+// locale's decimalSeparator (an input, a result, a provided area) is written with "."; its
+// plaster weight is per square metre, "kN/m^2". The original basis's report keeps the texts as
+// they stand.
+//   GB 50010-2010, ',': "     抹灰自重 :0,4kN/m^2 …" -> "     抹灰自重 :0.4kN/m^2 …"
+std::string reportText(const sheet::SheetTexts& sheet, std::string_view writtenAt,
+                       char decimalSeparator = '.');
 
 // The name the Save dialog proposes: the slab mark as it stands followed by ".txt".
 //   "TB-1" -> "TB-1.txt";  "" -> ".txt"
@@ -49,14 +55,25 @@ std::string writtenAt(const QDateTime& when, const QLocale& locale);
 std::string writtenAt(const QDateTime& when, const QLocale& locale, const QString& shortDatePattern,
                       const QString& longTimePattern);
 
+// The time as the book prints it, and the report of the codes in force, in Chinese form, to
+// the minute, the same in every locale.
+//   2026-12-12 10:00:59 -> "2026年12月12日 10:00"   2001-05-08 09:05 -> "2001年5月8日 09:05"
+std::string bookTime(const QDateTime& when);
+
 // The report's bytes: GBK for every character GBK holds (GB18030 for the rest), so no
 // character of a field is lost. Invalid UTF-8 becomes U+FFFD.
 //   "梯板" -> CC DD B0 E5;  "€" -> 80 (GBK);  U+20000 -> 95 32 82 36 (GB18030)
 std::string encodeReport(std::string_view utf8);
 
 // The whole Save: text, encoding and file, the file replaced as files::replaceFile does (with
-// its errors). The window passes the current local time.
+// its errors). The window passes the current local time. The date line is the locale's
+// (writtenAt) on the original basis, the book's Chinese form (bookTime) on the codes in force,
+// whose numbers are written with "." (reportText with the locale's separator).
 void saveReport(const sheet::SheetTexts& sheet, const QString& path, const QLocale& locale,
-                const QDateTime& when);
+                const QDateTime& when, char decimalSeparator);
+
+// The report as saveReport writes it, before its encoding.
+std::string savedReportText(const sheet::SheetTexts& sheet, const QLocale& locale,
+                            const QDateTime& when, char decimalSeparator);
 
 }  // namespace quendral::report

@@ -1,4 +1,5 @@
 #include <initializer_list>
+#include <string>
 #include <variant>
 
 #include "numeric/digits.h"
@@ -21,12 +22,33 @@ std::string_view verdict(const sheet::SheetTexts& sheet, Field value) {
     return sheet.isRed(value) ? " 不满足" : " 满足";
 }
 
-void appendLine(std::string& out, const sheet::SheetTexts& sheet, Line pieces) {
+// A number as the sheet writes it with the locale's separator ("654,50", "#301,59", "-2,5"),
+// with "." instead; any other text as it stands.
+std::string withPoint(const std::string& text, char decimalSeparator) {
+    if (decimalSeparator == '.') return text;
+    const std::size_t sep = text.find(decimalSeparator);
+    if (sep == std::string::npos || text.find(decimalSeparator, sep + 1) != std::string::npos) {
+        return text;
+    }
+    const auto digit = [&](std::size_t i) { return i < text.size() && numeric::isDigit(text[i]); };
+    if (!digit(sep + 1) || (sep > 0 && !digit(sep - 1))) return text;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool lead = i == 0 && (c == '#' || c == '-');
+        if (i != sep && !lead && !numeric::isDigit(c)) return text;
+    }
+    std::string written = text;
+    written[sep] = '.';
+    return written;
+}
+
+void appendLine(std::string& out, const sheet::SheetTexts& sheet, Line pieces,
+                char decimalSeparator) {
     for (const Piece& piece : pieces) {
         if (const auto* fixed = std::get_if<std::string_view>(&piece)) {
             out += *fixed;
         } else {
-            out += sheet.text(std::get<Field>(piece));
+            out += withPoint(sheet.text(std::get<Field>(piece)), decimalSeparator);
         }
     }
     out += "\r\n";
@@ -34,15 +56,18 @@ void appendLine(std::string& out, const sheet::SheetTexts& sheet, Line pieces) {
 
 }  // namespace
 
-std::string reportText(const sheet::SheetTexts& sheet, std::string_view writtenAt) {
+std::string reportText(const sheet::SheetTexts& sheet, std::string_view writtenAt,
+                       char decimalSeparator) {
     using namespace std::string_view_literals;
     std::string out;
-    auto line = [&](Line pieces) { appendLine(out, sheet, pieces); };
     // A design to the codes in force names its basis among the inputs and adds its
     // serviceability results before the closing line; a sheet on the original basis keeps its
-    // 18 lines.
+    // 18 lines, texts as they stand.
     const bool currentCode =
         sheet::designBasisOf(sheet.text(Field::DesignCode)) == sheet::DesignBasis::Gb50010_2010;
+    auto line = [&](Line pieces) {
+        appendLine(out, sheet, pieces, currentCode ? decimalSeparator : '.');
+    };
 
     line({"======================  Quendral配筋输出  ======================="sv});
     line({"一、 输入数据("sv, Field::SlabMark, ") :"sv});
@@ -54,9 +79,10 @@ std::string reportText(const sheet::SheetTexts& sheet, std::string_view writtenA
     line({"  2. 外加荷载(均为标准值) :"sv});
     line({"     栏杆自重 :"sv, Field::RailingWeight, "kN/m  "sv, "   面层自重 :"sv,
           Field::FinishWeight, "kN/m^2  "sv});
-    // The plaster weight carries the railing weight's unit text; the report has always read so.
-    line({"     抹灰自重 :"sv, Field::PlasterWeight, "kN/m  "sv, "   活 荷 载 :"sv, Field::LiveLoad,
-          "kN/m^2  "sv});
+    // On the original basis the plaster weight carries the railing weight's unit text; the
+    // report has always read so.
+    line({"     抹灰自重 :"sv, Field::PlasterWeight, currentCode ? "kN/m^2  "sv : "kN/m  "sv,
+          "   活 荷 载 :"sv, Field::LiveLoad, "kN/m^2  "sv});
     line({"  3. 其    它 :"sv});
     line({"     混凝土强度等级 :"sv, Field::ConcreteGrade, "   梯板保护层厚度 :"sv, Field::Cover,
           "mm  "sv, "  钢筋级别 :"sv, Field::SteelGrade});

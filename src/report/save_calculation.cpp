@@ -13,7 +13,7 @@ Saved saveCalculation(const QString& path, const BookSource& book, const QLocale
         saveBook(book, path);
         return Saved::Book;
     }
-    saveReport(book.sheet, path, locale, book.when);
+    saveReport(book.sheet, path, locale, book.when, book.decimalSeparator);
     return Saved::Report;
 }
 

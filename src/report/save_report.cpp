@@ -3,9 +3,17 @@
 
 namespace quendral::report {
 
+std::string savedReportText(const sheet::SheetTexts& sheet, const QLocale& locale,
+                            const QDateTime& when, char decimalSeparator) {
+    const bool currentCode = sheet::designBasisOf(sheet.text(sheet::Field::DesignCode)) ==
+                             sheet::DesignBasis::Gb50010_2010;
+    return reportText(sheet, currentCode ? bookTime(when) : writtenAt(when, locale),
+                      decimalSeparator);
+}
+
 void saveReport(const sheet::SheetTexts& sheet, const QString& path, const QLocale& locale,
-                const QDateTime& when) {
-    files::replaceFile(path, encodeReport(reportText(sheet, writtenAt(when, locale))));
+                const QDateTime& when, char decimalSeparator) {
+    files::replaceFile(path, encodeReport(savedReportText(sheet, locale, when, decimalSeparator)));
 }
 
 }  // namespace quendral::report

@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <optional>
 #include <vector>
 
@@ -141,6 +142,15 @@ std::string writtenAt(const QDateTime& when, const QLocale& locale, const QStrin
 std::string writtenAt(const QDateTime& when, const QLocale& locale) {
     return writtenAt(when, locale, locale.dateFormat(QLocale::ShortFormat),
                      locale.timeFormat(QLocale::LongFormat));
+}
+
+std::string bookTime(const QDateTime& when) {
+    const QDate date = when.date();
+    const QTime time = when.time();
+    char minutes[8];
+    std::snprintf(minutes, sizeof minutes, "%02d:%02d", time.hour(), time.minute());
+    return std::to_string(date.year()) + "年" + std::to_string(date.month()) + "月" +
+           std::to_string(date.day()) + "日 " + minutes;
 }
 
 }  // namespace quendral::report

@@ -122,6 +122,11 @@ TEST(ReportText, CurrentCodeLinesTakeTheVerdictFromTheColour) {
         const std::vector<std::string> lines = crlfLines(report);
         std::vector<std::string> expected = crlfLines(testing::workedExample());
         ASSERT_EQ(expected.size(), 18u);
+        // The plaster weight per square metre, as it is.
+        const std::string plaster = encodeReport("kN/m  ");
+        const std::size_t at = expected[7].find(plaster);
+        ASSERT_NE(at, std::string::npos);
+        expected[7].replace(at, plaster.size(), encodeReport("kN/m^2  "));
         expected.insert(expected.begin() + 10, encodeReport("     设计规范 :GB 50010-2010"));
         expected.insert(expected.end() - 1,
                         {encodeReport("分布筋 C6@150"), encodeReport(c.crackLine),
