@@ -105,9 +105,9 @@ BeamRun runBeam(const GivenBeam& given, char decimalSeparator) {
     for (const auto& [field, text] : given.texts) run.form.setText(field, text);
     // A load field that shows the flight's R, as the window takes it over, carries R itself.
     engine::beam::SheetSide side = given.sheet;
-    side.carriesFlightLoad =
-        side.flightLoad && engine::beam::showsFlightLoad(
-                               run.form.text(sheet::BeamField::FlightLoad), *side.flightLoad);
+    side.carriesFlightLoad = side.flightLoad && engine::beam::showsFlightLoad(
+                                                    run.form.text(sheet::BeamField::FlightLoad),
+                                                    *side.flightLoad, decimalSeparator);
     try {
         run.completed =
             engine::beam::designLandingBeam(run.form, side, decimalSeparator, run.design) ==

@@ -61,7 +61,7 @@ std::string withSeparator(std::string_view text, char separator) {
 
 // Another basis: nothing calculated on the one before still holds, and the grades take the
 // new basis's lists; a grade that list lacks starts again from the basis's start text.
-void designCodeChanged(sheet::Sheet& sheet) {
+void designCodeChanged(sheet::Sheet& sheet, char decimalSeparator) {
     accept(sheet, kAllResults);
     for (const Field result : kServiceResults) clear(sheet, result);
     const auto basis = sheet::designBasisOf(sheet.text(Field::DesignCode));
@@ -79,6 +79,18 @@ void designCodeChanged(sheet::Sheet& sheet) {
                 break;
             }
         }
+    }
+    // The window shows a number as the basis reads it.
+    for (const Field field : sheet::inputsInTabOrder()) {
+        if (sheet::readsLocaleNumber(field) ||
+            !sheet::readsEitherPoint(field, sheet::DesignBasis::Gb50010_2010)) {
+            continue;
+        }
+        const std::string& text = sheet.text(field);
+        sheet.setText(field, *basis == sheet::DesignBasis::Gb50010_2010
+                                 ? sheet::localText(field, text, decimalSeparator, *basis)
+                                 : sheet::fileText(field, text, decimalSeparator,
+                                                   sheet::DesignBasis::Gb50010_2010));
     }
     for (const Field grade : {Field::ConcreteGrade, Field::SteelGrade}) {
         const auto listed = sheet::items(grade, *basis);
@@ -112,9 +124,9 @@ void currentCodeInputChanged(sheet::Sheet& sheet) {
 
 }  // namespace
 
-void inputChanged(sheet::Sheet& sheet, Field field) {
+void inputChanged(sheet::Sheet& sheet, Field field, char decimalSeparator) {
     if (field == Field::DesignCode) {
-        designCodeChanged(sheet);
+        designCodeChanged(sheet, decimalSeparator);
         // The original basis shows each input its scan reads otherwise than typed; the codes
         // in force read every input strictly.
         if (sheet::designBasisOf(sheet.text(Field::DesignCode)) == sheet::DesignBasis::Gbj10_89) {

@@ -17,8 +17,13 @@ namespace quendral::engine {
 // gives the grade boxes the lists of the new basis; a grade text that list lacks becomes the
 // basis's start text ("C30" / "HRB400", or "C20" / "1"), and a live load and its
 // quasi-permanent factor still at the other basis's start texts, with "." or ",", take this
-// one's ("3.5" and "0.3" / "1.5" and "0.4").
-void inputChanged(sheet::Sheet& sheet, sheet::Field field);
+// one's ("3.5" and "0.3" / "1.5" and "0.4"). A number the window shows (decimalSeparator)
+// changes its point with the basis: on GB 50010-2010 every numeric input shows the locale's
+// separator ("0.4" -> "0,4"); on the original basis, whose scan reads only ".", the geometry,
+// loads and cover take "." again ("0,4" -> "0.4"), the factors keep the locale's.
+// On the original basis a numeric input its scan reads otherwise than typed is marked
+// (gbj::markReading).
+void inputChanged(sheet::Sheet& sheet, sheet::Field field, char decimalSeparator = '.');
 
 // The zero-geometry guard, run every 100 ms: disables Calculate while any of tread width,
 // riser height, slab thickness, slab width and span reads as zero through the lenient scan

@@ -179,6 +179,12 @@ std::string withPoint(std::string_view text, char from, char to) {
     return changed;
 }
 
+// Whether the beam field is one of the numbers the beam's design reads.
+bool isBeamNumber(BeamField field) {
+    return field != BeamField::Mark && field != BeamField::LoadShape &&
+           info(field).kind == Kind::Input;
+}
+
 }  // namespace
 
 std::span<const FieldRow<Field>> FieldTable<Field>::rows() { return kFields; }
@@ -225,6 +231,16 @@ std::string localText(Field field, std::string_view text, char decimalSeparator)
     return readsLocaleNumber(field) ? withPoint(text, '.', decimalSeparator) : std::string(text);
 }
 
+std::string localText(Field field, std::string_view text, char decimalSeparator,
+                      DesignBasis basis) {
+    return readsEitherPoint(field, basis) ? withPoint(text, '.', decimalSeparator)
+                                          : std::string(text);
+}
+
+std::string localText(BeamField field, std::string_view text, char decimalSeparator) {
+    return isBeamNumber(field) ? withPoint(text, '.', decimalSeparator) : std::string(text);
+}
+
 bool readsEitherPoint(Field field, DesignBasis basis) {
     if (readsLocaleNumber(field)) return true;
     if (basis != DesignBasis::Gb50010_2010) return false;
@@ -251,9 +267,7 @@ std::string fileText(Field field, std::string_view text, char decimalSeparator, 
 }
 
 std::string fileText(BeamField field, std::string_view text, char decimalSeparator) {
-    const bool number = field != BeamField::Mark && field != BeamField::LoadShape &&
-                        info(field).kind == Kind::Input;
-    return number ? withPoint(text, decimalSeparator, '.') : std::string(text);
+    return isBeamNumber(field) ? withPoint(text, decimalSeparator, '.') : std::string(text);
 }
 
 std::string_view startText(Field field, DesignBasis basis) {

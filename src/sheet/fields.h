@@ -150,6 +150,17 @@ bool readsLocaleNumber(Field field);
 //   localText(Field::RailingWeight, "0.1", ',') -> "0.1"
 std::string localText(Field field, std::string_view text, char decimalSeparator);
 
+// The same on the given basis: on GB 50010-2010 every numeric input shows the locale's
+// separator, as that basis reads it (readsEitherPoint).
+//   localText(Field::LiveLoad, "3.5", ',', Gb50010_2010) -> "3,5"
+//   localText(Field::LiveLoad, "3.5", ',', Gbj10_89) -> "3.5"
+std::string localText(Field field, std::string_view text, char decimalSeparator, DesignBasis basis);
+
+// A number of the landing-beam window as it shows it: a number written with "." takes the
+// locale's separator.   localText(BeamField::SlabLoad, "35.5", ',') -> "35,5"
+//   localText(BeamField::Mark, "PTL-1.5", ',') -> "PTL-1.5"
+std::string localText(BeamField field, std::string_view text, char decimalSeparator);
+
 // Whether a design file of the given basis holds the field's number with ".": the fields that
 // readsLocaleNumber, and on GB 50010-2010, which reads every numeric input with "." and the
 // locale's separator alike, the geometry, the loads and the cover too.

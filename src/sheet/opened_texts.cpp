@@ -1,22 +1,31 @@
 #include "sheet/opened_texts.h"
 
+#include <optional>
+#include <string>
+
 namespace quendral::sheet {
 
 OpenedTexts textsOnOpening(const DesignFile& file, char decimalSeparator) {
     OpenedTexts texts;
+    const std::optional<DesignBasis> basis =
+        designBasisOf(shownOnFreshSheet(file.sheet, Field::DesignCode, decimalSeparator));
+    const bool currentCode = basis == DesignBasis::Gb50010_2010;
     const auto onSheet = [&](Field field) {
         // The file's numbers, held with ".", show with the locale's separator as the start
-        // texts do.
-        texts.sheet.push_back(
-            {field, localText(field, shownOnFreshSheet(file.sheet, field, decimalSeparator),
-                              decimalSeparator)});
+        // texts do: on the codes in force every number, on the original basis those it reads
+        // with the locale's separator.
+        const std::string text = shownOnFreshSheet(file.sheet, field, decimalSeparator);
+        texts.sheet.push_back({field, currentCode ? localText(field, text, decimalSeparator, *basis)
+                                                  : localText(field, text, decimalSeparator)});
     };
     onSheet(Field::DesignCode);
     for (const Field field : inputsInTabOrder()) {
         if (field != Field::DesignCode) onSheet(field);
     }
     for (const BeamField field : beamInputsInTabOrder()) {
-        texts.beam.push_back({field, std::string(textOnFreshBeam(file.beam, field))});
+        const std::string_view text = textOnFreshBeam(file.beam, field);
+        texts.beam.push_back(
+            {field, currentCode ? localText(field, text, decimalSeparator) : std::string(text)});
     }
     texts.project = file.project;
     return texts;

@@ -22,7 +22,8 @@ struct OpenedTexts {
 // What each input takes: the file's text where it gives one, else the text the field shows on a
 // fresh window (shownOnFreshSheet / textOnFreshBeam: the grades follow the file's basis);
 // the numbers of the fields read with the locale's decimal separator (readsLocaleNumber), the
-// file's and the start texts alike, take that separator (localText). quendral-calc runs a
+// file's and the start texts alike, take that separator (localText); on GB 50010-2010 every
+// number of both windows does. quendral-calc runs a
 // design file with these texts, as the window calculates it once opened.
 // The project takes the file's texts, empty where it gives none.
 // The empty file gives the start sheet, a new design:

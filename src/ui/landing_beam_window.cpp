@@ -75,10 +75,10 @@ std::optional<LandingBeamWindow::MainSheet> LandingBeamWindow::mainSheet() const
     return mainSheet_();
 }
 
-void LandingBeamWindow::offerFlightLoad(std::string_view lineLoad, char decimalSeparator) {
+void LandingBeamWindow::offerFlightLoad(std::string_view lineLoad) {
     ensureContent();
     std::optional<std::string> taken = engine::beam::flightLoadOnOpening(
-        form_->text(BeamField::FlightLoad), lastFlightLoad_, lineLoad, decimalSeparator);
+        form_->text(BeamField::FlightLoad), lastFlightLoad_, lineLoad);
     if (!taken) return;
     form_->setText(BeamField::FlightLoad, *taken);
     lastFlightLoad_ = std::move(taken);
@@ -111,11 +111,28 @@ void LandingBeamWindow::design() {
             return;
         }
         engine::beam::SheetSide side = sheet->side;
-        side.carriesFlightLoad =
-            side.flightLoad &&
-            engine::beam::showsFlightLoad(form_->text(BeamField::FlightLoad), *side.flightLoad);
-        engine::beam::designLandingBeam(*form_, side, sheet->decimalSeparator, design_);
+        side.carriesFlightLoad = side.flightLoad && engine::beam::showsFlightLoad(
+                                                        form_->text(BeamField::FlightLoad),
+                                                        *side.flightLoad, sheet->decimalSeparator);
+        // Into a design of its own, kept only when no input changed while its warnings were
+        // shown (their boxes let the user type, which drops the window's design).
+        std::optional<engine::beam::BeamDesign> designed;
+        dropDesign();
+        const unsigned changesBefore = inputChanges_;
+        try {
+            engine::beam::designLandingBeam(*form_, side, sheet->decimalSeparator, designed);
+        } catch (...) {
+            keepDesign(std::move(designed), changesBefore);
+            throw;
+        }
+        keepDesign(std::move(designed), changesBefore);
     });
+}
+
+void LandingBeamWindow::keepDesign(std::optional<engine::beam::BeamDesign> designed,
+                                   unsigned changesBefore) {
+    if (inputChanges_ != changesBefore) return;
+    design_ = std::move(designed);
 }
 
 void LandingBeamWindow::dropDesign() {
@@ -133,6 +150,7 @@ void LandingBeamWindow::flightDesigned(std::optional<double> flightLoad) {
 }
 
 void LandingBeamWindow::inputChanged() {
+    ++inputChanges_;
     // The design was of the inputs before: no book may show it beside these.
     dropDesign();
     reportErrors(prompts(), [&] {

@@ -58,11 +58,11 @@ public:
     // first.
     sheet::BeamForm& form();
 
-    // Before a showing: the flight's line load R (the main sheet's Edit12, written with
-    // decimalSeparator) goes into Edit6 unless the user has typed a load of their own there
+    // Before a showing: the flight's line load R as the main sheet shows it (Edit12) goes into
+    // Edit6 unless the user has typed a load of their own there
     // (flightLoadOnOpening). A new load clears the results designed for the old one.
     //   Edit6 "0.1", R "18.66" -> Edit6 "18.66";  Edit6 "25" typed -> stays "25"
-    void offerFlightLoad(std::string_view lineLoad, char decimalSeparator);
+    void offerFlightLoad(std::string_view lineLoad);
 
     // After the flight was designed again (nullopt: its results were cleared): a beam designed
     // for another line load R loses its results, as after a change of its own inputs.
@@ -96,6 +96,8 @@ private:
     void listChanged(sheet::BeamField list);
     // Forgets the design shown, remembering that there was one.
     void dropDesign();
+    // Takes a design just shown as the window's, unless an input changed since changesBefore.
+    void keepDesign(std::optional<engine::beam::BeamDesign> designed, unsigned changesBefore);
 
     std::unique_ptr<WidgetBeamForm> form_;
     MainSheetReader mainSheet_;
@@ -105,6 +107,7 @@ private:
     std::optional<std::string> lastFlightLoad_;
     std::optional<engine::beam::BeamDesign> design_;
     bool designedOnce_ = false;
+    unsigned inputChanges_ = 0;  // changes of the inputs seen, for keepDesign
     QWidget* checks_ = nullptr;
     QWidget* compute_ = nullptr;
     QWidget* exit_ = nullptr;

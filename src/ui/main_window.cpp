@@ -145,7 +145,8 @@ void MainWindow::connectFields() {
         if (info.kind == sheet::Kind::Input && field != Field::SlabMark) {
             sheet_->whenChanged(field, *this, [this, field] {
                 record_.reset();
-                guarded([&] { engine::inputChanged(*sheet_, field); });
+                ++inputChanges_;
+                guarded([&] { engine::inputChanged(*sheet_, field, decimalSeparator_); });
                 if (field == Field::DesignCode) showDesignBasis();
             });
         } else if (info.kind == sheet::Kind::Arrangement) {
@@ -229,7 +230,14 @@ void MainWindow::showDesignBasis() {
 
 void MainWindow::calculate() {
     // A completed calculation sets the command states itself.
-    guarded([&] { engine::calculate(*sheet_, decimalSeparator_, record_); });
+    // Designed into a record of its own: the boxes of its warnings let the user change an
+    // input, which must not take the record from under the design being shown, and leaves no
+    // record of the inputs before.
+    std::optional<engine::FlightRecord> designed;
+    const unsigned changesBefore = inputChanges_;
+    guarded([&] { engine::calculate(*sheet_, decimalSeparator_, designed); });
+    record_.reset();
+    if (inputChanges_ == changesBefore) record_ = std::move(designed);
     if (landingBeam_) landingBeam_->flightDesigned(flightLoad());
 }
 
@@ -347,7 +355,7 @@ void MainWindow::openLandingBeam() {
         landingBeam_->showChecks(true);
         guarded([&] {
             landingBeam_->offerCurrentCodeSection();
-            landingBeam_->offerFlightLoad(sheet_->text(Field::LandingBeamLoad), decimalSeparator_);
+            landingBeam_->offerFlightLoad(sheet_->text(Field::LandingBeamLoad));
         });
     }
     showModal(landingBeam_);

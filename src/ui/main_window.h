@@ -108,6 +108,9 @@ private:
     // The design the sheet's results show, with the user's picks; dropped when an input
     // changes, as the results are cleared.
     std::optional<engine::FlightRecord> record_;
+    // How many input changes the sheet has seen: a Calculate keeps its record only when none
+    // came while it showed its results.
+    unsigned inputChanges_ = 0;
     char decimalSeparator_ = '.';
     bool shownOnce_ = false;
 };

@@ -273,7 +273,8 @@ TEST(QuendralCalcDesignFile, NumbersGiveTheSameDesignInEveryLocale) {
             EXPECT_EQ(j["fields"]["QuasiPermanent"], std::string("0") + separator + "5");
             EXPECT_EQ(j["fields"]["CrackLimit"], std::string("0") + separator + "2");
             EXPECT_EQ(j["fields"]["ComboBox4"], std::string("0") + separator + "05");
-            EXPECT_EQ(j["fields"]["Edit9"], "3.5");  // read with "." in every locale
+            // On the codes in force every number shows with the locale's separator.
+            EXPECT_EQ(j["fields"]["Edit9"], std::string("3") + separator + "5");
             EXPECT_FALSE(j["fields"]["Edit16"].get<std::string>().empty());
             if (!values) values = j["values"];
             EXPECT_EQ(j["values"], *values);

@@ -146,3 +146,42 @@ TEST(GuardZeroGeometry, DisablesOnlyForAZeroGeometryValue) {
 
 }  // namespace
 }  // namespace quendral::engine
+
+namespace quendral::engine {
+namespace {
+
+// A number the window shows changes its point with the basis: the codes in force show every
+// number with the locale's separator, the original basis's scan reads the geometry, the loads
+// and the cover with "." only ("3,5" would be read as 3 there). Factors keep the locale's,
+// texts that are no numbers stay as typed.
+TEST(InputChanged, NumbersTakeThePointOfTheBasis) {
+    sheet::MemorySheet sheet;
+    sheet.setText(sheet::Field::FinishWeight, "1.25");
+    sheet.setText(sheet::Field::SlabMark, "TB-1.5");
+    sheet.setText(sheet::Field::Cover, "15a");
+    sheet.setText(sheet::Field::DesignCode, "GB 50010-2010");
+    inputChanged(sheet, sheet::Field::DesignCode, ',');
+    EXPECT_EQ(sheet.text(sheet::Field::RailingWeight), "0,1");
+    EXPECT_EQ(sheet.text(sheet::Field::FinishWeight), "1,25");
+    EXPECT_EQ(sheet.text(sheet::Field::PlasterWeight), "0,4");
+    EXPECT_EQ(sheet.text(sheet::Field::LiveLoad), "3,5");
+    EXPECT_EQ(sheet.text(sheet::Field::TreadWidth), "300");
+    EXPECT_EQ(sheet.text(sheet::Field::SlabMark), "TB-1.5");
+    EXPECT_EQ(sheet.text(sheet::Field::Cover), "15a");
+
+    sheet.setText(sheet::Field::LiveLoad, "4,5");
+    sheet.setText(sheet::Field::DesignCode, "GBJ 10-89");
+    inputChanged(sheet, sheet::Field::DesignCode, ',');
+    EXPECT_EQ(sheet.text(sheet::Field::FinishWeight), "1.25");
+    EXPECT_EQ(sheet.text(sheet::Field::LiveLoad), "4.5");
+    EXPECT_EQ(sheet.text(sheet::Field::RailingWeight), "0.1");
+    EXPECT_EQ(sheet.text(sheet::Field::SlabMark), "TB-1.5");
+
+    // Under "." nothing moves.
+    sheet.setText(sheet::Field::DesignCode, "GB 50010-2010");
+    inputChanged(sheet, sheet::Field::DesignCode, '.');
+    EXPECT_EQ(sheet.text(sheet::Field::FinishWeight), "1.25");
+}
+
+}  // namespace
+}  // namespace quendral::engine

@@ -763,7 +763,7 @@ TEST(LandingBeam, DesignShownOnTheWindow) {
 }
 
 // The flight's load on the beam follows the flight's R until the user types a load of their
-// own; it comes over with the point the beam's inputs are read with.
+// own; it comes over as the sheet shows it, with the locale's separator.
 TEST(LandingBeam, FlightLoadOnOpening) {
     using Text = std::optional<std::string>;
     struct Case {
@@ -771,27 +771,23 @@ TEST(LandingBeam, FlightLoadOnOpening) {
         const char* shown;
         Text lastTaken;
         const char* lineLoad;
-        char separator;
         Text taken;
     };
     const std::vector<Case> cases{
-        {"start text", "0.1", std::nullopt, "18.66", '.', "18.66"},
-        {"the R taken before", "18.66", "18.66", "20.10", '.', "20.10"},
-        {"start text again after a taken R", "0.1", "18.66", "20.10", '.', "20.10"},
-        {"typed by the user", "25", "18.66", "20.10", '.', std::nullopt},
-        {"typed before any R was taken", "25", std::nullopt, "18.66", '.', std::nullopt},
-        {"emptied by the user", "", "18.66", "20.10", '.', std::nullopt},
-        {"flight results cleared", "0.1", std::nullopt, " ", '.', std::nullopt},
-        {"flight results emptied", "18.66", "18.66", "", '.', std::nullopt},
-        {"comma locale", "0.1", std::nullopt, "18,66", ',', "18.66"},
-        {"comma locale, taken before", "18.66", "18.66", "20,10", ',', "20.10"},
-        {"odd separator", "0.1", std::nullopt, "18?66", '?', "18.66"},
-        {"already R's text, as a design file kept it", "18.66", std::nullopt, "18.66", '.',
-         "18.66"},
+        {"start text", "0.1", std::nullopt, "18.66", "18.66"},
+        {"the R taken before", "18.66", "18.66", "20.10", "20.10"},
+        {"start text again after a taken R", "0.1", "18.66", "20.10", "20.10"},
+        {"typed by the user", "25", "18.66", "20.10", std::nullopt},
+        {"typed before any R was taken", "25", std::nullopt, "18.66", std::nullopt},
+        {"emptied by the user", "", "18.66", "20.10", std::nullopt},
+        {"flight results cleared", "0.1", std::nullopt, " ", std::nullopt},
+        {"flight results emptied", "18.66", "18.66", "", std::nullopt},
+        {"comma locale", "0.1", std::nullopt, "18,66", "18,66"},
+        {"comma locale, taken before", "18,66", "18,66", "20,10", "20,10"},
+        {"already R's text, as a design file kept it", "18.66", std::nullopt, "18.66", "18.66"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(flightLoadOnOpening(c.shown, c.lastTaken, c.lineLoad, c.separator), c.taken)
-            << c.name;
+        EXPECT_EQ(flightLoadOnOpening(c.shown, c.lastTaken, c.lineLoad), c.taken) << c.name;
     }
 }
 
@@ -818,11 +814,13 @@ TEST(LandingBeam, CarriesTheFlightsLoadItself) {
 
 // The load field follows R while it shows R as the sheet writes it, held and rounded.
 TEST(LandingBeam, ShowsFlightLoad) {
-    EXPECT_TRUE(showsFlightLoad("23.46", 23.45673636843926));
-    EXPECT_TRUE(showsFlightLoad("2.93", 2.925));  // 2.92499999999999982 in binary
-    EXPECT_FALSE(showsFlightLoad("23.45", 23.45673636843926));
-    EXPECT_FALSE(showsFlightLoad("23.460", 23.45673636843926));
-    EXPECT_FALSE(showsFlightLoad("23,46", 23.45673636843926));
+    EXPECT_TRUE(showsFlightLoad("23.46", 23.45673636843926, '.'));
+    EXPECT_TRUE(showsFlightLoad("2.93", 2.925, '.'));  // 2.92499999999999982 in binary
+    EXPECT_TRUE(showsFlightLoad("23,46", 23.45673636843926, ','));
+    EXPECT_TRUE(showsFlightLoad("23.46", 23.45673636843926, ','));
+    EXPECT_FALSE(showsFlightLoad("23.45", 23.45673636843926, '.'));
+    EXPECT_FALSE(showsFlightLoad("23.460", 23.45673636843926, '.'));
+    EXPECT_FALSE(showsFlightLoad("23,46", 23.45673636843926, '.'));
 }
 
 TEST(LandingBeamForm, StartsWithTheWindowsTexts) {

@@ -307,8 +307,8 @@ TEST(DesignFile, NumbersReadTheSameInEveryLocale) {
         {gb, Field::SupportCoefficient, "-0,5E-1", "-0.5E-1", "-0,5E-1"},
         {gb, Field::MidSpanCoefficient, "1/10", "1/10", "1/10"},
         // The codes in force read the loads with either point: the file holds ".", which the
-        // window shows as it is.
-        {gb, Field::LiveLoad, "2,5", "2.5", "2.5"},
+        // window shows with its separator, as it shows every number on that basis.
+        {gb, Field::LiveLoad, "2,5", "2.5", "2,5"},
         {gb, Field::Cover, "20", "20", "20"},
         // The original basis reads them with "." in every locale: "2,5" is 2 there and stays.
         {gbj, Field::LiveLoad, "2,5", "2,5", "2,5"},

@@ -315,8 +315,7 @@ private slots:
         beamWindow().form().setText(BeamField::Depth, "400");
         beamWindow().form().setText(BeamField::Span, "3600");
         beamWindow().form().setText(BeamField::SlabLoad, "35");
-        beamWindow().offerFlightLoad(form().designSheet().text(Field::LandingBeamLoad),
-                                     form().decimalSeparator());
+        beamWindow().offerFlightLoad(form().designSheet().text(Field::LandingBeamLoad));
         beamWindow().design();
         QVERIFY(!text(Field::MidSpanBars).isEmpty());
         QVERIFY2(!beamWindow().text(BeamField::Stirrups).empty(),
@@ -367,7 +366,8 @@ private slots:
             QCOMPARE(text(Field::QuasiPermanent), local("0.5"));
             QCOMPARE(text(Field::CrackLimit), local("0.2"));
             QCOMPARE(text(Field::SupportCoefficient), local("0.05"));
-            QCOMPARE(text(Field::LiveLoad), QString("3.5"));
+            // On the codes in force every number shows with the locale's separator.
+            QCOMPARE(text(Field::LiveLoad), local("3.5"));
             QCOMPARE(form().windowTitle(), file + " - Quendral计算程序");
             form().calculate();
             QVERIFY2(prompts().errors.isEmpty(), qPrintable(prompts().errors.join('\n')));

@@ -63,7 +63,7 @@ QString written(Program& program, const char* number) {
 void chooseCurrentCode(Program& program) {
     child<QComboBox>(program.form(), "DesignCode").setCurrentText("GB 50010-2010");
     // The switch took the live load of 3.5 and ψq 0.3 of the codes in force.
-    QCOMPARE(program.text(Field::LiveLoad), QStringLiteral("3.5"));
+    QCOMPARE(program.text(Field::LiveLoad), written(program, "3.5"));
     QCOMPARE(program.text(Field::QuasiPermanent), written(program, "0.3"));
 }
 
@@ -363,7 +363,7 @@ void LandingBeamWindowTest::currentCodeDesignsTheBeam() {
     });
     QTest::mouseClick(&landingBeamButton(program.form()), Qt::LeftButton);
 
-    QCOMPARE(flightLoad, QStringLiteral("23.46"));  // the beam's inputs take the point
+    QCOMPARE(flightLoad, written(program, "23.46"));  // as the sheet shows it
     QVERIFY(openAfterCompute);
     // The beam carries R = 23.4567 itself, which its field shows as 23.46.
     QCOMPARE(results, QStringList({written(program, "99.96"), written(program, "879.53"),
@@ -453,7 +453,8 @@ void LandingBeamWindowTest::flightLoadFollowsTheFlightUntilTyped() {
     });
     calculateWithLiveLoad("2.5");  // the typed value stays; the design of the other R goes
     workLandingBeamWindow(program, lookAndDesign);
-    QCOMPARE(shown, QStringList({"21.06|none", "23.46|none", "25|none"}));
+    QCOMPARE(shown, QStringList({written(program, "21.06") + "|none",
+                                 written(program, "23.46") + "|none", "25|none"}));
     QVERIFY(program.prompts->errors.isEmpty());
 }
 
@@ -620,8 +621,8 @@ void LandingBeamWindowTest::flightDesignedAgainClearsTheBeam() {
     program.form().designSheet().setText(Field::LiveLoad, "3.52");
     program.form().calculate();
     QCOMPARE(program.text(Field::LandingBeamLoad), written(program, "23.50"));
-    workLandingBeamWindow(program, [](QWidget& window) {
-        QCOMPARE(child<QLineEdit>(window, "Edit6").text(), QStringLiteral("23.50"));
+    workLandingBeamWindow(program, [&](QWidget& window) {
+        QCOMPARE(child<QLineEdit>(window, "Edit6").text(), written(program, "23.50"));
         enterWorkedBeam(window);
         compute(window);
         QVERIFY(!child<QLineEdit>(window, "Edit13").text().isEmpty());

@@ -153,11 +153,14 @@ void showFlight(sheet::Sheet& sheet, const FlightDesign& d, char sep) {
             showSection(sheet, section, *s, d.steel->barLetter, sep);
         }
     }
-    // The numbers stand as read; each input read otherwise than typed is shown once more.
-    for (const Misread& misread : d.misread) {
-        sheet.setColour(misread.field, sheet::Colour::Warning);
-        sheet.warn(misreadWarning(misread));
-    }
+    // The numbers stand as read; each input read otherwise than typed is shown once more. A
+    // warning's box lets the user change an input, which drops the record: what is shown is
+    // taken from it first.
+    const std::vector<Misread> misreads = d.misread;
+    for (const Misread& misread : misreads) sheet.setColour(misread.field, sheet::Colour::Warning);
+    std::vector<std::string> texts;
+    for (const Misread& misread : misreads) texts.push_back(misreadWarning(misread));
+    for (const std::string& text : texts) sheet.warn(text);
     showEnding(sheet, d);
 }
 

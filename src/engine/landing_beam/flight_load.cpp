@@ -9,18 +9,19 @@ namespace quendral::engine::beam {
 
 std::optional<std::string> flightLoadOnOpening(std::string_view shown,
                                                const std::optional<std::string>& lastTaken,
-                                               std::string_view lineLoad, char decimalSeparator) {
+                                               std::string_view lineLoad) {
     if (lineLoad.find_first_not_of(' ') == std::string_view::npos) return std::nullopt;
-    std::string taken(lineLoad);
-    std::replace(taken.begin(), taken.end(), decimalSeparator, '.');
+    // As the sheet shows it: the beam's window shows its numbers with the same separator.
+    const std::string taken(lineLoad);
     const bool untouched = shown == sheet::info(sheet::BeamField::FlightLoad).startText ||
                            (lastTaken && shown == *lastTaken) || shown == taken;
     if (!untouched) return std::nullopt;
     return taken;
 }
 
-bool showsFlightLoad(std::string_view shown, double flightLoad) {
-    return shown == numeric::fieldFixed(flightLoad, 2, '.');
+bool showsFlightLoad(std::string_view shown, double flightLoad, char decimalSeparator) {
+    return shown == numeric::fieldFixed(flightLoad, 2, '.') ||
+           shown == numeric::fieldFixed(flightLoad, 2, decimalSeparator);
 }
 
 std::optional<std::string> currentCodeSection(sheet::BeamField field, std::string_view shown) {

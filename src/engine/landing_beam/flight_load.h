@@ -10,26 +10,29 @@ namespace quendral::engine::beam {
 
 // The text the flight's load on the landing beam (Edit6) takes when the landing-beam window
 // opens, or nullopt to leave the field as it is. The beam carries the flight's line load R
-// (the main sheet's Edit12, written with decimalSeparator) unless the user has typed a load
+// (the main sheet's Edit12) unless the user has typed a load
 // of their own: the field takes R while it still shows its start text or the text it took
 // last time (lastTaken), or already shows R's text (a design file saved with the load taken):
 // from then on it follows R. A blank R, the flight's results cleared by a change since, changes
-// nothing. The beam's inputs are read with the point, so R comes over with the point.
-//   ("0.1", nullopt, "18.66", '.')    -> "18.66"
-//   ("18.66", "18.66", "20.10", '.')  -> "20.10"
-//   ("25", "18.66", "20.10", '.')     -> nullopt   (typed by the user)
-//   ("18.66", nullopt, "18.66", '.')  -> "18.66"
-//   ("0.1", nullopt, " ", '.')        -> nullopt
-//   ("0.1", nullopt, "18,66", ',')    -> "18.66"
+// nothing. R comes over as the sheet shows it, with the locale's separator, which the beam's
+// design reads as it reads ".".
+//   ("0.1", nullopt, "18.66")         -> "18.66"
+//   ("18.66", "18.66", "20.10")       -> "20.10"
+//   ("25", "18.66", "20.10")          -> nullopt   (typed by the user)
+//   ("18.66", nullopt, "18.66")       -> "18.66"
+//   ("0.1", nullopt, " ")             -> nullopt
+//   ("0.1", nullopt, "18,66")         -> "18,66"
 std::optional<std::string> flightLoadOnOpening(std::string_view shown,
                                                const std::optional<std::string>& lastTaken,
-                                               std::string_view lineLoad, char decimalSeparator);
+                                               std::string_view lineLoad);
 
 // Whether the flight's load field shows the flight's R as the sheet writes it (two decimals,
-// held; with the point): the beam then carries R itself (SheetSide::carriesFlightLoad), as the
-// window did when it took R over, also after a design file has kept the text.
-//   ("23.46", 23.4567) -> true   ("23.45", 23.4567) -> false   ("23.460", 23.4567) -> false
-bool showsFlightLoad(std::string_view shown, double flightLoad);
+// held; with the point or the locale's separator): the beam then carries R itself
+// (SheetSide::carriesFlightLoad), as the window did when it took R over, also after a design
+// file has kept the text.
+//   ("23.46", 23.4567)      -> true   ("23,46", 23.4567, ',') -> true
+//   ("23.45", 23.4567)      -> false  ("23.460", 23.4567, '.') -> false
+bool showsFlightLoad(std::string_view shown, double flightLoad, char decimalSeparator);
 
 // The width and depth a beam of the codes in force starts with, 250 × 400 mm: the window's
 // start texts (300 × 150, the flight's) give no beam that can carry a flight. A field that
