@@ -54,8 +54,10 @@ std::string writtenAt(const QDateTime& when, const QLocale& locale, const QStrin
 //   "梯板" -> CC DD B0 E5;  "€" -> 80 (GBK);  U+20000 -> 95 32 82 36 (GB18030)
 std::string encodeReport(std::string_view utf8);
 
-// The whole Save: text, encoding and file, the file replaced as files::replaceFile does (with
-// its errors). The window passes the current local time.
+// The whole Save: text, encoding and file, the file replaced as files::replaceFile does. Its
+// failures on the original basis are the original program's texts ("File access denied",
+// "Invalid filename", …); on GB 50010-2010 they name the file and the cause in Chinese
+// ("无法写入文件“/d/TB-1.txt”：没有写入权限"). The window passes the current local time.
 void saveReport(const sheet::SheetTexts& sheet, const QString& path, const QLocale& locale,
                 const QDateTime& when);
 
