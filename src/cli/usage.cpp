@@ -310,7 +310,11 @@ Options:
                                     "ComboBox6": n}  (255 red, 0 black, null never set),
                         "buttons": {"computer": bool, "Save": bool, "Ptlpj": bool}}
                      "completed" says whether Calculate ran to its end; "error" is the text
-                     of the last error box (Calculate or a pick), full stop included.
+                     of the last error box (Calculate or a pick), full stop included. On a
+                     GB 50010-2010 sheet (and with --landing-beam) a number the design
+                     cannot carry names its input and the text given there ("梯板厚度 1e308
+                     超出可计算范围."), where the original basis says "Floating point
+                     overflow.".
                      A GB 50010-2010 sheet also lists its own fields in "fields", the colours
                      of CrackWidth, Deflection and ShearResistance in "colours", and adds
                        "values": {"gk": n, "q": n, "R": n, "xi_b": n, "alpha_s_max": n,
@@ -352,13 +356,18 @@ Options:
                      sheet's texts as they stand: it is written even when Calculate stopped
                      on a warning or an error, and
                      then shows the results as far as they were written (empty where none
-                     was) while the exit status is 1. Not with --jsonl. When the file cannot be written, the
-                     error box's text goes to standard error (for example "File access
-                     denied." or "Invalid filename." for a missing folder), any existing FILE
-                     is left as it was, and the exit status is 1. A pipe or a device
-                     (/dev/null, a terminal) is written into, never replaced; a folder or a
-                     socket is refused ("File access denied."). When FILE is where standard
-                     output goes (/dev/stdout), the report follows the results there.
+                     was) while the exit status is 1. Not with --jsonl. When the file
+                     cannot be written, the error box's text goes to standard error, any
+                     existing FILE is left as it was, and the exit status is 1: on a
+                     GBJ 10-89 sheet the original program's text (for example "File access
+                     denied." or "Invalid filename." for a missing folder), on a
+                     GB 50010-2010 sheet the file and the cause in Chinese
+                     ("无法写入文件“TB-1.txt”：所在文件夹不存在."; the causes 没有写入权限,
+                     该名称是一个文件夹, 文件名太长, 磁盘已满 and the like). A pipe or a
+                     device (/dev/null, a terminal) is written into, never replaced; a
+                     folder or a socket is refused ("File access denied."). When FILE is
+                     where standard output goes (/dev/stdout), the report follows the
+                     results there.
   --book FILE.pdf    after Calculate and the picks (and after the report), write the
                      calculation book: A4 pages in Chinese with the design basis, a sketch of
                      the flight, the inputs, every step of the loads, moments and sections
@@ -367,7 +376,8 @@ Options:
                      check ("满足" or, in red, "不满足"); the fonts are embedded. Like the
                      report it holds the sheet as it stands, replaces FILE only once it is
                      whole, and reports a failure the same way (exit status 1, FILE left as
-                     it was). Not with --jsonl.
+                     it was), on either basis naming the file and the cause in Chinese
+                     ("无法写入文件“TB-1.pdf”：没有写入权限."). Not with --jsonl.
                      When the input gives inputs of the landing-beam window (ptljs. lines, as
                      a design file has them), the beam is designed from them with the sheet's
                      grades as its 计算 button would, and on a GB 50010-2010 sheet the book

@@ -22,7 +22,12 @@ namespace quendral::files {
 
 namespace {
 
-[[noreturn]] void fail(int errorNumber) { throw UserError(fileErrorText(errorNumber)); }
+// A failure on the way, with the system's error number; replaceFile tells it to the user.
+struct WriteFailure {
+    int errorNumber;
+};
+
+[[noreturn]] void fail(int errorNumber) { throw WriteFailure{errorNumber}; }
 
 // The reason, as an error number, why the file at path must not be written; 0 when there is
 // none known before trying. Checked first because replacing a file goes through a rename,
@@ -254,9 +259,8 @@ void replaceRegularFile(const QByteArray& target, std::string_view bytes,
     file.replace(target);
 }
 
-}  // namespace
-
-void replaceFile(const QString& path, std::string_view bytes, Temporary temporary) {
+// The replacement itself; throws WriteFailure.
+void replaceWithoutTelling(const QString& path, std::string_view bytes, Temporary temporary) {
     if (const int refusal = refusalBeforeWriting(path)) fail(refusal);
 
     // The system follows links to find what is there, /dev/stdout's included.
@@ -274,6 +278,23 @@ void replaceFile(const QString& path, std::string_view bytes, Temporary temporar
         writeStream(name, bytes);
     } else {
         fail(EACCES);  // a folder, a socket, a block device: nothing a save may replace
+    }
+}
+
+}  // namespace
+
+void replaceFile(const QString& path, std::string_view bytes, Temporary temporary) {
+    replaceFile(path, bytes, FailureText::Original, temporary);
+}
+
+void replaceFile(const QString& path, std::string_view bytes, FailureText text,
+                 Temporary temporary) {
+    try {
+        replaceWithoutTelling(path, bytes, temporary);
+    } catch (const WriteFailure& failure) {
+        throw UserError(text == FailureText::Original
+                            ? fileErrorText(failure.errorNumber)
+                            : writeFailureText(path.toStdString(), failure.errorNumber));
     }
 }
 

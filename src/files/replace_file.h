@@ -5,6 +5,16 @@
 
 namespace quendral::files {
 
+// How a failure to write is told.
+enum class FailureText {
+    // The original program's texts (fileErrorText): "File access denied", "Invalid filename",
+    // …; the text report of the original basis keeps them.
+    Original,
+    // The file and the cause in Chinese (writeFailureText):
+    // "无法写入文件“/d/TB-1.pdf”：没有写入权限".
+    Chinese,
+};
+
 // Where the bytes wait until the file they make is complete.
 enum class Temporary {
     // A file without a name in the target's folder, where the file system has such files
@@ -48,6 +58,13 @@ enum class Temporary {
 //   - A file marked read-only (mode 0444) is refused with "File access denied", also for the
 //     superuser, who could otherwise rename over anything in a folder he may write.
 void replaceFile(const QString& path, std::string_view bytes,
+                 Temporary temporary = Temporary::UnnamedWhereAllowed);
+
+// The same, with its failures told as `text` says: FailureText::Chinese gives the UserError
+// "无法写入文件“<path>”：<cause>" for the same causes (a read-only file or folder: 没有写入权限;
+// a folder of that name: 该名称是一个文件夹; a missing folder: 所在文件夹不存在; a name over the
+// file system's limit: 文件名太长; a full disk: 磁盘已满; …).
+void replaceFile(const QString& path, std::string_view bytes, FailureText text,
                  Temporary temporary = Temporary::UnnamedWhereAllowed);
 
 }  // namespace quendral::files

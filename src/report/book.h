@@ -179,8 +179,9 @@ QByteArray bookPdf(const BookContent& content, const QDateTime& when);
 QString proposedBookName(const sheet::SheetTexts& sheet);
 
 // The whole Save of the book: content, pages and file. The file is replaced only once the
-// whole book is written, as files::replaceFile does, with its errors (UserError "File access
-// denied", "Invalid filename", ...); on a failure the old file stays.
+// whole book is written, as files::replaceFile does; a failure names the file and the cause
+// in Chinese on either basis (UserError "无法写入文件“/d/TB-1.pdf”：没有写入权限", …) and
+// leaves the old file as it was.
 void saveBook(const BookSource& source, const QString& path);
 
 }  // namespace quendral::report

@@ -11,7 +11,6 @@
 #include <QTextDocument>
 #include <QTextTable>
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 
 #include "numeric/error.h"
@@ -464,7 +463,7 @@ QByteArray bookPdf(const BookContent& content, const QDateTime& when) {
         }
 
         QPainter painter;
-        if (!painter.begin(&writer)) throw UserError("I/O error " + std::to_string(EIO));
+        if (!painter.begin(&writer)) throw UserError("计算书无法生成PDF页面，计算书未保存");
         const int pages = document.pageCount();
         // The footer cut in its middle where it would leave no room on the line for the page
         // number (a long project name or slab mark).

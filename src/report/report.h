@@ -65,10 +65,13 @@ std::string bookTime(const QDateTime& when);
 //   "梯板" -> CC DD B0 E5;  "€" -> 80 (GBK);  U+20000 -> 95 32 82 36 (GB18030)
 std::string encodeReport(std::string_view utf8);
 
-// The whole Save: text, encoding and file, the file replaced as files::replaceFile does (with
-// its errors). The window passes the current local time. The date line is the locale's
-// (writtenAt) on the original basis, the book's Chinese form (bookTime) on the codes in force,
-// whose numbers are written with "." (reportText with the locale's separator).
+// The whole Save: text, encoding and file, the file replaced as files::replaceFile does. Its
+// failures on the original basis are the original program's texts ("File access denied",
+// "Invalid filename", …); on GB 50010-2010 they name the file and the cause in Chinese
+// ("无法写入文件“/d/TB-1.txt”：没有写入权限"). The window passes the current local time. The
+// date line is the locale's (writtenAt) on the original basis, the book's Chinese form
+// (bookTime) on the codes in force, whose numbers are written with "." (reportText with the
+// locale's separator).
 void saveReport(const sheet::SheetTexts& sheet, const QString& path, const QLocale& locale,
                 const QDateTime& when, char decimalSeparator);
 

@@ -1,5 +1,6 @@
 #include "files/replace_file.h"
 #include "report/report.h"
+#include "sheet/fields.h"
 
 namespace quendral::report {
 
@@ -13,7 +14,11 @@ std::string savedReportText(const sheet::SheetTexts& sheet, const QLocale& local
 
 void saveReport(const sheet::SheetTexts& sheet, const QString& path, const QLocale& locale,
                 const QDateTime& when, char decimalSeparator) {
-    files::replaceFile(path, encodeReport(savedReportText(sheet, locale, when, decimalSeparator)));
+    // The original program's report keeps its own texts of a failed save.
+    const bool original = sheet::designBasisOf(sheet.text(sheet::Field::DesignCode)) !=
+                          sheet::DesignBasis::Gb50010_2010;
+    files::replaceFile(path, encodeReport(savedReportText(sheet, locale, when, decimalSeparator)),
+                       original ? files::FailureText::Original : files::FailureText::Chinese);
 }
 
 }  // namespace quendral::report

@@ -4,7 +4,10 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDir>
 #include <QDropEvent>
+#include <QFileInfo>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,6 +18,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <algorithm>
 
 #include "engine/arrangement.h"
 #include "engine/calculate.h"
@@ -74,6 +78,8 @@ MainWindow::MainWindow()
     designFiles_ = std::make_unique<DesignFiles>(
         *this, *sheet_, [this]() -> Prompts& { return *prompts_; },
         [this] { return decimalSeparator_; });
+    connect(designFiles_.get(), &DesignFiles::saved, this,
+            [this](const QString& path) { showSaved(QStringLiteral("设计文件"), path); });
     // A design file dropped anywhere on the window opens.
     setAcceptDrops(true);
     connect(controls_.sheet.computer, &QPushButton::clicked, this, &MainWindow::calculate);
@@ -252,12 +258,15 @@ void MainWindow::save() {
         const std::optional<QString> path =
             prompts_->askSavePath(inFolder(folder, report::proposedFileName(*sheet_)));
         if (!path) return;
-        // The report writes the fields as they stand; a book sets out the calculation of the
-        // inputs it shows, which only a completed Calculate of those inputs gives (record_
-        // goes with any change of an input).
-        if (report::isBookPath(*path) && !completedCalculation(record_)) {
+        // The report and the book both set out the results of the inputs they show, which
+        // only a completed Calculate of those inputs gives (record_ goes with any change of an
+        // input): a report of new inputs beside cleared results and the old provided area
+        // would be no calculation at all.
+        const bool book = report::isBookPath(*path);
+        if (!completedCalculation(record_)) {
             prompts_->warning(QStringLiteral("警告"),
-                              QStringLiteral("计算书需要当前输入的计算结果,请先计算"));
+                              book ? QStringLiteral("计算书需要当前输入的计算结果,请先计算")
+                                   : QStringLiteral("计算报告需要当前输入的计算结果,请先计算"));
             return;
         }
         // A book holds the landing beam's design too where that window shows one; on the
@@ -280,10 +289,28 @@ void MainWindow::save() {
                                      .project = &designFiles_->project()},
                                     QLocale::system());
         storeFolderOf(*path);
-        // The report is written once per calculation; the book of the same calculation may
-        // still be followed by its report.
-        if (saved == report::Saved::Report) sheet_->setEnabled(Command::Save, false);
+        showSaved(
+            saved == report::Saved::Book ? QStringLiteral("计算书") : QStringLiteral("计算报告"),
+            *path);
+        // The original program writes its report once per calculation. On the codes in force
+        // the results stay current until an input changes, and so does Save: the book of the
+        // same results may follow the report, or another copy of either.
+        if (saved == report::Saved::Report && !onCurrentCode()) {
+            sheet_->setEnabled(Command::Save, false);
+        }
     });
+}
+
+void MainWindow::showSaved(const QString& what, const QString& path) {
+    // In the status panel until the pointer brings another hint. A long path gives up its
+    // middle, so that the panel keeps its width and the file's name shows.
+    const QString lead = QStringLiteral("   已保存%1 ").arg(what);
+    const QFontMetrics metrics = controls_.zdl->fontMetrics();
+    const int room = controls_.zdl->contentsRect().width() - metrics.horizontalAdvance(lead) -
+                     metrics.averageCharWidth();
+    controls_.zdl->setText(
+        lead + metrics.elidedText(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()),
+                                  Qt::ElideMiddle, std::max(room, 0)));
 }
 
 void MainWindow::showHelp() {

@@ -88,6 +88,8 @@ private:
     void takeGeometryBack();
     bool takeDrop(QWidget& receiver, QEvent& event);
     void showHint();
+    // Says in the status panel what was saved where: "   已保存计算书 /d/TB-1.pdf".
+    void showSaved(const QString& what, const QString& path);
     // Shows a secondary window modally; false, doing nothing, while it is already open.
     bool showModal(QDialog* window);
 

@@ -189,6 +189,8 @@ TEST(QuendralCalc, ReportHoldsTheSheetAsItStands) {
     }
 }
 
+// The original basis's report says why in the original program's words; the report of the
+// codes in force names the file and the cause in Chinese.
 TEST(QuendralCalc, FailedReportLeavesTheFileAsItWas) {
     const auto readOnly = scratch("read-only.txt");
     std::filesystem::remove(readOnly);
@@ -196,15 +198,21 @@ TEST(QuendralCalc, FailedReportLeavesTheFileAsItWas) {
     std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read |
                                                std::filesystem::perms::group_read |
                                                std::filesystem::perms::others_read);
+    const auto missing = scratch("no-such-folder") / "TB-1.txt";
     struct Case {
+        std::string sheet;
         std::filesystem::path path;
         std::string message;
     };
     for (const Case& c : std::vector<Case>{
-             {scratch("no-such-folder") / "TB-1.txt", "quendral-calc: Invalid filename.\n"},
-             {readOnly, "quendral-calc: File access denied.\n"},
+             {"", missing, "quendral-calc: Invalid filename.\n"},
+             {"", readOnly, "quendral-calc: File access denied.\n"},
+             {"DesignCode=GB 50010-2010\n", missing,
+              "quendral-calc: 无法写入文件“" + missing.string() + "”：所在文件夹不存在.\n"},
+             {"DesignCode=GB 50010-2010\n", readOnly,
+              "quendral-calc: 无法写入文件“" + readOnly.string() + "”：没有写入权限.\n"},
          }) {
-        const Result r = calc("--json --report '" + c.path.string() + "'");
+        const Result r = calc("--json --report '" + c.path.string() + "'", c.sheet);
         EXPECT_EQ(r.status, 1) << c.path;
         EXPECT_EQ(r.err, c.message);
         // The results are printed all the same; the report's failure is no Calculate error.
@@ -390,9 +398,12 @@ TEST(QuendralCalc, FailedBookLeavesTheFileAsItWas) {
         std::filesystem::path path;
         std::string message;
     };
+    // On either basis the book names the file and the cause in Chinese.
+    const auto missing = scratch("no-such-folder") / "TB-1.pdf";
     for (const Case& c : std::vector<Case>{
-             {scratch("no-such-folder") / "TB-1.pdf", "quendral-calc: Invalid filename.\n"},
-             {readOnly, "quendral-calc: File access denied.\n"},
+             {missing,
+              "quendral-calc: 无法写入文件“" + missing.string() + "”：所在文件夹不存在.\n"},
+             {readOnly, "quendral-calc: 无法写入文件“" + readOnly.string() + "”：没有写入权限.\n"},
          }) {
         const Result r =
             calc("--json --book '" + c.path.string() + "' --report '" + report.string() + "'");
@@ -603,6 +614,20 @@ TEST(QuendralCalc, CurrentCodeSheetAddsItsFieldsColoursAndValues) {
         << human.out;
     EXPECT_NE(human.out.find("挠度 (Deflection): 17.53 mm (限值 17.89 mm) 满足\n"),
               std::string::npos);
+}
+
+// A number the design of the codes in force cannot carry names its input and text in the
+// error, as the window's error box does; the original basis keeps its own message.
+TEST(QuendralCalc, NumberBeyondTheDesignNamesItsInput) {
+    const Result current = calc("--json", "DesignCode=GB 50010-2010\nEdit3=1e308\n");
+    EXPECT_EQ(current.status, 1);
+    const json j = json::parse(current.out);
+    EXPECT_EQ(j["completed"], false);
+    EXPECT_EQ(j["error"], "梯板厚度 1e308 超出可计算范围.");
+    const Result human = calc("", "DesignCode=GB 50010-2010\nEdit3=1e308\n");
+    EXPECT_NE(human.out.find("梯板厚度 1e308 超出可计算范围."), std::string::npos) << human.out;
+    const Result original = calc("--json", "Edit3=1e308\n");
+    EXPECT_EQ(json::parse(original.out)["error"], "Floating point overflow.");
 }
 
 TEST(QuendralCalc, DesignCodeMustNameABasis) {

@@ -108,7 +108,7 @@ TEST(QuendralCalcLandingBeam, StopsAndErrorsExitWithOne) {
         {"radPTHZLX=1\nEdit4=1801\n", json({"梯形荷载a值有错"}), "Edit4", nullptr},
         {"Edit6=-1\n", json({"荷载不能为负"}), "Edit6", nullptr},
         {"Edit3=400\n", json({"超筋"}), "Edit2", nullptr},
-        {"Edit3=1e308\n", json::array(), nullptr, "Floating point overflow."},
+        {"Edit3=1e308\n", json::array(), nullptr, "平台板传来荷载 1e308 超出可计算范围."},
     };
     for (const Case& c : cases) {
         const Result r = calc("--landing-beam --json", kWorkedBeam + c.input);

@@ -462,6 +462,48 @@ TEST(CurrentCode, RecordFollowsThePicks) {
     EXPECT_EQ(design.supportChosen->text, "C10@200");
 }
 
+// A number the design cannot carry to its end names its input and the text typed there, in
+// the error that ends Calculate:
+//   t 1e308: the self weight t·√(b² + h²)·25/10⁶ ≈ 8.4e306 per mm of width, times 1000 of it,
+//     passes the largest double (1.8e308)
+//   L 1e200: M1 = 0.1·q·L² ≈ 1.5e400; blanks around the text are not shown
+//   qk 1e308: 1.5·qk; γ0 1e308: M1 = γ0·0.1·14.66·3.2² ≈ 1.5e309; k1 1e308 likewise
+//   tread 1e308 alone completes (a flat flight) and is farther from 1 than the span's 1e200:
+//     put back, the span still overflows; the span put back, the design runs: the span
+// The original basis keeps its own message.
+TEST(CurrentCode, NumberBeyondTheDesignNamesItsInput) {
+    struct Case {
+        FieldTexts inputs;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {{{Field::SlabThickness, "1e308"}}, "梯板厚度 1e308 超出可计算范围"},
+        {{{Field::Span, " 1e200 "}}, "楼梯跨度 1e200 超出可计算范围"},
+        {{{Field::LiveLoad, "1e308"}}, "活荷载 1e308 超出可计算范围"},
+        {{{Field::ImportanceFactor, "1E308"}}, "结构重要性系数 1E308 超出可计算范围"},
+        {{{Field::MidSpanCoefficient, "1e308"}}, "跨中弯矩系数 1e308 超出可计算范围"},
+        {{{Field::TreadWidth, "1e308"}, {Field::Span, "1e200"}}, "楼梯跨度 1e200 超出可计算范围"},
+        {{{Field::DesignCode, "GBJ 10-89"}, {Field::SlabThickness, "1e308"}},
+         std::string(kFloatOverflow)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        MemorySheet sheet = currentSheet(c.inputs);
+        std::optional<FlightRecord> record;
+        std::string message;
+        try {
+            calculate(sheet, '.', record);
+        } catch (const UserError& error) {
+            message = error.message();
+        }
+        EXPECT_EQ(message, c.message);
+        EXPECT_FALSE(sheet.enabled(Command::Save));
+    }
+    // A flat flight of 1e308 alone is no error.
+    MemorySheet flat = currentSheet({{Field::TreadWidth, "1e308"}});
+    EXPECT_EQ(calculate(flat, '.'), Outcome::Completed);
+}
+
 TEST(CurrentCode, DesignCodeOtherThanTheTwoIsAnError) {
     MemorySheet sheet = testing::sheetWith({{Field::DesignCode, "GB 50010"}});
     EXPECT_THROW(calculate(sheet, '.'), UserError);

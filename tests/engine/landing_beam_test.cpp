@@ -346,10 +346,15 @@ TEST(LandingBeam, FailuresAreTheUsersErrors) {
     };
     const std::vector<Case> cases{
         {{{BeamField::LoadShape, "3"}}, "'3' is not a valid load shape"},
-        {{{BeamField::Width, "1e308"}, {BeamField::Depth, "1e308"}}, "Floating point overflow"},
-        {{{BeamField::SlabLoad, "1e308"}}, "Floating point overflow"},
+        // A number the design cannot carry names its input and its text: b·h·25 overflows
+        // with both at 1e308; with the width put back (the first of the two) the design runs.
+        {{{BeamField::Width, "1e308"}, {BeamField::Depth, "1e308"}},
+         "平台梁宽度 1e308 超出可计算范围"},
+        {{{BeamField::SlabLoad, "1e308"}}, "平台板传来荷载 1e308 超出可计算范围"},
+        {{{BeamField::Span, "1e200"}}, "平台梁跨度 1e200 超出可计算范围"},  // M ∝ l0²
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
         MemoryBeamForm form = beamWith(c.inputs);
         std::optional<BeamDesign> v;
         try {
@@ -358,6 +363,17 @@ TEST(LandingBeam, FailuresAreTheUsersErrors) {
         } catch (const UserError& error) {
             EXPECT_EQ(error.message(), c.message);
         }
+    }
+    // The sheet's γ0 is one of the beam's inputs too.
+    SheetSide side = sheetSide();
+    side.importanceFactor = "1e308";
+    MemoryBeamForm form = beamWith();
+    std::optional<BeamDesign> v;
+    try {
+        design(form, v, side);
+        ADD_FAILURE() << "no error";
+    } catch (const UserError& error) {
+        EXPECT_EQ(error.message(), "结构重要性系数 1e308 超出可计算范围");
     }
 }
 

@@ -86,6 +86,19 @@ protected:
         }
         return {};
     }
+    // The same, told in Chinese.
+    static std::string chineseFailure(const QString& target, std::string_view report = "new") {
+        try {
+            replaceFile(target, report, FailureText::Chinese);
+        } catch (const UserError& error) {
+            return error.what();
+        }
+        return {};
+    }
+    // The Chinese message of a failure to write target for that cause.
+    static std::string cannotWrite(const QString& target, const std::string& cause) {
+        return "无法写入文件“" + target.toStdString() + "”：" + cause;
+    }
 
     QTemporaryDir folder_;
     int socket_ = -1;
@@ -106,12 +119,14 @@ TEST_F(ReplaceFile, CreatesOrReplacesTheWholeFile) {
 }
 
 // Targets that must be refused before anything is written; these hold for every user,
-// the superuser included.
+// the superuser included. Each is told in the original program's words and, naming the file
+// and the cause, in Chinese.
 TEST_F(ReplaceFile, RefusedTargetsKeepTheirContent) {
     struct Case {
         const char* what;
         std::function<QString()> target;
         std::string message;
+        std::string cause;  // "" for the Chinese message without a file
     };
     const Case cases[] = {
         {"read-only file",
@@ -121,29 +136,30 @@ TEST_F(ReplaceFile, RefusedTargetsKeepTheirContent) {
                                    QFileDevice::ReadOwner | QFileDevice::ReadGroup);
              return path("readonly.txt");
          },
-         "File access denied"},
+         "File access denied", "没有写入权限"},
         {"a folder of that name",
          [&] {
              QDir(folder_.path()).mkdir("folder.txt");
              return path("folder.txt");
          },
-         "File access denied"},
+         "File access denied", "该名称是一个文件夹"},
         {"a socket",
          [&] {
              socketAt("socket.txt");
              return path("socket.txt");
          },
-         "File access denied"},
-        {"missing folder", [&] { return path("missing/TB-1.txt"); }, "Invalid filename"},
+         "File access denied", "没有写入权限"},
+        {"missing folder", [&] { return path("missing/TB-1.txt"); }, "Invalid filename",
+         "所在文件夹不存在"},
         {"a name longer than the file system allows", [&] { return path(QString(256, 'n')); },
-         "Invalid filename"},
+         "Invalid filename", "文件名太长"},
         {"a file as folder",
          [&] {
              put("plain", kOldReport);
              return path("plain/TB-1.txt");
          },
-         "Invalid filename"},
-        {"no name", [] { return QString(); }, "Invalid filename"},
+         "Invalid filename", "路径中有一项不是文件夹"},
+        {"no name", [] { return QString(); }, "Invalid filename", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -151,6 +167,8 @@ TEST_F(ReplaceFile, RefusedTargetsKeepTheirContent) {
         const QStringList before = entries();
 
         EXPECT_EQ(failure(target), c.message);
+        EXPECT_EQ(chineseFailure(target),
+                  c.cause.empty() ? "无法写入文件：没有给出文件名" : cannotWrite(target, c.cause));
 
         EXPECT_EQ(entries(), before);  // no temporary file left, nothing created
     }
@@ -224,6 +242,7 @@ TEST_F(ReplaceFile, CharacterDevicesAreWrittenIntoAsStreams) {
 
     EXPECT_EQ(failure(path("null.txt")), "");
     EXPECT_EQ(failure(path("full.txt")), "I/O error " + std::to_string(ENOSPC));
+    EXPECT_EQ(chineseFailure(path("full.txt")), cannotWrite(path("full.txt"), "磁盘已满"));
 
     EXPECT_EQ(type("null.txt"), S_IFCHR);
     EXPECT_EQ(type("full.txt"), S_IFCHR);
@@ -259,6 +278,8 @@ TEST_F(ReplaceFile, FolderWithoutWritePermission) {
     }
 
     EXPECT_EQ(failure(path("TB-1.txt")), "File access denied");
+    EXPECT_EQ(chineseFailure(path("TB-1.txt")), cannotWrite(path("TB-1.txt"), "没有写入权限"));
+    EXPECT_EQ(chineseFailure(path("new.txt")), cannotWrite(path("new.txt"), "没有写入权限"));
 
     QFile::setPermissions(folder_.path(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -288,14 +309,17 @@ TEST_F(ReplaceFile, TooManyOpenFiles) {
     put("TB-1.txt", kOldReport);
     std::vector<int> held;
     std::string message;
+    std::string chinese;
     {
         const LimitGuard fewFiles(RLIMIT_NOFILE, 64);
         for (int fd; (fd = ::dup(0)) >= 0;) held.push_back(fd);
         message = failure(path("TB-1.txt"));
+        chinese = chineseFailure(path("TB-1.txt"));
     }
     for (int fd : held) ::close(fd);
 
     EXPECT_EQ(message, "Too many open files");
+    EXPECT_EQ(chinese, cannotWrite(path("TB-1.txt"), "打开的文件太多"));
     EXPECT_EQ(bytes("TB-1.txt"), kOldReport);
     EXPECT_EQ(entries(), QStringList({"TB-1.txt"}));
 }
@@ -306,14 +330,17 @@ TEST_F(ReplaceFile, FailedWriteKeepsTheOldFile) {
     put("TB-1.txt", kOldReport);
     const std::string report(4096, 'r');  // more than the 100 bytes the limit lets through
     std::string message;
+    std::string chinese;
     {
         const auto previous = std::signal(SIGXFSZ, SIG_IGN);
         const LimitGuard smallFiles(RLIMIT_FSIZE, 100);
         message = failure(path("TB-1.txt"), report);
+        chinese = chineseFailure(path("TB-1.txt"), report);
         std::signal(SIGXFSZ, previous);
     }
 
     EXPECT_EQ(message, "I/O error " + std::to_string(EFBIG));
+    EXPECT_EQ(chinese, cannotWrite(path("TB-1.txt"), "文件太大"));
     EXPECT_EQ(bytes("TB-1.txt"), kOldReport);
     EXPECT_EQ(entries(), QStringList({"TB-1.txt"}));
 }
@@ -468,6 +495,32 @@ TEST(FileErrorText, ByErrorNumber) {
         {EROFS, "I/O error 30"},
     };
     for (const auto& [number, text] : cases) EXPECT_EQ(fileErrorText(number), text) << number;
+}
+
+TEST(WriteFailureText, NamesTheFileAndTheCause) {
+    const std::pair<int, std::string> cases[] = {
+        {EACCES, "没有写入权限"},
+        {EPERM, "没有写入权限"},
+        {EISDIR, "该名称是一个文件夹"},
+        {ENOENT, "所在文件夹不存在"},
+        {ENOTDIR, "路径中有一项不是文件夹"},
+        {ENAMETOOLONG, "文件名太长"},
+        {ENOSPC, "磁盘已满"},
+        {EDQUOT, "磁盘配额已用完"},
+        {EROFS, "文件系统只读"},
+        {EFBIG, "文件太大"},
+        {EMFILE, "打开的文件太多"},
+        {ENFILE, "打开的文件太多"},
+        {EPIPE, "读取方已关闭"},
+        {ELOOP, "符号链接层数过多"},
+        {EIO, "磁盘读写错误"},
+        {EPROTO, "写入错误(错误号71)"},
+    };
+    for (const auto& [number, cause] : cases) {
+        EXPECT_EQ(writeFailureText("/d/TB-1.pdf", number), "无法写入文件“/d/TB-1.pdf”：" + cause)
+            << number;
+    }
+    EXPECT_EQ(writeFailureText("", ENOENT), "无法写入文件：没有给出文件名");
 }
 
 }  // namespace

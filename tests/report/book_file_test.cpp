@@ -97,8 +97,8 @@ protected:
             .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     }
     // The message of the UserError that saving the book throws; empty if none.
-    static std::string failure(const QString& target) {
-        const Designed d = designed(false);
+    static std::string failure(const QString& target, bool currentCode = false) {
+        const Designed d = designed(currentCode);
         try {
             saveBook({.sheet = d.sheet, .record = d.record ? &*d.record : nullptr, .when = kWhen},
                      target);
@@ -305,6 +305,8 @@ TEST_F(BookFile, LandingBeamReadsBack) {
     EXPECT_FALSE(withBeam.contains(QStringLiteral("、平台梁计算")));
 }
 
+// A book that cannot be written names the file and the cause in Chinese, on either basis, and
+// leaves the old file as it was.
 TEST_F(BookFile, FailureLeavesTheOldFile) {
     QFile old(path(QStringLiteral("TB-1.pdf")));
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
@@ -312,10 +314,21 @@ TEST_F(BookFile, FailureLeavesTheOldFile) {
     old.close();
     ::chmod(path(QStringLiteral("TB-1.pdf")).toLocal8Bit().constData(), 0444);
 
-    EXPECT_EQ(failure(path(QStringLiteral("TB-1.pdf"))), "File access denied");
-    EXPECT_EQ(bytes(QStringLiteral("TB-1.pdf")), "an older book");
-    EXPECT_EQ(failure(path(QStringLiteral("no-such-folder/TB-1.pdf"))), "Invalid filename");
-    EXPECT_EQ(failure(folder_.path()), "File access denied");
+    const auto cannotWrite = [](const QString& target, const std::string& cause) {
+        return "无法写入文件“" + target.toStdString() + "”：" + cause;
+    };
+    for (const bool currentCode : {false, true}) {
+        SCOPED_TRACE(currentCode ? "GB 50010-2010" : "GBJ 10-89");
+        const QString readOnly = path(QStringLiteral("TB-1.pdf"));
+        EXPECT_EQ(failure(readOnly, currentCode), cannotWrite(readOnly, "没有写入权限"));
+        EXPECT_EQ(bytes(QStringLiteral("TB-1.pdf")), "an older book");
+        const QString missing = path(QStringLiteral("no-such-folder/TB-1.pdf"));
+        EXPECT_EQ(failure(missing, currentCode), cannotWrite(missing, "所在文件夹不存在"));
+        EXPECT_EQ(failure(folder_.path(), currentCode),
+                  cannotWrite(folder_.path(), "该名称是一个文件夹"));
+        const QString tooLong = path(QString(252, QLatin1Char('n')) + QStringLiteral(".pdf"));
+        EXPECT_EQ(failure(tooLong, currentCode), cannotWrite(tooLong, "文件名太长"));
+    }
     EXPECT_EQ(entries(), QStringList{QStringLiteral("TB-1.pdf")}) << "no temporary file left";
 
     ::chmod(path(QStringLiteral("TB-1.pdf")).toLocal8Bit().constData(), 0644);

@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
+#include "numeric/error.h"
 #include "report/report.h"
 #include "text_sheet.h"
 
@@ -59,6 +60,41 @@ TEST(SaveReport, CurrentCodeReportIsTheSameInEveryLocale) {
     EXPECT_NE(commaReport.find(encodeReport("抹灰自重 :0.4kN/m^2")), std::string::npos);
     EXPECT_NE(commaReport.find(encodeReport("(As=561.00)")), std::string::npos);
     EXPECT_EQ(commaReport.find(','), std::string::npos);
+}
+
+// A report that cannot be written: in the original program's words on its own basis, naming
+// the file and the cause in Chinese on the codes in force. The old file stays either way.
+TEST(SaveReport, FailureIsToldAsTheBasisTellsIt) {
+    const QTemporaryDir folder;
+    const QDateTime when(QDate(2001, 5, 8), QTime(14, 5, 30));
+    const QString missing = folder.filePath("no-such-folder/TB-1.txt");
+    const QString tooLong = folder.filePath(QString(252, QLatin1Char('n')) + ".txt");
+    struct Case {
+        const char* basis;
+        QString target;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"GBJ 10-89", missing, "Invalid filename"},
+        {"GBJ 10-89", folder.path(), "File access denied"},
+        {"GBJ 10-89", tooLong, "Invalid filename"},
+        {"GB 50010-2010", missing, "无法写入文件“" + missing.toStdString() + "”：所在文件夹不存在"},
+        {"GB 50010-2010", folder.path(),
+         "无法写入文件“" + folder.path().toStdString() + "”：该名称是一个文件夹"},
+        {"GB 50010-2010", tooLong, "无法写入文件“" + tooLong.toStdString() + "”：文件名太长"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.basis) + " " + c.target.toStdString());
+        testing::TextSheet sheet = testing::calculatedSheet();
+        sheet.setText(sheet::Field::DesignCode, c.basis);
+        std::string message;
+        try {
+            saveReport(sheet, c.target, QLocale(QLocale::Chinese, QLocale::China), when, '.');
+        } catch (const UserError& error) {
+            message = error.what();
+        }
+        EXPECT_EQ(message, c.message);
+    }
 }
 
 }  // namespace

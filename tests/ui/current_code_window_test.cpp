@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -214,8 +215,9 @@ private slots:
         QVERIFY(program_->prompts->warnings.contains("警告|混凝土强度等级有错"));
     }
 
-    // Save writes the calculation book for a ".pdf" name and leaves Save for the report of
-    // the same calculation; the report gets the three serviceability lines.
+    // Save writes the calculation book for a ".pdf" name and the report for another; either
+    // leaves Save for the other of the same calculation, and both ask the results of the
+    // inputs shown. The report gets the three serviceability lines.
     void saveWritesTheBookOrTheReport() {
         chooseBasis("GB 50010-2010");
         typeInto(edit("Edit9"), "2.5");
@@ -235,6 +237,60 @@ private slots:
         QVERIFY(report.open(QIODevice::ReadOnly));
         // The report of the codes in force names its basis in a line of its own.
         QCOMPARE(report.readAll().count("\r\n"), 22);
+        // The results are still those of the inputs shown: the book may follow the report.
+        QVERIFY(child<QPushButton>(form(), "Save")->isEnabled());
+        QVERIFY(!child<QPushButton>(form(), "computer")->isEnabled());
+        QVERIFY(QFile::remove(folder.filePath("TB-1.pdf")));
+        program_->prompts->savePath = folder.filePath("TB-1.pdf");
+        QTest::mouseClick(child<QPushButton>(form(), "Save"), Qt::LeftButton);
+        QVERIFY(QFile::exists(folder.filePath("TB-1.pdf")));
+        QVERIFY(program_->prompts->errors.isEmpty());
+        QVERIFY(program_->prompts->warnings.isEmpty());
+
+        // Once an input changes, neither waits for anything but a Calculate.
+        typeInto(edit("Edit9"), "3");
+        QVERIFY(child<QPushButton>(form(), "Save")->isEnabled());
+        QVERIFY(QFile::remove(folder.filePath("TB-1.txt")));
+        program_->prompts->savePath = folder.filePath("TB-1.txt");
+        QTest::mouseClick(child<QPushButton>(form(), "Save"), Qt::LeftButton);
+        QVERIFY(!QFile::exists(folder.filePath("TB-1.txt")));
+        QCOMPARE(program_->prompts->warnings,
+                 QStringList{"警告|计算报告需要当前输入的计算结果,请先计算"});
+    }
+
+    // On this basis a file that cannot be written is named with the cause, in Chinese.
+    void failedSaveNamesTheFileAndTheCause_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("report, missing folder") << "missing/TB-1.txt"
+                                                << "所在文件夹不存在";
+        QTest::newRow("book, missing folder") << "missing/TB-1.pdf"
+                                              << "所在文件夹不存在";
+        QTest::newRow("report, a folder") << "folder.txt"
+                                          << "该名称是一个文件夹";
+        QTest::newRow("report, name over 255 bytes") << QString(84, QChar(0x68AF)) + ".txt"
+                                                     << "文件名太长";  // 梯: 3 bytes each
+    }
+    void failedSaveNamesTheFileAndTheCause() {
+        QFETCH(QString, name);
+        QFETCH(QString, cause);
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkdir("folder.txt"));
+        chooseBasis("GB 50010-2010");
+        calculate();
+        program_->prompts->savePath = folder.filePath(name);
+        form().save();
+        QCOMPARE(program_->prompts->errors,
+                 QStringList{"无法写入文件“" + folder.filePath(name) + "”：" + cause + "."});
+        QVERIFY(child<QPushButton>(form(), "Save")->isEnabled());
+    }
+
+    // A number the design cannot carry is named with its field and text in the error box.
+    void numberBeyondTheDesignNamesItsField() {
+        chooseBasis("GB 50010-2010");
+        typeInto(edit("Edit3"), "1e308");
+        calculate();
+        QCOMPARE(program_->prompts->errors, QStringList{"梯板厚度 1e308 超出可计算范围."});
         QVERIFY(!child<QPushButton>(form(), "Save")->isEnabled());
     }
 

@@ -224,6 +224,32 @@ private slots:
         QVERIFY(prompts().errors.isEmpty());
     }
 
+    // A saved design file is named in the status panel; Ctrl+S onto the file already open
+    // asks for no name and says so again. A file that cannot be written names itself and the
+    // cause, on either basis.
+    void statusPanelSaysTheDesignWasSaved() {
+        auto* panel = form().findChild<QLabel*>("zdl");
+        prompts().designSavePath = path("TB-1.qdsn");
+        QTest::keyClick(&form(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(panel->text(), "   已保存设计文件 " + path("TB-1.qdsn"));
+        panel->clear();
+        type(Field::Span, "3600");
+        QTest::keyClick(&form(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(prompts().proposedDesignNames.size(), 1);
+        QCOMPARE(panel->text(), "   已保存设计文件 " + path("TB-1.qdsn"));
+
+        panel->clear();
+        QVERIFY(QDir(folder_->path()).mkdir("TB-2.qdsn"));
+        for (const char* basis : {"GBJ 10-89", "GB 50010-2010"}) {
+            type(Field::DesignCode, basis);
+            prompts().errors.clear();
+            saveAs("TB-2.qdsn");
+            QCOMPARE(prompts().errors,
+                     QStringList{"无法写入文件“" + path("TB-2.qdsn") + "”：该名称是一个文件夹."});
+            QCOMPARE(panel->text(), QString());
+        }
+    }
+
     // Every text of both windows comes back as it was saved: blanks, Chinese, "=", long ones.
     void roundTripKeepsEveryText() {
         const QString longText = QString(400, QChar(u'梯')) + "=end";
@@ -443,7 +469,7 @@ private slots:
         QTest::addColumn<bool>("goesOn");
         QTest::newRow("close, 保存") << "close" << SaveChanges::Save << "mine.qdsn" << true;
         QTest::newRow("close, 保存 cancelled") << "close" << SaveChanges::Save << "" << false;
-        // The error box speaks as for a report that cannot be written.
+        // The error box names the file and the cause.
         QTest::newRow("close, 保存 failed")
             << "close" << SaveChanges::Save << "no folder/mine.qdsn" << false;
         QTest::newRow("close, 不保存") << "close" << SaveChanges::Discard << "mine.qdsn" << true;
@@ -480,9 +506,10 @@ private slots:
         const bool saved = answer == SaveChanges::Save && goesOn;
         QCOMPARE(QFile::exists(path("mine.qdsn")), saved);
         if (saved) QVERIFY(bytesOf(path("mine.qdsn")).contains("\nEdit5=3900\n"));
-        QCOMPARE(prompts().errors, saveAs.startsWith("no folder") && answer == SaveChanges::Save
-                                       ? QStringList{"Invalid filename."}
-                                       : QStringList());
+        QCOMPARE(prompts().errors,
+                 saveAs.startsWith("no folder") && answer == SaveChanges::Save
+                     ? QStringList{"无法写入文件“" + path(saveAs) + "”：所在文件夹不存在."}
+                     : QStringList());
         if (!goesOn) QCOMPARE(form().windowTitle(), QString("*Quendral计算程序"));
     }
 
@@ -731,16 +758,18 @@ private slots:
         std::optional<QString> second = QString("not asked");
         QString typed;
         QString typedAfter;
+        // An existing file to open; a new one to save, which asks nothing before it is chosen.
+        const QString chosen = dialog == "open" ? path("mine.qdsn") : path("new.qdsn");
         quendral::ui::test::whenModalOpens([&](QWidget& window) {
             auto& open = static_cast<QFileDialog&>(window);
             auto* name = open.findChild<QLineEdit*>("fileNameEdit");
-            name->setText(path("mine.qdsn"));  // as the user types it
+            name->setText(chosen);  // as the user types it
             typed = name->text();
             second = ask();
             typedAfter = name->text();
             open.QDialog::accept();  // as the dialog's button, past its check of the folder
         });
-        QCOMPARE(ask(), std::optional<QString>(path("mine.qdsn")));
+        QCOMPARE(ask(), std::optional<QString>(chosen));
         QCOMPARE(second, std::nullopt);
         QCOMPARE(typedAfter, typed);
     }

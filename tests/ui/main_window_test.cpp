@@ -4,6 +4,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -581,6 +582,42 @@ private slots:
         QCOMPARE(zdl->text(), QString(" "));
     }
 
+    // After a save the status panel says what was written where, until the pointer brings
+    // another hint; a path too long for the panel gives up its middle, never the file's name,
+    // and the panel keeps its width.
+    void statusPanelSaysWhatWasSaved() {
+        auto* zdl = qobject_cast<QLabel*>(control("zdl"));
+        QTemporaryDir folder;
+        const int width = form().width();
+        QTest::mouseMove(control("Save"));
+        calculate();
+        prompts_->savePath = folder.filePath("TB-1.pdf");
+        form().save();
+        QCOMPARE(zdl->text(), "   已保存计算书 " + folder.filePath("TB-1.pdf"));
+        prompts_->savePath = folder.filePath("TB-1.txt");
+        form().save();
+        QCOMPARE(zdl->text(), "   已保存计算报告 " + folder.filePath("TB-1.txt"));
+        QTest::mouseMove(control("Edit5"));
+        QCOMPARE(zdl->text(), QString("   输入楼梯计算跨度(单位为mm)"));
+
+        // A failed save says nothing of a file (the results stay current: Save is called as
+        // the button would be).
+        prompts_->savePath = folder.filePath("missing/TB-2.txt");
+        form().save();
+        QCOMPARE(prompts_->errors, QStringList{"Invalid filename."});
+        QCOMPARE(zdl->text(), QString("   输入楼梯计算跨度(单位为mm)"));
+
+        const QString deep = folder.filePath(QString(80, 'd') + "/" + QString(80, 'e'));
+        QVERIFY(QDir().mkpath(deep));
+        prompts_->savePath = deep + "/TB-1.pdf";
+        form().save();
+        QVERIFY2(zdl->text().startsWith("   已保存计算书 /"), qPrintable(zdl->text()));
+        QVERIFY2(zdl->text().contains("…") && zdl->text().endsWith("eee/TB-1.pdf"),
+                 qPrintable(zdl->text()));
+        QCOMPARE(form().width(), width);
+        QVERIFY(zdl->fontMetrics().horizontalAdvance(zdl->text()) <= zdl->contentsRect().width());
+    }
+
     void helpOpensAtItsContents_data() {
         QTest::addColumn<int>("modifiers");
         QTest::newRow("button") << -1;
@@ -670,10 +707,11 @@ private slots:
         }
     }
 
-    // A book sets out the calculation of the inputs it shows: without a completed Calculate
-    // of them it is refused with a message, and no file is written or replaced. The text
-    // report writes the fields as they stand.
-    void bookNeedsACompletedCalculation_data() {
+    // A book and a report set out the calculation of the inputs they show: without a
+    // completed Calculate of them each is refused with its message, and no file is written or
+    // replaced (a report of changed inputs would show them beside cleared results and the old
+    // provided area).
+    void saveNeedsACompletedCalculation_data() {
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("written");
@@ -688,10 +726,16 @@ private slots:
             << QStringList{"thin slab", "calculate"} << "TB-1.pdf" << false;
         QTest::newRow("calculated again")
             << QStringList{"calculate", "edit", "calculate"} << "TB-1.pdf" << true;
+        QTest::newRow("report calculated") << QStringList{"calculate"} << "TB-1.txt" << true;
         QTest::newRow("report of changed inputs")
-            << QStringList{"calculate", "edit"} << "TB-1.txt" << true;
+            << QStringList{"calculate", "edit"} << "TB-1.txt" << false;
+        QTest::newRow("report never calculated") << QStringList{} << "TB-1.txt" << false;
+        QTest::newRow("report of a design opened since")
+            << QStringList{"calculate", "open"} << "TB-1" << false;
+        QTest::newRow("report stopped on a warning")
+            << QStringList{"thin slab", "calculate"} << "TB-1.txt" << false;
     }
-    void bookNeedsACompletedCalculation() {
+    void saveNeedsACompletedCalculation() {
         QFETCH(QStringList, steps);
         QFETCH(QString, name);
         QFETCH(bool, written);
@@ -719,7 +763,9 @@ private slots:
         QFile saved(path);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         const QByteArray bytes = saved.readAll();
-        const QString refusal = "警告|计算书需要当前输入的计算结果,请先计算";
+        const QString refusal = name.endsWith(".txt") || name == "TB-1"
+                                    ? "警告|计算报告需要当前输入的计算结果,请先计算"
+                                    : "警告|计算书需要当前输入的计算结果,请先计算";
         if (written) {
             QVERIFY(bytes != "old");
             QVERIFY(name.endsWith(".txt") || bytes.startsWith("%PDF-"));

@@ -235,38 +235,75 @@ private slots:
                 !quendral::report::isBookPath("TB-4.txt"));
     }
 
-    // A name the program changed (the book's ".pdf", the design's ".qdsn") that leads to an
-    // existing file is replaced only after 是; 否 goes back to the dialog. A name as typed is the
-    // dialog's to check, and no file there asks nothing.
-    void changedNameAsksBeforeReplacing_data() {
-        QTest::addColumn<bool>("design");
+    // Saving onto an existing file asks once, naming it, whether the user typed its name or
+    // the program named it (the book's ".pdf", the design's ".qdsn"): 是 replaces it, 否 goes
+    // back to the dialog as the user left it. A typed ".txt" or ".pdf" decides the kind whatever
+    // the filter; the book's filter gives ".pdf" to a name with neither. A folder of that name
+    // and a name that leads to no file ask nothing.
+    void savingOntoAFileAsksOnce_data() {
+        QTest::addColumn<QString>("dialog");  // "report" (its filter chosen), "book", "design"
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("existing");
+        QTest::addColumn<QString>("existing");  // ending in "/": a folder
         QTest::addColumn<QStringList>("answers");
         QTest::addColumn<QString>("chosen");  // "" for cancelled
         QTest::addColumn<int>("dialogs");
-        QTest::newRow("book from .txt, 是")
-            << false << "keep.txt"
+        QTest::newRow("report typed over a file, 是")
+            << "report"
+            << "keep.txt"
+            << "keep.txt" << QStringList{"ReplaceFile"} << "keep.txt" << 1;
+        QTest::newRow("report typed over a file, 否, then cancelled")
+            << "report"
+            << "keep.txt"
+            << "keep.txt" << QStringList{"KeepFile"} << "" << 2;
+        QTest::newRow("report without extension over a file, Esc")
+            << "report"
+            << "keep"
+            << "keep" << QStringList{""} << "" << 2;
+        QTest::newRow("book typed under the report's filter")
+            << "report"
+            << "new.pdf"
+            << "other.pdf" << QStringList{} << "new.pdf" << 1;
+        QTest::newRow("report typed under the book's filter, 是")
+            << "book"
+            << "keep.txt"
+            << "keep.txt" << QStringList{"ReplaceFile"} << "keep.txt" << 1;
+        QTest::newRow("report typed under the book's filter, nothing to replace")
+            << "book"
+            << "keep.TXT"
+            << "keep.pdf" << QStringList{} << "keep.TXT" << 1;
+        QTest::newRow("book without extension, 是")
+            << "book"
+            << "keep"
             << "keep.pdf" << QStringList{"ReplaceFile"} << "keep.pdf" << 1;
-        QTest::newRow("book from .txt, 否, then cancelled")
-            << false << "keep.txt"
-            << "keep.pdf" << QStringList{"KeepFile"} << "" << 2;
-        QTest::newRow("book without extension, Esc") << false << "keep"
+        QTest::newRow("book without extension, Esc") << "book"
+                                                     << "keep"
                                                      << "keep.pdf" << QStringList{""} << "" << 2;
-        QTest::newRow("book typed whole") << false << "keep.pdf"
-                                          << "keep.pdf" << QStringList{} << "keep.pdf" << 1;
+        QTest::newRow("book typed whole, 否, then cancelled")
+            << "book"
+            << "keep.PDF"
+            << "keep.PDF" << QStringList{"KeepFile"} << "" << 2;
+        QTest::newRow("book named as a folder") << "book"
+                                                << "keep"
+                                                << "keep.pdf/" << QStringList{} << "keep.pdf" << 1;
         QTest::newRow("book, nothing to replace")
-            << false << "keep.txt"
+            << "book"
+            << "keep"
             << "other.pdf" << QStringList{} << "keep.pdf" << 1;
         QTest::newRow("design without extension, 否, then cancelled")
-            << true << "TB-9"
+            << "design"
+            << "TB-9"
             << "TB-9.qdsn" << QStringList{"KeepFile"} << "" << 2;
         QTest::newRow("design without extension, 是")
-            << true << "TB-9"
+            << "design"
+            << "TB-9"
+            << "TB-9.qdsn" << QStringList{"ReplaceFile"} << "TB-9.qdsn" << 1;
+        QTest::newRow("design typed whole, 是")
+            << "design"
+            << "TB-9.qdsn"
             << "TB-9.qdsn" << QStringList{"ReplaceFile"} << "TB-9.qdsn" << 1;
     }
-    void changedNameAsksBeforeReplacing() {
-        QFETCH(bool, design);
+    void savingOntoAFileAsksOnce() {
+        QFETCH(QString, dialog);
         QFETCH(QString, typed);
         QFETCH(QString, existing);
         QFETCH(QStringList, answers);
@@ -276,17 +313,21 @@ private slots:
         owner.show();
         WidgetPrompts prompts(owner);
         QTemporaryDir folder;
-        QVERIFY(writeFile(folder.filePath(existing), "old"));
+        const bool isFolder = existing.endsWith('/');
+        if (isFolder) existing.chop(1);
+        QVERIFY(isFolder ? QDir(folder.path()).mkdir(existing)
+                         : writeFile(folder.filePath(existing), "old"));
         QString typedAgain;  // the name the dialog shows when it opens again
-        // The filter of the book, or the design files'; the second showing is cancelled.
-        ModalScript script({typeAndConfirm(folder.filePath(typed), design ? 0 : 1),
-                            [&](QFileDialog& dialog) {
-                                typedAgain = dialog.findChild<QLineEdit*>("fileNameEdit")->text();
-                                dialog.reject();
+        // The second showing is cancelled.
+        ModalScript script({typeAndConfirm(folder.filePath(typed), dialog == "book" ? 1 : 0),
+                            [&](QFileDialog& shown) {
+                                typedAgain = shown.findChild<QLineEdit*>("fileNameEdit")->text();
+                                shown.reject();
                             }},
                            answers);
-        const std::optional<QString> answer =
-            design ? prompts.askDesignSavePath("TB-1.qdsn") : prompts.askSavePath("TB-1.txt");
+        const std::optional<QString> answer = dialog == "design"
+                                                  ? prompts.askDesignSavePath("TB-1.qdsn")
+                                                  : prompts.askSavePath("TB-1.txt");
         QCOMPARE(answer,
                  chosen.isEmpty() ? std::nullopt : std::optional<QString>(folder.filePath(chosen)));
         QCOMPARE(script.dialogsShown, dialogs);
@@ -294,8 +335,38 @@ private slots:
         for (const QString& text : script.boxTexts) {
             QCOMPARE(text, QString("文件“%1”已存在。\n是否替换?").arg(existing));
         }
-        if (dialogs == 2) QCOMPARE(typedAgain, folder.filePath(typed));   // as the user left it
-        QCOMPARE(bytesOf(folder.filePath(existing)), QByteArray("old"));  // nothing written
+        if (dialogs == 2) QCOMPARE(typedAgain, folder.filePath(typed));  // as the user left it
+        if (!isFolder) QCOMPARE(bytesOf(folder.filePath(existing)), QByteArray("old"));
+    }
+
+    // The dialogs check the name as their Save button does and ask nothing of their own (their
+    // question would be the toolkit's, in English): the one question is the program's.
+    void dialogsAskNoQuestionOfTheirOwn_data() {
+        QTest::addColumn<bool>("design");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("report") << false << "TB-1.txt";
+        QTest::newRow("book") << false << "TB-1.pdf";
+        QTest::newRow("design") << true << "TB-1.qdsn";
+    }
+    void dialogsAskNoQuestionOfTheirOwn() {
+        QFETCH(bool, design);
+        QFETCH(QString, name);
+        QWidget owner;
+        owner.show();
+        WidgetPrompts prompts(owner);
+        QTemporaryDir folder;
+        QVERIFY(writeFile(folder.filePath(name), "old"));
+        ModalScript script(
+            {[&](QFileDialog& dialog) {
+                dialog.findChild<QLineEdit*>("fileNameEdit")->setText(folder.filePath(name));
+                // The dialog's own check, as its Save button runs it.
+                static_cast<QDialog&>(dialog).accept();
+            }},
+            {"ReplaceFile"});
+        const std::optional<QString> answer =
+            design ? prompts.askDesignSavePath("TB-1.qdsn") : prompts.askSavePath("TB-1.txt");
+        QCOMPARE(answer, std::optional<QString>(folder.filePath(name)));
+        QCOMPARE(script.boxTexts, QStringList{QString("文件“%1”已存在。\n是否替换?").arg(name)});
     }
 
     // Each file dialog starts in the folder it is given; the save dialogs propose the name.

@@ -43,23 +43,40 @@ std::optional<double> coefficientOf(std::string_view text, Section section, char
     return inputNumber(text, sep);
 }
 
+namespace {
+
+// The number of a numeric input's text: a moment coefficient as coefficientOf reads it, any
+// other input as inputNumber does.
+std::optional<double> numberOf(Field field, std::string_view text, char sep) {
+    if (field == Field::MidSpanCoefficient) return coefficientOf(text, Section::MidSpan, sep);
+    if (field == Field::SupportCoefficient) return coefficientOf(text, Section::Support, sep);
+    return inputNumber(text, sep);
+}
+
+}  // namespace
+
 SheetInputs readSheetInputs(const sheet::SheetTexts& sheet, char sep) {
     SheetInputs in{{},
                    sheet.text(Field::ConcreteGrade),
                    sheet.text(Field::SteelGrade),
-                   sheet.text(Field::EnvironmentClass)};
+                   sheet.text(Field::EnvironmentClass),
+                   {}};
     for (std::size_t i = 0; i < kNumericInputs.size(); ++i) {
         const Field field = kNumericInputs[i];
-        const std::string text = sheet.text(field);
-        if (field == Field::MidSpanCoefficient) {
-            in.numbers[i] = coefficientOf(text, Section::MidSpan, sep);
-        } else if (field == Field::SupportCoefficient) {
-            in.numbers[i] = coefficientOf(text, Section::Support, sep);
-        } else {
-            in.numbers[i] = inputNumber(text, sep);
-        }
+        in.texts[i] = sheet.text(field);
+        in.numbers[i] = numberOf(field, in.texts[i], sep);
     }
     return in;
+}
+
+std::array<double, 15> startNumbers() {
+    std::array<double, 15> numbers{};
+    for (std::size_t i = 0; i < kNumericInputs.size(); ++i) {
+        const Field field = kNumericInputs[i];
+        numbers[i] = numberOf(field, sheet::startText(field, sheet::DesignBasis::Gb50010_2010), '.')
+                         .value_or(0.0);
+    }
+    return numbers;
 }
 
 std::variant<FlightInputs, StopWarning> checkedInputs(const SheetInputs& inputs) {

@@ -35,6 +35,9 @@ struct SheetInputs {
     std::string concreteGrade;
     std::string steelGrade;
     std::string environment;
+    // The numeric inputs' texts as they stand, in the same order: an error names an input by
+    // its text.
+    std::array<std::string, 15> texts;
 };
 
 // The numeric inputs of the sheet in Tab order: b, h, t, B, L, gr, gf, gp, qk, ψq, c, γ0, k1,
@@ -57,6 +60,10 @@ inline constexpr std::array<sheet::Field, 15> kNumericInputs{sheet::Field::Tread
 
 // Reads the inputs of the sheet; never throws.
 SheetInputs readSheetInputs(const sheet::SheetTexts& sheet, char decimalSeparator);
+
+// The numbers of the numeric inputs as a GB 50010-2010 sheet starts, in the order of
+// kNumericInputs: 300, 150, 120, 1600, 3200, 0.1, 1.0, 0.4, 3.5, 0.3, 15, 1.0, 1/10, 0, 0.3.
+std::array<double, 15> startNumbers();
 
 // The numbers checked, the first failing check stopping on its field:
 //   a text that is no number                        -> "<the field>输入有错" (badNumber)

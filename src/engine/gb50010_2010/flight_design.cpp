@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/common/beyond_range.h"
 #include "engine/common/show_ending.h"
 #include "engine/gb50010_2010/section.h"
 #include "engine/section_fields.h"
@@ -440,10 +441,27 @@ void designOnly(const SheetInputs& read, FlightDesign& d) {
     }
 }
 
+// The error of a design that left the range of its numbers, naming the input that took it
+// there with its text (inputBeyondRange); `error` itself when no input differs from its start.
+UserError namingTheInput(const SheetInputs& read, const UserError& error) {
+    const std::optional<std::size_t> input =
+        inputBeyondRange(read.numbers, startNumbers(), [&](const auto& numbers) {
+            SheetInputs tried = read;
+            tried.numbers = numbers;
+            FlightDesign d;
+            designOnly(tried, d);
+            return !d.error || !leftTheRange(*d.error);
+        });
+    if (!input) return error;
+    return UserError(
+        beyondRangeMessage(*numericInputName(kNumericInputs[*input]), read.texts[*input]));
+}
+
 }  // namespace
 
 void designFlight(const SheetInputs& read, FlightDesign& d) {
     designOnly(read, d);
+    if (d.error && leftTheRange(*d.error)) d.error = namingTheInput(read, *d.error);
     if (!d.error && d.wantsThickerSlab()) d.suggestedThickness = suggestThickness(read);
 }
 

@@ -131,8 +131,10 @@ struct FlightDesign {
 template <typename Visit>
 void forEachReportedValue(const FlightDesign& d, Visit&& visit);
 
-// Calculate on a GB 50010-2010 sheet. Never throws: a number beyond a double ends it with
-// `error`, a warning that stops it with `stop`.
+// Calculate on a GB 50010-2010 sheet. Never throws: a warning that stops it ends it with
+// `stop`; a quantity beyond a double ends it with `error`, which names the input that took the
+// design there and its text (inputBeyondRange over kNumericInputs and startNumbers):
+//   thickness "1e308" -> UserError "梯板厚度 1e308 超出可计算范围"
 //   1. the inputs checked (checkedInputs)
 //   2. loads, q = 1.3·gk + 1.5·qk and the line load on each landing beam R = q·L/2000; a live
 //      load below 2.0 kN/m² is pointed out ("活荷载小于2.0kN/m^2") and the design goes on

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/common/beyond_range.h"
 #include "engine/common/warnings.h"
 #include "engine/gb50010_2010/flight.h"
 #include "engine/gb50010_2010/section.h"
@@ -25,19 +26,20 @@ namespace {
 constexpr std::string_view kBarsHint = "   平台梁跨中实配钢筋面积As= ";
 constexpr std::string_view kStirrupsHint = "   平台梁实配箍筋Asv/s= ";
 
-// The numeric inputs in the order of BeamInputs::numbers, with the stop of a text that is no
-// number.
+// The numeric inputs in the order of BeamInputs::numbers, with their names in the user's words
+// and the stop of a text that is no number.
 struct NumberField {
     BeamField field;
+    std::string_view name;
     std::string_view badText;
 };
 constexpr std::array<NumberField, 6> kNumbers{{
-    {BeamField::Width, "平台梁宽度输入有错"},
-    {BeamField::Depth, "平台梁高度输入有错"},
-    {BeamField::Span, "平台梁跨度输入有错"},
-    {BeamField::FlightLoad, "梯板传来荷载输入有错"},
-    {BeamField::SlabLoad, "平台板传来荷载输入有错"},
-    {BeamField::RiseLength, "梯形荷载a值输入有错"},
+    {BeamField::Width, "平台梁宽度", "平台梁宽度输入有错"},
+    {BeamField::Depth, "平台梁高度", "平台梁高度输入有错"},
+    {BeamField::Span, "平台梁跨度", "平台梁跨度输入有错"},
+    {BeamField::FlightLoad, "梯板传来荷载", "梯板传来荷载输入有错"},
+    {BeamField::SlabLoad, "平台板传来荷载", "平台板传来荷载输入有错"},
+    {BeamField::RiseLength, "梯形荷载a值", "梯形荷载a值输入有错"},
 }};
 
 std::string two(double x, char sep) { return numeric::fieldFixed(x, 2, sep); }
@@ -346,14 +348,18 @@ BeamInputs readBeamInputs(const sheet::BeamTexts& form, char sep) {
     const std::string shapeText = form.text(BeamField::LoadShape);
     const auto shape = loadShapeOf(shapeText);
     if (!shape) throw UserError("'" + shapeText + "' is not a valid load shape");
-    BeamInputs in{{}, *shape};
+    BeamInputs in{{}, *shape, {}};
     for (std::size_t i = 0; i < kNumbers.size(); ++i) {
-        in.numbers[i] = gb2010::inputNumber(form.text(kNumbers[i].field), sep);
+        in.texts[i] = form.text(kNumbers[i].field);
+        in.numbers[i] = gb2010::inputNumber(in.texts[i], sep);
     }
     return in;
 }
 
-BeamDesign designBeam(const BeamInputs& inputs, const SheetSide& sheet, char sep) {
+namespace {
+
+// The design without naming the input an error comes from.
+BeamDesign designOnly(const BeamInputs& inputs, const SheetSide& sheet, char sep) {
     BeamDesign d;
     d.sheet = sheet;
     try {
@@ -361,6 +367,47 @@ BeamDesign designBeam(const BeamInputs& inputs, const SheetSide& sheet, char sep
     } catch (const UserError& error) {
         d.error = error;
     }
+    return d;
+}
+
+// The error of a design that left the range of its numbers, naming the input that took it
+// there with its text: one of the beam's six numbers or the sheet's γ0; `error` itself when no
+// input differs from its start.
+UserError namingTheInput(const BeamInputs& inputs, const SheetSide& sheet, char sep,
+                         const UserError& error) {
+    constexpr std::size_t kGamma0 = kNumbers.size();
+    std::array<std::optional<double>, kNumbers.size() + 1> numbers{};
+    std::array<double, kNumbers.size() + 1> starts{};
+    for (std::size_t i = 0; i < kNumbers.size(); ++i) {
+        numbers[i] = inputs.numbers[i];
+        starts[i] =
+            gb2010::inputNumber(sheet::info(kNumbers[i].field).startText, '.').value_or(0.0);
+    }
+    numbers[kGamma0] = gb2010::inputNumber(sheet.importanceFactor, sep);
+    starts[kGamma0] = gb2010::inputNumber(SheetSide().importanceFactor, '.').value_or(1.0);
+    const std::optional<std::size_t> input =
+        inputBeyondRange(numbers, starts, [&](const auto& tried) {
+            BeamInputs beam = inputs;
+            std::copy_n(tried.begin(), kNumbers.size(), beam.numbers.begin());
+            SheetSide side = sheet;
+            if (tried[kGamma0] != numbers[kGamma0]) {
+                side.importanceFactor = SheetSide().importanceFactor;
+            }
+            const BeamDesign d = designOnly(beam, side, sep);
+            return !d.error || !leftTheRange(*d.error);
+        });
+    if (!input) return error;
+    if (*input == kGamma0) {
+        return UserError(beyondRangeMessage("结构重要性系数", sheet.importanceFactor));
+    }
+    return UserError(beyondRangeMessage(kNumbers[*input].name, inputs.texts[*input]));
+}
+
+}  // namespace
+
+BeamDesign designBeam(const BeamInputs& inputs, const SheetSide& sheet, char sep) {
+    BeamDesign d = designOnly(inputs, sheet, sep);
+    if (d.error && leftTheRange(*d.error)) d.error = namingTheInput(inputs, sheet, sep, *d.error);
     return d;
 }
 

@@ -28,6 +28,7 @@ namespace quendral::engine::beam {
 struct BeamInputs {
     std::array<std::optional<double>, 6> numbers;  // b, h, l0, p_f, q, a
     LoadShape shape;
+    std::array<std::string, 6> texts;  // the same inputs' texts: an error names one by its text
 };
 
 // What the beam takes from the main sheet: its texts of the concrete and steel grades, the
@@ -170,8 +171,11 @@ template <typename Visit>
 void forEachReportedValue(const BeamDesign& d, Visit&& visit);
 
 // The design of the simply supported landing beam with stirrups of the same steel,
-// fyv = min(fy, 360). Never throws: a number that is not finite ends it with `error`, a warning
-// that stops it with `stop`.
+// fyv = min(fy, 360). Never throws: a warning that stops it ends it with `stop`; a number that
+// is not finite ends it with `error`, which names the input that took the design there and its
+// text, among the six numbers and the sheet's γ0 (engine::inputBeyondRange, from the window's
+// start texts and γ0 1.0):
+//   slab load "1e308" -> UserError "平台板传来荷载 1e308 超出可计算范围"
 //   1. the inputs, in this order, each stopping on its field: a text that is no number
 //      ("平台梁宽度输入有错", …); b, h or l0 not above zero "平台梁尺寸有错"; p_f or q below zero
 //      "荷载不能为负"; trapezoid with a ≤ 0 or a > l0/2 "梯形荷载a值有错"

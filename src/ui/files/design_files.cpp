@@ -269,11 +269,13 @@ bool DesignFiles::saveTo(const QString& path) {
     }
     bool written = false;
     reportErrors(prompts_(), [&] {
-        files::replaceFile(path, bytes);
+        files::replaceFile(path, bytes, files::FailureText::Chinese);
         written = true;
     });
-    if (written) took(path);
-    return written;
+    if (!written) return false;
+    took(path);
+    emit saved(path_);
+    return true;
 }
 
 }  // namespace quendral::ui

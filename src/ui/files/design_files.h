@@ -47,7 +47,8 @@ QString droppedFile(const QMimeData& data);
 //   empties them, opening a file takes the file's. They change no result, so changing them
 //   clears none; only the title's unsaved mark follows them.
 // - Saving goes through a temporary file that replaces the target only when complete, as the
-//   report does, and its failures show in the error box as the report's do.
+//   report does; a failure shows in the error box naming the file and the cause in Chinese
+//   ("无法写入文件“/d/TB-1.qdsn”：没有写入权限"). A save that went through says so (saved()).
 // - Opening reads the whole file first: a file that cannot be read or is refused shows its
 //   message in the error box and changes nothing. Then, should unsaved inputs be left, the
 //   user is asked; then every input takes its text (sheet::textsOnOpening) through the
@@ -90,6 +91,10 @@ public:
     const sheet::ProjectTexts& project() const { return project_; }
     void setProject(const sheet::ProjectTexts& project);
     bool modified() const;
+
+signals:
+    // A design file was written, at path (absolute).
+    void saved(const QString& path);
 
 private:
     const sheet::BeamTexts& beamTexts() const;

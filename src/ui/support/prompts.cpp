@@ -41,13 +41,25 @@ void showBox(QMessageBox::Icon icon, const QString& caption, const QString& text
 // The save dialog's filter of the calculation book, as the dialog shows and reports it.
 const QString kBookFilter = QStringLiteral("计算书(*.pdf)");
 
-// The name with the extension of the chosen kind: ".pdf" for the book, ".txt" for the
-// report, when it has the other one; any other name stays as it is.
-QString withSuffixFor(const QString& filter, const QString& name) {
+// The name the dialog proposes under the chosen filter: ".pdf" for the book, ".txt" for the
+// report, in place of the other one; any other name stays as it is.
+QString proposedUnder(const QString& filter, const QString& name) {
     const bool book = filter == kBookFilter;
     const QString from = book ? QStringLiteral(".txt") : QStringLiteral(".pdf");
     if (!name.endsWith(from, Qt::CaseInsensitive)) return name;
     return name.chopped(from.size()) + (book ? QStringLiteral(".pdf") : QStringLiteral(".txt"));
+}
+
+// The file a confirmed name saves: a typed ".txt" or ".pdf" decides the kind whatever the
+// filter; a name with neither gets ".pdf" under the book's filter and stays as typed under
+// the others (a report, then).
+//   (book filter) "a.txt" -> "a.txt"   "a" -> "a.pdf"   "a.PDF" -> "a.PDF"
+//   (text filter) "a" -> "a"           "a.pdf" -> "a.pdf"
+QString savedFileNamed(const QString& filter, const QString& chosen) {
+    const bool typedKind =
+        report::isBookPath(chosen) || chosen.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive);
+    if (typedKind || filter != kBookFilter) return chosen;
+    return chosen + QStringLiteral(".pdf");
 }
 
 // The design files' filter, as the dialogs show and report it, and their extension.
@@ -55,8 +67,8 @@ const QString kDesignFilter = QStringLiteral("Quendral设计文件(*.qdsn)");
 const QString kDesignSuffix = QStringLiteral("qdsn");
 
 // An open or save dialog of design files. On saving under the design filter, a name typed
-// without an extension gets ".qdsn" before the dialog checks it, so that replacing the file it
-// then names is confirmed; under all files the name stays as typed.
+// without an extension gets ".qdsn"; under all files the name stays as typed. Replacing a file
+// is asked about once, by confirmedFile, never by the dialog itself.
 class DesignFileDialog : public QFileDialog {
 public:
     DesignFileDialog(QWidget& owner, const char* name, AcceptMode mode) : QFileDialog(&owner) {
@@ -64,6 +76,7 @@ public:
         setAcceptMode(mode);
         setFileMode(mode == AcceptOpen ? ExistingFile : AnyFile);
         setOption(HideNameFilterDetails);
+        setOption(DontConfirmOverwrite);
         setNameFilters(
             {kDesignFilter + QStringLiteral(" (*.qdsn)"), QStringLiteral("所有文件(*.*) (*)")});
         setWindowModality(Qt::ApplicationModal);
@@ -106,9 +119,10 @@ bool mayReplace(const QString& path) {
 }
 
 // Runs the dialog until the user confirms a file: the path that `named` makes of the chosen
-// name, or nullopt when the user cancelled. The dialog checked the name the user typed; a
-// name the program changed that leads to an existing file is replaced only on the user's
-// word, and otherwise the dialog opens again as the user left it.
+// name, or nullopt when the user cancelled. On saving, an existing file at that path, as
+// typed or as the program named it, is replaced only on the user's word (one question, the
+// dialog asks none of its own); otherwise the dialog opens again as the user left it. A
+// folder of that name is no file to replace: the save that follows says so.
 std::optional<QString> confirmedFile(QFileDialog& dialog,
                                      const std::function<QString(const QString&)>& named) {
     for (;;) {
@@ -117,7 +131,10 @@ std::optional<QString> confirmedFile(QFileDialog& dialog,
         const QStringList chosen = dialog.selectedFiles();
         if (chosen.isEmpty()) return std::nullopt;
         const QString path = named(chosen.first());
-        if (path == chosen.first() || !QFileInfo::exists(path) || mayReplace(path)) return path;
+        const QFileInfo existing(path);
+        const bool replaces = dialog.acceptMode() == QFileDialog::AcceptSave && existing.exists() &&
+                              !existing.isDir();
+        if (!replaces || mayReplace(path)) return path;
     }
 }
 
@@ -146,9 +163,8 @@ QFileDialog& WidgetPrompts::saveDialog() {
         saveDialog_->setObjectName("SaveDialog1");
         saveDialog_->setAcceptMode(QFileDialog::AcceptSave);
         saveDialog_->setFileMode(QFileDialog::AnyFile);
-        // The report's file is named by the user: no extension is added, and the file the user
-        // typed is replaced without a question. Only a book's name the program changed is
-        // asked about (confirmedFile).
+        // The report's file is named by the user: no extension is added. Replacing a file is
+        // asked about once, in Chinese, by confirmedFile.
         saveDialog_->setOption(QFileDialog::DontConfirmOverwrite);
         saveDialog_->setOption(QFileDialog::HideNameFilterDetails);
         saveDialog_->setNameFilters({QStringLiteral("文本文件(*.TXT) (*.txt)"),
@@ -167,12 +183,9 @@ std::optional<QString> WidgetPrompts::askSavePath(const QString& proposedName) {
     // cancelled at once. It leaves the name the user is typing alone, and the open dialog
     // answers the earlier request only.
     if (runsItsLoop(dialog)) return std::nullopt;
-    dialog.selectFile(withSuffixFor(dialog.selectedNameFilter(), proposedName));
-    // A book is known by its ".pdf"; the report's name stays as typed.
+    dialog.selectFile(proposedUnder(dialog.selectedNameFilter(), proposedName));
     return confirmedFile(dialog, [&](const QString& chosen) {
-        if (dialog.selectedNameFilter() != kBookFilter || report::isBookPath(chosen)) return chosen;
-        const QString named = withSuffixFor(kBookFilter, chosen);
-        return report::isBookPath(named) ? named : named + QStringLiteral(".pdf");
+        return savedFileNamed(dialog.selectedNameFilter(), chosen);
     });
 }
 

@@ -39,14 +39,14 @@ public:
 };
 
 // The real boxes and the real dialogs, modal to every window of the program. The save dialog
-// offers the report (文本文件), the book (计算书) and all files. With the book's filter chosen, a
-// name ending in ".txt" becomes ".pdf" and one without ".pdf" gets it, and the next dialog
-// proposes the ".pdf" name. The design files have an open and a save dialog of their own,
-// with the filters Quendral设计文件(*.qdsn) and all files; under the first a name typed
-// without an extension gets ".qdsn", and replacing an existing file is confirmed first.
-// A file the user typed is replaced as the dialog decides (the report's without a question);
-// where the program changed the typed name and the file it now names exists, a box asks
-// first (是/否, 否 the default): 否 goes back to the dialog, as it was left.
+// offers the report (文本文件), the book (计算书) and all files. A typed ".txt" or ".pdf" decides
+// what is saved whatever the filter; with the book's filter chosen, a name with neither gets
+// ".pdf", and the next dialog proposes the ".pdf" name. The design files have an open and a
+// save dialog of their own, with the filters Quendral设计文件(*.qdsn) and all files; under the
+// first a name typed without an extension gets ".qdsn".
+// Saving onto an existing file, as typed or as the program named it, asks once before the
+// file is replaced, a box naming the file (是/否, 否 the default; the dialog asks nothing of
+// its own): 否 goes back to the dialog, as it was left.
 // The file dialogs show their detail columns in Chinese (showFileColumnsInChinese).
 // The unsaved-changes question is a box with 保存 (the default), 不保存 and 取消 (Esc, and the
 // close button). One message box at a time: a warning or error that comes while a box is
