@@ -188,11 +188,11 @@ void MainWindow::buildMenus() {
     // The elevation of the flight, beside the groups, on request; it follows the geometry.
     sketch_ = new FlightSketchPanel(*sheet_, this);
     sketch_->hide();
-    controls_.besideGroups->addWidget(sketch_);
+    controls_.besideGroups->addWidget(sketch_, 0, Qt::AlignTop);
     for (const Field field :
          {Field::TreadWidth, Field::RiserHeight, Field::SlabThickness, Field::Span}) {
         connect(sheet_->edit(field), &QLineEdit::textChanged, sketch_,
-                qOverload<>(&QWidget::update));
+                &FlightSketchPanel::geometryChanged);
     }
     designFiles_->addMenu(*menus);
     QMenu* view = menus->addMenu(QStringLiteral("视图(&V)"));
