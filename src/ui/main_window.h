@@ -11,6 +11,7 @@
 class QAction;
 class QDialog;
 class QLabel;
+class QScreen;
 
 namespace quendral::ui {
 
@@ -87,6 +88,9 @@ private:
     void showHint();
     // Shows a secondary window modally; false, doing nothing, while it is already open.
     bool showModal(QDialog* window);
+    // Gives the groups the room the screen's available area leaves them: where they do not
+    // fit they scroll, and the window stays within the area.
+    void fitToScreen();
 
     MainWindowControls controls_;
     std::unique_ptr<Prompts> prompts_;
@@ -107,6 +111,8 @@ private:
     std::optional<engine::FlightRecord> record_;
     char decimalSeparator_ = '.';
     bool shownOnce_ = false;
+    QScreen* watchedScreen_ = nullptr;
+    QMetaObject::Connection screenWatch_;
 };
 
 }  // namespace quendral::ui

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -607,6 +608,34 @@ private slots:
                                  "geometry", "warnings", "operation"}) {
             QVERIFY2(QFile::exists(QString(":/help/%1.html").arg(page)), page);
         }
+    }
+
+    // The menu bar's 帮助 menu: 帮助主题 (naming F1) opens the contents, 关于 the About window;
+    // each shows its hint in the status panel.
+    void helpMenuOpensTheContentsAndTheAboutWindow() {
+        auto* menu = form().findChild<QMenu*>("HelpMenu");
+        QVERIFY(menu);
+        QCOMPARE(menu->menuAction()->text(), QString("帮助(&B)"));
+        QStringList entries;
+        for (QAction* entry : menu->actions()) {
+            entries << entry->text();
+            QVERIFY(!entry->statusTip().trimmed().isEmpty());
+        }
+        QCOMPARE(entries, (QStringList{"帮助主题(&H)\tF1", "关于(&A)..."}));
+        auto* topics = form().findChild<QAction*>("HelpTopics");
+        topics->trigger();
+        HelpWindow* help = form().helpWindow();
+        QVERIFY(help && help->isVisible());
+        QCOMPARE(help->browser().source(), QUrl("qrc:/help/index.html"));
+        help->close();
+
+        QString opened;
+        test::whenModalOpens([&](QWidget& window) {
+            opened = window.objectName();
+            window.close();
+        });
+        form().findChild<QAction*>("AboutProgram")->trigger();
+        QCOMPARE(opened, QString("AboutBox"));
     }
 
     // F1 opens the page of the field that has the focus, at the field's own entry; the grades
