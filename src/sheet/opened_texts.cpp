@@ -1,5 +1,7 @@
 #include "sheet/opened_texts.h"
 
+#include <algorithm>
+
 namespace quendral::sheet {
 
 OpenedTexts textsOnOpening(const DesignFile& file, char decimalSeparator) {
@@ -17,6 +19,10 @@ OpenedTexts textsOnOpening(const DesignFile& file, char decimalSeparator) {
     }
     for (const BeamField field : beamInputsInTabOrder()) {
         texts.beam.push_back({field, std::string(textOnFreshBeam(file.beam, field))});
+        const bool given =
+            std::any_of(file.beam.begin(), file.beam.end(),
+                        [field](const GivenBeamText& text) { return text.field == field; });
+        if (!given) texts.beamAtStart.push_back(field);
     }
     texts.project = file.project;
     return texts;

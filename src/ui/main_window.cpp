@@ -362,7 +362,7 @@ void MainWindow::openLandingBeam() {
     if (landingBeam_) {
         landingBeam_->showChecks(true);
         guarded([&] {
-            landingBeam_->offerCurrentCodeSection();
+            landingBeam_->offerCurrentCodeStarts();
             landingBeam_->offerFlightLoad(sheet_->text(Field::LandingBeamLoad), decimalSeparator_);
         });
     }

@@ -605,7 +605,7 @@ private slots:
         QVERIFY(help->browser().toPlainText().contains("目录"));
         // Every page the contents lead to is there.
         for (const char* page : {"inputs", "results", "formulas", "bars", "report", "book",
-                                 "geometry", "warnings", "operation"}) {
+                                 "geometry", "warnings", "operation", "landing_beam"}) {
             QVERIFY2(QFile::exists(QString(":/help/%1.html").arg(page)), page);
         }
     }
@@ -904,26 +904,34 @@ private slots:
         QCOMPARE(text("Edit11"), QString());
     }
 
-    // Inside a modal window of the program: its hints reach the status panel, F1 opens nothing.
-    void modalWindowHintsAndNoHelp() {
+    // Inside a modal window of the program: its hints reach the status panel; F1 in the
+    // landing-beam window opens that window's own help, not the main window's.
+    void modalWindowHintsAndItsOwnHelp() {
         calculate();
         // The offscreen platform knows no stacking: the pointer finds the first window that
         // contains it, so the main window steps aside.
         form().move(-5000, -5000);
         QString hintInside;
-        bool helpInside = true;
+        bool mainHelp = true;
+        QUrl ownHelp;
         test::whenModalOpens([&](QWidget& window) {
             auto* field = window.findChild<QLineEdit*>("Edit1");
             QVERIFY(field);
             QTest::mouseMove(field);
             hintInside = qobject_cast<QLabel*>(control("zdl"))->text();
-            QTest::keyClick(&window, Qt::Key_F1);
-            helpInside = form().helpWindow() != nullptr;
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_F1);
+            mainHelp = form().helpWindow() != nullptr;
+            if (auto* help = window.findChild<HelpWindow*>()) {
+                ownHelp = help->browser().source();
+                help->close();
+            }
             window.close();
         });
         QTest::mouseClick(button("Ptlpj"), Qt::LeftButton);
         QCOMPARE(hintInside, QString("   输入平台梁截面宽度b(单位为mm)"));
-        QVERIFY(!helpInside);
+        QVERIFY(!mainHelp);
+        QCOMPARE(ownHelp, QUrl("qrc:/help/landing_beam.html#Edit1"));
     }
 
     // The results are written with the locale's decimal separator (this test also runs
