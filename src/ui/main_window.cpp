@@ -402,11 +402,12 @@ void MainWindow::fitToScreen() {
         screenWatch_ =
             connect(shown, &QScreen::availableGeometryChanged, this, &MainWindow::fitToScreen);
     }
-    // Before the window system has framed the window, a title bar's height stands for the frame.
+    // Until the window system has framed the window, a title bar's height stands for the
+    // frame; once it has, the window fits again (see event()).
     QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    if (frame.isNull() && !isVisible()) {
+    fittedFrame_ = frame;
+    if (frame.isNull())
         frame.setTop(style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
-    }
     layout()->activate();
     FittedScrollArea& area = *controls_.groupsArea;
     const QSize around =
@@ -442,6 +443,12 @@ bool MainWindow::event(QEvent* event) {
             break;
         case QEvent::ScreenChangeInternal:
             fitToScreen();
+            break;
+        case QEvent::Move:
+            // The window system frames the window some time after it shows.
+            if (windowHandle() && windowHandle()->frameMargins() != fittedFrame_) {
+                QTimer::singleShot(0, this, &MainWindow::fitToScreen);
+            }
             break;
         default:
             break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
@@ -112,6 +113,7 @@ private:
     char decimalSeparator_ = '.';
     bool shownOnce_ = false;
     QScreen* watchedScreen_ = nullptr;
+    QMargins fittedFrame_;  // the frame the window was last fitted with
     QMetaObject::Connection screenWatch_;
 };
 
