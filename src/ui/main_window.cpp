@@ -112,6 +112,7 @@ MainWindow::MainWindow()
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now) controls_.groupsArea->showWhole(*now);
     });
+    controls_.groupsArea->scrollPastLists();
     sheet_->widget(Field::TreadWidth)->setFocus();
     zeroGeometryTimer_->start();
 }

@@ -12,8 +12,10 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "modal_driver.h"
 #include "program_fixture.h"
@@ -359,6 +361,27 @@ private slots:
             QVERIFY2(screenArea.contains(opened),
                      qPrintable(title + " " + describe(opened) + " in " + describe(screenArea)));
         }
+    }
+
+    // Where the groups scroll, the wheel over a list that has not the focus scrolls them and
+    // leaves the list's choice alone (run on the small screens).
+    void wheelOverAListScrollsTheGroups() {
+        chooseBasis("GB 50010-2010");
+        auto* area = child<QScrollArea>(form(), "GroupsArea");
+        QScrollBar* down = area->verticalScrollBar();
+        if (!QTest::qWaitFor([&] { return down->isVisible(); }, 1000)) {
+            QSKIP("the screen holds the whole window");
+        }
+        down->setValue(0);
+        child(form(), "Edit1")->setFocus();
+        QComboBox* grade = combo("ComboBox1");
+        const QString before = grade->currentText();
+        const QPointF inside(grade->width() / 2.0, grade->height() / 2.0);
+        QWheelEvent wheel(inside, grade->mapToGlobal(inside), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(grade, &wheel);
+        QTRY_VERIFY(down->value() > 0);
+        QCOMPARE(grade->currentText(), before);
     }
 
     // A unit stands right after its field, whatever is wider in the column above it (the

@@ -1,6 +1,7 @@
 #include "ui/support/fitted_scroll_area.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLayout>
 #include <QScrollBar>
@@ -55,7 +56,20 @@ QSize FittedScrollArea::sizeHint() const {
     return fittedScrollSize(own, room_, bar);
 }
 
+void FittedScrollArea::scrollPastLists() {
+    if (!widget()) return;
+    for (QComboBox* list : widget()->findChildren<QComboBox*>()) list->installEventFilter(this);
+}
+
 bool FittedScrollArea::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Wheel) {
+        auto* list = qobject_cast<QComboBox*>(watched);
+        const bool scrolls = verticalScrollBar()->isVisible() || horizontalScrollBar()->isVisible();
+        if (list && scrolls && !list->hasFocus()) {
+            QCoreApplication::sendEvent(viewport(), event);
+            return true;
+        }
+    }
     // The content's size follows its layout (a basis that shows more groups, a panel shown
     // beside them): the area and the window it stands in follow it at once, as a window laid
     // out without the area would.

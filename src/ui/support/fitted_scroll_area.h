@@ -29,6 +29,12 @@ public:
     void setRoom(QSize room);
     QSize room() const { return room_; }
 
+    // While the area scrolls, the mouse wheel over a list of the content that has not the
+    // focus scrolls the area instead of changing the list's choice behind the user's back;
+    // where the content fits, lists take the wheel as they always did. For the lists the
+    // content holds now.
+    void scrollPastLists();
+
     // Scrolls the content so that a control of it shows whole, with a few pixels around it;
     // the line inside a list shows its list. Nothing for a widget outside the content.
     void showWhole(QWidget& control);
