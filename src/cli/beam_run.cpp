@@ -15,12 +15,42 @@ namespace quendral::cli {
 
 namespace {
 
+bool gives(const GivenBeam& given, sheet::BeamField field) {
+    return std::any_of(given.texts.begin(), given.texts.end(),
+                       [field](const auto& text) { return text.first == field; });
+}
+
+// The inputs the texts do not give, as the window opened on a sheet of the codes in force
+// shows them: a section that can carry a flight, 250 × 400, no landing load and a trapezoid's
+// rise of a quarter of the span the beam shows.
+void currentCodeStartsNotGiven(GivenBeam& given, char decimalSeparator) {
+    for (const sheet::BeamField field : {sheet::BeamField::Width, sheet::BeamField::Depth}) {
+        if (!gives(given, field)) {
+            given.texts.emplace_back(
+                field, *engine::beam::currentCodeSection(field, sheet::info(field).startText));
+        }
+    }
+    std::string span(sheet::info(sheet::BeamField::Span).startText);
+    for (const auto& [field, text] : given.texts) {
+        if (field == sheet::BeamField::Span) span = text;
+    }
+    for (const sheet::BeamField field :
+         {sheet::BeamField::SlabLoad, sheet::BeamField::RiseLength}) {
+        if (gives(given, field)) continue;
+        if (const auto text = engine::beam::currentCodeLandingLoad(field, span, decimalSeparator)) {
+            given.texts.emplace_back(field, *text);
+        }
+    }
+}
+
 // The window opens on a sheet of the codes in force with a section that can carry a flight
-// where its width and depth still hold their start texts.
-void currentCodeSection(GivenBeam& given) {
+// where its width and depth still hold their start texts, given or not, and with the landing
+// loads of that basis where the texts give none (a given text is the user's, never replaced).
+void currentCodeStarts(GivenBeam& given, char decimalSeparator) {
     for (auto& [field, text] : given.texts) {
         if (const auto section = engine::beam::currentCodeSection(field, text)) text = *section;
     }
+    currentCodeStartsNotGiven(given, decimalSeparator);
 }
 
 // What the beam takes of a design file's sheet, as the window shows it once opened: the texts
@@ -55,7 +85,7 @@ GivenBeam readBeamFile(std::string_view bytes, char decimalSeparator) {
         given.unknown = std::move(file.unknown);
         const auto basis =
             sheet::designBasisOf(sheet::textOnFreshSheet(file.sheet, sheet::Field::DesignCode));
-        if (basis == sheet::DesignBasis::Gb50010_2010) currentCodeSection(given);
+        if (basis == sheet::DesignBasis::Gb50010_2010) currentCodeStarts(given, decimalSeparator);
         return given;
     }
     std::vector<sheet::GivenBeamText> texts;
@@ -86,17 +116,10 @@ GivenBeam readBeamFile(std::string_view bytes, char decimalSeparator) {
         if (*field == sheet::BeamField::LoadShape) checkLoadShape(line.text, line.lineNumber);
         sheet::giveText(texts, *field, line.text);
     });
-    // A width and depth not given: the section the window starts with on this basis.
-    for (const sheet::BeamField field : {sheet::BeamField::Width, sheet::BeamField::Depth}) {
-        const bool givenText = std::any_of(texts.begin(), texts.end(),
-                                           [&](const auto& text) { return text.field == field; });
-        if (!givenText) {
-            given.texts.emplace_back(
-                field, *engine::beam::currentCodeSection(field, sheet::info(field).startText));
-        }
-    }
     for (sheet::GivenBeamText& text : texts)
         given.texts.emplace_back(text.field, std::move(text.text));
+    // The inputs not given: those the window starts with on this basis.
+    currentCodeStartsNotGiven(given, decimalSeparator);
     return given;
 }
 
@@ -126,7 +149,7 @@ BeamRun runBeamOfSheet(std::span<const sheet::GivenBeamText> beam, const sheet::
         given.texts.emplace_back(entry.field, entry.text);
     if (sheet::designBasisOf(sheet.text(sheet::Field::DesignCode)) ==
         sheet::DesignBasis::Gb50010_2010) {
-        currentCodeSection(given);
+        currentCodeStarts(given, decimalSeparator);
     }
     return runBeam(given, decimalSeparator);
 }

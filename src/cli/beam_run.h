@@ -28,19 +28,23 @@ struct GivenBeam {
 // the landing-beam window (Edit1 .. Edit6, TBBH, radPTHZLX) or one of the main sheet's fields
 // the beam takes: ComboBox1 / ComboBox2 (the concrete and steel grades), EnvironmentClass,
 // ImportanceFactor, CrackLimit; a field given twice takes its last text. A width and depth not
-// given are 250 and 400 mm.
+// given are 250 and 400 mm, a landing load q not given 0 and a rise a not given a quarter of
+// the span (engine::beam::currentCodeLandingLoad).
 //   "Edit1=250\nradPTHZLX=2\nComboBox2=HRB500\n"
-//     -> {{Depth, "400"}, {Width, "250"}, {LoadShape, "2"}}, "C30", "HRB500"
+//     -> {{Width, "250"}, {LoadShape, "2"}, {Depth, "400"}, {SlabLoad, "0"},
+//         {RiseLength, "800"}}, "C30", "HRB500"
 // Throws InputError naming the line for a line without "=", an unknown name, a result field
 // and a radPTHZLX other than "0", "1" or "2".
 // A design file (isDesignFile) is read as the window reads it (readSheetFile), refused in the
 // window's words: the beam is the window's inputs it gives (ptljs.Edit1 .. ptljs.radPTHZLX;
 // on a sheet of the codes in force a width and depth at their start texts become 250 × 400
-// as the window opens them), the sheet's side what the sheet takes from it
+// as the window opens them, and those the file does not give are 250 × 400, q 0 and a l0/4;
+// what the file gives is kept), the sheet's side what the sheet takes from it
 // (sheet::textOnFreshSheet: the start texts of the file's basis where it gives none) with the
 // R of the flight it designs.
 //   "# Quendral design sheet 1\nEdit1=280\nDesignCode=GB 50010-2010\nptljs.Edit1=250\n"
-//   "ComboBox1=C35\n" -> {{Width, "250"}}, "C35", "HRB400"
+//   "ComboBox1=C35\n" -> {{Width, "250"}, {Depth, "400"}, {SlabLoad, "0"},
+//                        {RiseLength, "800"}}, "C35", "HRB400"
 GivenBeam readBeamFile(std::string_view bytes, char decimalSeparator);
 
 // What one press of the window's 计算 button came to.
@@ -60,8 +64,9 @@ struct BeamRun {
 BeamRun runBeam(const GivenBeam& given, char decimalSeparator);
 
 // The landing beam a sheet file gives (readSheetFile) designed with the sheet's side as it
-// stands (engine::beam::sheetSideOf), a width and depth at their start texts taken as
-// 250 × 400 on a sheet of the codes in force: the window after 计算, for the calculation book.
+// stands (engine::beam::sheetSideOf), on a sheet of the codes in force a width and depth at
+// their start texts taken as 250 × 400 and the inputs not given as readBeamFile takes them:
+// the window after 计算, for the calculation book.
 // `flightLoad` is the flight's line load R of the sheet's design, where it has one.
 BeamRun runBeamOfSheet(std::span<const sheet::GivenBeamText> beam, const sheet::SheetTexts& sheet,
                        std::optional<double> flightLoad, char decimalSeparator);

@@ -140,18 +140,27 @@ std::string geometryFields() {
     return out;
 }
 
+// The start text of a landing-beam input on the GB 50010-2010 basis, as the window offers it
+// for an input not given: the section 250 × 400, no landing load, the rise a quarter of the
+// span ("l0/4", which follows the span given).
+std::string currentCodeStart(const sheet::BeamFieldInfo& row) {
+    if (const auto section = engine::beam::currentCodeSection(row.field, row.startText)) {
+        return *section;
+    }
+    if (row.field == BeamField::RiseLength) return "l0/4";
+    return engine::beam::currentCodeLandingLoad(row.field, "", '.')
+        .value_or(std::string(row.startText));
+}
+
 // The landing-beam window's inputs in the order of its field table, then the sheet's fields
-// it takes, with their start texts on the GB 50010-2010 basis (a width and depth not given
-// take the section the window offers on that basis).
+// it takes, with their start texts on the GB 50010-2010 basis (currentCodeStart).
 std::string beamFields() {
     std::string out;
     const std::size_t width = std::max(widestName(sheet::beamFields(), true),
                                        sheet::name(Field::EnvironmentClass).size());
     for (const sheet::BeamFieldInfo& row : sheet::beamFields()) {
         if (!row.isInput()) continue;
-        const auto section = engine::beam::currentCodeSection(row.field, row.startText);
-        out +=
-            listLine(row.name, width, described(row, section.value_or(std::string(row.startText))));
+        out += listLine(row.name, width, described(row, currentCodeStart(row)));
     }
     for (const Field field : {Field::ConcreteGrade, Field::SteelGrade, Field::EnvironmentClass,
                               Field::ImportanceFactor, Field::CrackLimit}) {
@@ -428,8 +437,10 @@ with their start texts in brackets; numbers are read as the sheet's are:
 ptljs.radPTHZLX, ...; its ComboBox1 and ComboBox2 are the grades, which the start texts of
 its basis stand in for when it gives none (@ORIGINAL_START_GRADES@ on GBJ 10-89, @CURRENT_START_GRADES@ on
 GB 50010-2010); it is read as the window reads it, as above, a width and depth at their
-start texts taken as 250 x 400 on a GB 50010-2010 sheet as the window opens them, and p_f
-below the R of the flight the file designs warns 平台梁荷载小于梯板传来荷载.
+start texts taken as 250 x 400 on a GB 50010-2010 sheet as the window opens them (the
+inputs the file does not give take the start texts in brackets, l0/4 of the beam's span for
+Edit4; the texts it gives are kept), and p_f below the R of the flight the file designs
+warns 平台梁荷载小于梯板传来荷载.
 The design (GB 50010-2010, double arithmetic) adds the beam's self weight
 p_sw = @BEAM_SELF_WEIGHT@ kN/m to p_f, multiplies M and V by gamma0, takes the beam's cover
 c_b = 20, 25, 35, 40, 50 mm for 一 .. 三b (5 more for C25) and each bar diameter of 12 .. 25

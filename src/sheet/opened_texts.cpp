@@ -1,5 +1,6 @@
 #include "sheet/opened_texts.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -26,6 +27,10 @@ OpenedTexts textsOnOpening(const DesignFile& file, char decimalSeparator) {
         const std::string_view text = textOnFreshBeam(file.beam, field);
         texts.beam.push_back(
             {field, currentCode ? localText(field, text, decimalSeparator) : std::string(text)});
+        const bool given =
+            std::any_of(file.beam.begin(), file.beam.end(),
+                        [field](const GivenBeamText& text) { return text.field == field; });
+        if (!given) texts.beamAtStart.push_back(field);
     }
     texts.project = file.project;
     return texts;

@@ -15,6 +15,9 @@ struct OpenedTexts {
     std::vector<GivenText> sheet;
     // The landing-beam window's 8 inputs in its Tab order.
     std::vector<GivenBeamText> beam;
+    // Those of them the file gives no text for: they take their start texts, as on a new
+    // design, and the window may still offer the start texts of the codes in force for them.
+    std::vector<BeamField> beamAtStart;
     // The project's six texts, empty where the file gives none.
     ProjectTexts project;
 };
@@ -25,7 +28,8 @@ struct OpenedTexts {
 // file's and the start texts alike, take that separator (localText); on GB 50010-2010 every
 // number of both windows does. quendral-calc runs a
 // design file with these texts, as the window calculates it once opened.
-// The project takes the file's texts, empty where it gives none.
+// The project takes the file's texts, empty where it gives none; beamAtStart lists the beam's
+// inputs the file does not give (all of them for the empty file).
 // The empty file gives the start sheet, a new design:
 //   textsOnOpening({}, ',').sheet
 //     -> {DesignCode "GBJ 10-89"}, {TreadWidth "300"}, ..., {CrackLimit "0,3"}

@@ -43,6 +43,15 @@ QUrl helpPageOf(sheet::Field field, sheet::DesignBasis basis) {
     return url;
 }
 
+QUrl beamHelpPage() { return QUrl(QStringLiteral("qrc:/help/landing_beam.html")); }
+
+QUrl beamHelpPageOf(sheet::BeamField field) {
+    QUrl url = beamHelpPage();
+    const std::string_view name = sheet::name(field);
+    url.setFragment(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    return url;
+}
+
 HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     setObjectName("helpWindow");
     setWindowTitle(QStringLiteral("%1 帮助").arg(QString::fromUtf8(kApplicationTitle)));

@@ -3,6 +3,7 @@
 #include <QUrl>
 #include <QWidget>
 
+#include "sheet/beam_fields.h"
 #include "sheet/fields.h"
 
 class QTextBrowser;
@@ -18,6 +19,14 @@ namespace quendral::ui {
 //   (Field::ConcreteGrade, Gb50010_2010)  -> "qrc:/help/current_code.html#ComboBox1"
 //   (Field::CrackWidth, Gb50010_2010)     -> "qrc:/help/current_code.html#CrackWidth"
 QUrl helpPageOf(sheet::Field field, sheet::DesignBasis basis);
+
+// The help page of the landing-beam window, and its entry for a field of that window, at the
+// field's component name.
+//   beamHelpPage()                       -> "qrc:/help/landing_beam.html"
+//   beamHelpPageOf(BeamField::Span)      -> "qrc:/help/landing_beam.html#Edit5"
+//   beamHelpPageOf(BeamField::LoadShape) -> "qrc:/help/landing_beam.html#radPTHZLX"
+QUrl beamHelpPage();
+QUrl beamHelpPageOf(sheet::BeamField field);
 
 // The program's help: its own pages, shown in a window of their own that belongs to the
 // main window, with back, forward, contents and close buttons. Esc closes it as well.

@@ -1,13 +1,16 @@
 #include "ui/landing_beam_window.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 #include <utility>
 
 #include "engine/landing_beam/design.h"
 #include "engine/landing_beam/flight_load.h"
+#include "sheet/beam_fields.h"
 #include "ui/forms/landing_beam_controls.h"
 #include "ui/forms/landing_beam_layout.h"
 #include "ui/forms/widget_beam_form.h"
+#include "ui/help_window.h"
 #include "ui/support/error_boundary.h"
 #include "ui/support/songti.h"
 
@@ -35,11 +38,10 @@ void LandingBeamWindow::buildContent() {
             if (hintChanged_) hintChanged_();
         });
 
-    checks_ = controls.checks;
-    compute_ = controls.compute;
-    exit_ = controls.exit;
+    look_ = std::make_unique<CurrentCodeLook>(*this, controls);
     connect(controls.compute, &QPushButton::clicked, this, &LandingBeamWindow::design);
     connect(controls.exit, &QPushButton::clicked, this, &QDialog::reject);
+    connect(controls.help, &QPushButton::clicked, this, &LandingBeamWindow::showHelp);
     for (const BeamField list : {BeamField::Bars, BeamField::Stirrups}) {
         form_->whenChanged(list, *this, [this, list] { listChanged(list); });
     }
@@ -49,7 +51,9 @@ void LandingBeamWindow::buildContent() {
     }
     // What a design file keeps of the window has changed.
     for (const BeamField field : sheet::beamInputsInTabOrder()) {
-        form_->whenChanged(field, *this, [this] {
+        untouched_.insert(field);
+        form_->whenChanged(field, *this, [this, field] {
+            untouched_.erase(field);
             if (inputsChanged_) inputsChanged_();
         });
     }
@@ -84,22 +88,61 @@ void LandingBeamWindow::offerFlightLoad(std::string_view lineLoad) {
     lastFlightLoad_ = std::move(taken);
 }
 
-void LandingBeamWindow::offerCurrentCodeSection() {
+void LandingBeamWindow::offerCurrentCodeStarts() {
     ensureContent();
     for (const BeamField field : {BeamField::Width, BeamField::Depth}) {
         if (const auto text = engine::beam::currentCodeSection(field, form_->text(field))) {
             form_->setText(field, *text);
         }
     }
+    // The beam's inputs are read with "." or the main sheet's separator.
+    const char separator = mainSheet() ? mainSheet()->decimalSeparator : '.';
+    for (const BeamField field : {BeamField::SlabLoad, BeamField::RiseLength}) {
+        if (!untouched_.contains(field) || form_->text(field) != sheet::info(field).startText) {
+            continue;
+        }
+        if (const auto text = engine::beam::currentCodeLandingLoad(
+                field, form_->text(BeamField::Span), separator)) {
+            form_->setText(field, *text);
+        }
+    }
+}
+
+void LandingBeamWindow::markUntouched(std::span<const BeamField> untouched) {
+    ensureContent();
+    untouched_.clear();
+    untouched_.insert(untouched.begin(), untouched.end());
 }
 
 void LandingBeamWindow::showChecks(bool shown) {
     ensureContent();
-    if (checks_->isVisibleTo(this) == shown) return;
-    checks_->setVisible(shown);
-    const int top = shown ? beam_layout::kCheckedButtonTop : beam_layout::kButtonTop;
-    for (QWidget* button : {compute_, exit_}) button->move(button->x(), top);
-    resize(width(), shown ? beam_layout::kCheckedClientHeight : beam_layout::kClientHeight);
+    look_->show(shown);
+}
+
+void LandingBeamWindow::showHelp() {
+    if (!help_) help_ = new HelpWindow(this);
+    help_->showPage(beamHelpPage());
+}
+
+void LandingBeamWindow::showHelpFor(const QWidget* focused) {
+    ensureContent();
+    for (const sheet::BeamFieldInfo& row : sheet::beamFields()) {
+        // The line inside a list, and a radio item, stand for their field.
+        const QWidget* field = form_->widget(row.field);
+        if (!focused || !field || (field != focused && !field->isAncestorOf(focused))) continue;
+        if (!help_) help_ = new HelpWindow(this);
+        help_->showPage(beamHelpPageOf(row.field));
+        return;
+    }
+    showHelp();
+}
+
+void LandingBeamWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) {
+        showHelpFor(focusWidget());
+        return;
+    }
+    SecondaryWindow::keyPressEvent(event);
 }
 
 void LandingBeamWindow::design() {

@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -13,6 +15,9 @@
 #include "ui/support/secondary_window.h"
 
 namespace quendral::ui {
+
+class CurrentCodeLook;
+class HelpWindow;
 
 // The landing-beam window: the inputs of the landing beam that carries the flight and, on a
 // GB 50010-2010 sheet, the beam's design into the result fields. What the user typed stays
@@ -75,17 +80,35 @@ public:
     bool awaitsDesign() const { return designedOnce_ && !design_; }
 
     // On a GB 50010-2010 sheet a width and depth still at their start texts become 250 × 400
-    // (engine::beam::currentCodeSection).
-    void offerCurrentCodeSection();
+    // (engine::beam::currentCodeSection), and the landing slab's load q and the trapezoid's rise
+    // a that still hold the start texts the window was built with or a new design left them
+    // (markUntouched), neither typed nor read from a design file, become 0 and l0/4
+    // (engine::beam::currentCodeLandingLoad).
+    //   q "0.1", a "0.1", span "3600" untouched -> q "0", a "900";  q typed "0.1" -> stays
+    void offerCurrentCodeStarts();
 
-    // Shows or hides the detailing bars and the serviceability checks, which the beam has on a
-    // GB 50010-2010 sheet only; the window grows to hold them, its buttons beneath them.
+    // The inputs that now hold their start texts untouched, as a new design or a design file
+    // that gives no text for them leaves them; every other input counts as set.
+    void markUntouched(std::span<const sheet::BeamField> untouched);
+
+    // Shows or hides what the beam has on a GB 50010-2010 sheet only: the detailing bars and
+    // the serviceability checks, the results' units and the span's caption 平台梁计算跨度
+    // (CurrentCodeLook); the window grows to hold them, its buttons beneath them.
     void showChecks(bool shown);
+
+    // The 帮助 button: the help page of the landing beam, in a help window of this window's
+    // own (the main window's would wait behind this modal one).
+    void showHelp();
+    // F1: the help entry of the field that has the focus (beamHelpPageOf), else the page.
+    void showHelpFor(const QWidget* focused);
 
     // The 计算 button: designs the beam into the result fields and leaves the window open;
     // a warning that stops the design puts the focus on the field to correct, an error shows
     // in the error box. Without a design to run (see setMainSheet) it closes the window.
     void design();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildContent() override;
@@ -108,9 +131,11 @@ private:
     std::optional<engine::beam::BeamDesign> design_;
     bool designedOnce_ = false;
     unsigned inputChanges_ = 0;  // changes of the inputs seen, for keepDesign
-    QWidget* checks_ = nullptr;
-    QWidget* compute_ = nullptr;
-    QWidget* exit_ = nullptr;
+    // The inputs still at the start texts the window was built with (or a new design left),
+    // neither typed nor opened from a file.
+    std::set<sheet::BeamField> untouched_;
+    std::unique_ptr<CurrentCodeLook> look_;
+    HelpWindow* help_ = nullptr;  // made when first asked for
 };
 
 }  // namespace quendral::ui

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QStyle>
+#include <QWindow>
 #include <algorithm>
 
 #include "engine/arrangement.h"
@@ -38,6 +40,7 @@
 #include "ui/support/decimal_separator.h"
 #include "ui/support/enter_navigation.h"
 #include "ui/support/error_boundary.h"
+#include "ui/support/fitted_scroll_area.h"
 #include "ui/support/flight_sketch_panel.h"
 #include "ui/support/hint_tracker.h"
 #include "ui/support/inside_screen.h"
@@ -110,6 +113,12 @@ MainWindow::MainWindow()
     // sees them.
     qApp->installEventFilter(this);
     sheet_->widget(Field::TreadWidth)->installEventFilter(this);
+    // A control that takes the focus (Tab, Enter, a stop's warning) is scrolled into view
+    // where the groups scroll.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now) controls_.groupsArea->showWhole(*now);
+    });
+    controls_.groupsArea->scrollPastLists();
     sheet_->widget(Field::TreadWidth)->setFocus();
     zeroGeometryTimer_->start();
 }
@@ -192,11 +201,11 @@ void MainWindow::buildMenus() {
     // The elevation of the flight, beside the groups, on request; it follows the geometry.
     sketch_ = new FlightSketchPanel(*sheet_, this);
     sketch_->hide();
-    controls_.besideGroups->addWidget(sketch_);
+    controls_.besideGroups->addWidget(sketch_, 0, Qt::AlignTop);
     for (const Field field :
          {Field::TreadWidth, Field::RiserHeight, Field::SlabThickness, Field::Span}) {
         connect(sheet_->edit(field), &QLineEdit::textChanged, sketch_,
-                qOverload<>(&QWidget::update));
+                &FlightSketchPanel::geometryChanged);
     }
     designFiles_->addMenu(*menus);
     QMenu* view = menus->addMenu(QStringLiteral("视图(&V)"));
@@ -206,6 +215,19 @@ void MainWindow::buildMenus() {
     sketchAction_->setShortcut(Qt::Key_F3);
     sketchAction_->setStatusTip(QStringLiteral("   在右侧显示或隐藏梯段示意图(F3)"));
     connect(sketchAction_, &QAction::toggled, sketch_, &QWidget::setVisible);
+
+    // Its access key is none of the buttons' (帮助 takes H, 关于 A). F1 stays the key it always
+    // was, which opens the focused field's entry: the menu only names it.
+    QMenu* help = menus->addMenu(QStringLiteral("帮助(&B)"));
+    help->setObjectName("HelpMenu");
+    QAction* topics = help->addAction(QStringLiteral("帮助主题(&H)\tF1"));
+    topics->setObjectName("HelpTopics");
+    topics->setStatusTip(QStringLiteral("   有关程序帮助信息(F1)"));
+    connect(topics, &QAction::triggered, this, [this] { showHelp(); });
+    QAction* about = help->addAction(QStringLiteral("关于(&A)..."));
+    about->setObjectName("AboutProgram");
+    about->setStatusTip(QStringLiteral("   程序版权及说明"));
+    connect(about, &QAction::triggered, this, [this] { showAbout(); });
 
     // The status panel shows the hint of the menu entry under the pointer, and the control's
     // again once the menu has closed.
@@ -381,7 +403,7 @@ void MainWindow::openLandingBeam() {
     if (landingBeam_) {
         landingBeam_->showChecks(true);
         guarded([&] {
-            landingBeam_->offerCurrentCodeSection();
+            landingBeam_->offerCurrentCodeStarts();
             landingBeam_->offerFlightLoad(sheet_->text(Field::LandingBeamLoad));
         });
     }
@@ -412,6 +434,36 @@ void MainWindow::takeGeometryBack() {
     });
 }
 
+void MainWindow::fitToScreen() {
+    QScreen* shown = screen();
+    if (!shown) return;
+    if (shown != watchedScreen_) {
+        disconnect(screenWatch_);
+        watchedScreen_ = shown;
+        screenWatch_ =
+            connect(shown, &QScreen::availableGeometryChanged, this, &MainWindow::fitToScreen);
+    }
+    // Until the window system has framed the window, a title bar's height stands for the
+    // frame; once it has, the window fits again (see event()).
+    QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    fittedFrame_ = frame;
+    if (frame.isNull())
+        frame.setTop(style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
+    layout()->activate();
+    FittedScrollArea& area = *controls_.groupsArea;
+    const QSize around =
+        size() - area.size() + QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const QSize room = shown->availableGeometry().size() - around;
+    // However small the screen, the groups keep a strip to scroll in.
+    area.setRoom(room.expandedTo(QSize(120, 120)));
+    layout()->activate();
+    if (isVisible()) {
+        const QRect outer = frameGeometry();
+        const QPoint inside = keptInside(outer, shown->availableGeometry());
+        if (inside != outer.topLeft()) move(inside);
+    }
+}
+
 void MainWindow::showHint() { controls_.zdl->setText(hints_->currentHint()); }
 
 bool MainWindow::event(QEvent* event) {
@@ -420,12 +472,24 @@ bool MainWindow::event(QEvent* event) {
             decimalSeparator_ = decimalSeparatorOf(QLocale::system());
             break;
         case QEvent::Show:
+            fitToScreen();
             if (!shownOnce_) {
                 shownOnce_ = true;
                 const QRect screenArea = screen()->availableGeometry();
                 move(screenArea.center() - frameGeometry().center() + pos());
+                // The frame the window system puts around the window is known once it shows.
+                QTimer::singleShot(0, this, &MainWindow::fitToScreen);
             }
             showHint();
+            break;
+        case QEvent::ScreenChangeInternal:
+            fitToScreen();
+            break;
+        case QEvent::Move:
+            // The window system frames the window some time after it shows.
+            if (windowHandle() && windowHandle()->frameMargins() != fittedFrame_) {
+                QTimer::singleShot(0, this, &MainWindow::fitToScreen);
+            }
             break;
         default:
             break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
@@ -11,6 +12,7 @@
 class QAction;
 class QDialog;
 class QLabel;
+class QScreen;
 
 namespace quendral::ui {
 
@@ -92,6 +94,9 @@ private:
     void showSaved(const QString& what, const QString& path);
     // Shows a secondary window modally; false, doing nothing, while it is already open.
     bool showModal(QDialog* window);
+    // Gives the groups the room the screen's available area leaves them: where they do not
+    // fit they scroll, and the window stays within the area.
+    void fitToScreen();
 
     MainWindowControls controls_;
     std::unique_ptr<Prompts> prompts_;
@@ -115,6 +120,9 @@ private:
     unsigned inputChanges_ = 0;
     char decimalSeparator_ = '.';
     bool shownOnce_ = false;
+    QScreen* watchedScreen_ = nullptr;
+    QMargins fittedFrame_;  // the frame the window was last fitted with
+    QMetaObject::Connection screenWatch_;
 };
 
 }  // namespace quendral::ui

@@ -678,8 +678,12 @@ void expectInputsListed(const std::string& help, const std::string& manPage) {
         if (!row.unit.empty()) described += ", " + std::string(row.unit);
         std::string start(row.startText);
         if constexpr (std::is_same_v<F, quendral::sheet::BeamField>) {
-            // The section the beam of the codes in force starts with.
-            start = quendral::engine::beam::currentCodeSection(row.field, start).value_or(start);
+            // The section and landing loads the beam of the codes in force starts with.
+            using quendral::sheet::BeamField;
+            if (row.field == BeamField::Width) start = "250";
+            if (row.field == BeamField::Depth) start = "400";
+            if (row.field == BeamField::SlabLoad) start = "0";
+            if (row.field == BeamField::RiseLength) start = "l0/4";
         }
         described += " [" + start + "]";
         EXPECT_NE(listedLine(help, row.name, false).find(described), std::string::npos) << help;

@@ -63,7 +63,9 @@ struct Design {
         }
         return lines;
     }
-    // The beam's lines with what it takes of the sheet, as --landing-beam takes them.
+    // The beam's lines with what it takes of the sheet, as --landing-beam takes them: every
+    // input of the beam as the file holds it (a landing load the lines left out would take the
+    // start texts of the codes in force, which a file's texts never do).
     std::string beamLines() const {
         const MemorySheet sheet = this->sheet();
         std::string lines;
@@ -71,8 +73,9 @@ struct Design {
                                   Field::ImportanceFactor, Field::CrackLimit}) {
             lines += std::string(name(field)) + "=" + sheet.text(field) + "\n";
         }
-        for (const auto& [field, text] : beamTexts) {
-            lines += std::string(name(field)) + "=" + text + "\n";
+        const MemoryBeamForm beam = this->beam();
+        for (const BeamField field : beamInputsInTabOrder()) {
+            lines += std::string(name(field)) + "=" + beam.text(field) + "\n";
         }
         return lines;
     }

@@ -157,6 +157,48 @@ TEST(QuendralCalcLandingBeam, InputProblemsExitWithTwo) {
     }
 }
 
+// The landing loads take the start texts the window gives them on the codes in force where the
+// input does not give them: q 0, a a quarter of the span; a design file's texts are kept, the
+// ones it leaves out start so as well.
+TEST(QuendralCalcLandingBeam, LandingLoadsNotGivenStartAsTheCodesInForceMeanThem) {
+    struct Case {
+        const char* name;
+        std::string input;
+        const char* slabLoad;
+        const char* riseLength;
+    };
+    const std::string header = "# Quendral design sheet 1\nDesignCode=GB 50010-2010\n";
+    const std::vector<Case> cases{
+        {"lines without them", "Edit5=3600\n", "0", "900"},
+        {"lines with them", "Edit5=3600\nEdit3=0.1\nEdit4=0.1\n", "0.1", "0.1"},
+        {"the span given after", "Edit3=5\nEdit5=2900\n", "5", "725"},
+        {"design file holding them", header + "ptljs.Edit3=0.1\nptljs.Edit4=0.1\n", "0.1", "0.1"},
+        {"design file without them", header + "ptljs.Edit5=3000\n", "0", "750"},
+        // The original basis's window offers nothing.
+        {"design file of the original basis", "# Quendral design sheet 1\nptljs.Edit5=3000\n",
+         "0.1", "0.1"},
+    };
+    for (const Case& c : cases) {
+        const auto file = scratch("beam.txt");
+        std::ofstream(file, std::ios::binary) << c.input;
+        const Result r = calc("--landing-beam --json '" + file.string() + "'");
+        const json j = json::parse(r.out);
+        EXPECT_EQ(j["fields"]["Edit3"], c.slabLoad) << c.name;
+        EXPECT_EQ(j["fields"]["Edit4"], c.riseLength) << c.name;
+        std::filesystem::remove(file);
+    }
+    // A trapezoid is designed with that rise: the uniform flight load and the trapezoid's
+    // peak 20 over 3600 with a = 900, λ = 0.25: M differs from the uniform load's.
+    const Result uniform = calc("--landing-beam --json", kWorkedBeam);
+    const Result trapezoid = calc("--landing-beam --json", kWorkedBeam + "radPTHZLX=1\n");
+    ASSERT_EQ(trapezoid.status, 0) << trapezoid.out;
+    // q 35 over 3.6 m: uniform q·L²/8 = 56.70, trapezoid q·L²·(3 − 4λ²)/24 = 51.975 kN·m, so
+    // M goes down by 4.725.
+    EXPECT_NEAR(json::parse(uniform.out)["values"]["M"].get<double>() -
+                    json::parse(trapezoid.out)["values"]["M"].get<double>(),
+                4.725, 1e-9);
+}
+
 TEST(QuendralCalcLandingBeam, HelpDocumentsTheMode) {
     const Result r = calc("--help");
     EXPECT_EQ(r.status, 0);

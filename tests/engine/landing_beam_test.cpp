@@ -624,6 +624,76 @@ TEST(LandingBeam, ChecksOverTheirLimits) {
     EXPECT_EQ(form.text(BeamField::CrackWidth), "");
 }
 
+// A pick of longitudinal bars works again what depends on them, as the main window's pick of
+// the flight's bars does. The worked beam 490 deep: p_sw = 1.3·25·250·490/10⁶ = 3.98125,
+// p = 23.456736 + 3.98125 + 35 = 62.437986, M = p·3.6²/8 = 101.149538, V = p·1.8 = 112.388375,
+// As,min = 0.002·250·490 = 245.
+//   Listed first 2C22 at h0 = 490 − 30 − 11 = 449: αs = 101.149538e6/(14.3·250·449²) = 0.140344,
+//     ξ = 0.151878, As = 14.3·250·ξ·449/360 = 677.20; Vc = 0.7·1.43·250·449 = 112.362 < V, so
+//     the least Asv/s 0.24·1.43/360·250 = 0.238 and smax 200; no side bars (449 < 450).
+//   Picked 4C16 at h0 = 452: αs = 0.138488, ξ = 0.149691, As = 671.91; Vc = 113.113 ≥ V: no
+//     stirrups by calculation (0.000), smax 300; side bars ⌈452/200⌉ − 1 = 2 a side of 10 mm
+//     (157.08 ≥ 0.1 %·250·452 = 113): G4C10; the top bars still 2C12 (671.91/4 = 167.98 > two
+//     of 10, 157.08).
+TEST(LandingBeam, APickWorksAgainWhatDependsOnTheBars) {
+    MemoryBeamForm form = beamWith({{BeamField::Depth, "490"}});
+    std::optional<BeamDesign> v;
+    ASSERT_EQ(design(form, v), BeamOutcome::Completed);
+    const auto expectShown = [&](const std::vector<std::pair<BeamField, std::string>>& shown) {
+        for (const auto& [field, text] : shown) EXPECT_EQ(form.text(field), text) << name(field);
+    };
+    expectShown({{BeamField::Bars, "2C22"},
+                 {BeamField::RequiredArea, "677.20"},
+                 {BeamField::StirrupArea, "0.238"},
+                 {BeamField::Stirrups, "C8@200(2)"},
+                 {BeamField::TopBars, "2C12"},
+                 {BeamField::SideBars, ""}});
+
+    form.setText(BeamField::Bars, "4C16");
+    reevaluateLandingBeamList(form, BeamField::Bars, '.', &*v);
+    expectShown({{BeamField::Moment, "101.15"},
+                 {BeamField::RequiredArea, "671.91"},
+                 {BeamField::Bars, "4C16"},
+                 {BeamField::Shear, "112.39"},
+                 {BeamField::StirrupArea, "0.000"},
+                 {BeamField::Stirrups, "C8@300(2)"},
+                 {BeamField::TopBars, "2C12"},
+                 {BeamField::SideBars, "G4C10"}});
+    EXPECT_EQ(form.items(BeamField::Stirrups),
+              (std::vector<std::string>{"C8@300(2)", "C10@300(2)"}));
+    EXPECT_EQ(form.hint(BeamField::Stirrups), "   平台梁实配箍筋Asv/s= 0.335(mm^2/mm)");
+    // The bars' list keeps its entries and the user's text.
+    EXPECT_EQ(form.items(BeamField::Bars).front(), "2C22");
+    ASSERT_TRUE(v->at.has_value());
+    EXPECT_EQ(v->at->diameter, 16);
+    expectClose(v->h0, 452.0, "h0");
+    EXPECT_NEAR(*v->As, 671.9064231, 1e-6);
+    EXPECT_NEAR(*v->Vc, 113.113, 1e-9);
+    EXPECT_EQ(v->chosenBars->text, "4C16");
+    EXPECT_EQ(v->chosenStirrups, "C8@300(2)");
+    EXPECT_TRUE(v->completed);
+    // The window shows the design the book would print.
+    EXPECT_TRUE(isShownOn(*v, form, sheetSide(), '.'));
+
+    // No bars in the text: no required area or checks of its own; the rest at the listed bars'
+    // depth again.
+    form.setText(BeamField::Bars, "4C");
+    reevaluateLandingBeamList(form, BeamField::Bars, '.', &*v);
+    expectShown({{BeamField::RequiredArea, ""},
+                 {BeamField::StirrupArea, "0.238"},
+                 {BeamField::Stirrups, "C8@200(2)"},
+                 {BeamField::SideBars, ""},
+                 {BeamField::CrackWidth, ""},
+                 {BeamField::Deflection, ""}});
+    EXPECT_EQ(v->at->diameter, 22);
+    EXPECT_TRUE(isShownOn(*v, form, sheetSide(), '.'));
+
+    // Back to the first listed: as 计算 showed it.
+    form.setText(BeamField::Bars, "2C22");
+    reevaluateLandingBeamList(form, BeamField::Bars, '.', &*v);
+    expectShown({{BeamField::RequiredArea, "677.20"}, {BeamField::StirrupArea, "0.238"}});
+}
+
 TEST(LandingBeamBars, OneLayerFit) {
     struct Case {
         double width;
@@ -837,6 +907,37 @@ TEST(LandingBeam, ShowsFlightLoad) {
     EXPECT_FALSE(showsFlightLoad("23.45", 23.45673636843926, '.'));
     EXPECT_FALSE(showsFlightLoad("23.460", 23.45673636843926, '.'));
     EXPECT_FALSE(showsFlightLoad("23,46", 23.45673636843926, '.'));
+}
+
+// The landing loads a beam of the codes in force starts with: none, and a trapezoid's rise of a
+// quarter of the span as the span's text stands, read with either point.
+TEST(LandingBeam, LandingLoadsOfTheCodesInForce) {
+    using Text = std::optional<std::string>;
+    struct Case {
+        BeamField field;
+        const char* span;
+        char separator;
+        Text start;
+    };
+    const std::vector<Case> cases{
+        {BeamField::SlabLoad, "3200", '.', "0"},
+        {BeamField::SlabLoad, "abc", '.', "0"},
+        {BeamField::RiseLength, "3200", '.', "800"},
+        {BeamField::RiseLength, "3250", '.', "812.5"},
+        {BeamField::RiseLength, "3300,4", ',', "825.1"},
+        {BeamField::RiseLength, "3300.4", ',', "825.1"},
+        {BeamField::RiseLength, "4000000", '.', "1000000"},  // never in exponent form
+        {BeamField::RiseLength, "abc", '.', std::nullopt},
+        {BeamField::RiseLength, "0", '.', std::nullopt},
+        {BeamField::RiseLength, "-3200", '.', std::nullopt},
+        {BeamField::RiseLength, "", '.', std::nullopt},
+        {BeamField::Width, "3200", '.', std::nullopt},
+        {BeamField::Span, "3200", '.', std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(currentCodeLandingLoad(c.field, c.span, c.separator), c.start)
+            << name(c.field) << " " << c.span;
+    }
 }
 
 TEST(LandingBeamForm, StartsWithTheWindowsTexts) {

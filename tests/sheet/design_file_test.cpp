@@ -256,6 +256,18 @@ TEST(DesignFile, OpeningGivesEveryInputItsText) {
     EXPECT_EQ(textOf(Field::SlabMark), "");
     EXPECT_EQ(opened.beam[5].field, BeamField::LoadShape);
     EXPECT_EQ(opened.beam[5].text, "2");
+
+    // The beam's inputs the file leaves out start again; on a new design, all of them.
+    const auto order = beamInputsInTabOrder();
+    EXPECT_EQ(fresh.beamAtStart, std::vector<BeamField>(order.begin(), order.end()));
+    std::vector<BeamField> notGiven(order.begin(), order.end());
+    std::erase(notGiven, BeamField::LoadShape);
+    EXPECT_EQ(opened.beamAtStart, notGiven);
+    // A text the same as the start text is the file's all the same.
+    const OpenedTexts holding =
+        textsOnOpening(readDesignFile("# Quendral design sheet 1\nptljs.Edit3=0.1\n"), '.');
+    EXPECT_EQ(
+        std::count(holding.beamAtStart.begin(), holding.beamAtStart.end(), BeamField::SlabLoad), 0);
 }
 
 }  // namespace

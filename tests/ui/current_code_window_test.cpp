@@ -10,10 +10,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
+#include "modal_driver.h"
 #include "program_fixture.h"
 #include "scratch_settings.h"
 #include "sheet/fields.h"
@@ -338,6 +343,132 @@ private slots:
                  qPrintable(program_->prompts->errors.join(' ')));
         QCOMPARE(text(Field::CrackWidth), QString("0") + point + "061");
         QCOMPARE(combo("CrackLimit")->itemText(1), QString("0") + point + "2");
+    }
+
+    // Whatever the screen (run again on a 1366×768 screen, on the 1280×680 left below the
+    // panels of a 1920×1080 screen at scale 1.5, and on a 1920×1080 screen at scale 2), the
+    // window stays within the screen's available area and each of its controls, as it takes
+    // the focus, is scrolled into the part of the window that shows, on either basis, with the
+    // sketch shown or not. The command row and the status panel always show.
+    void everyControlCanBeReachedOnTheScreen_data() {
+        QTest::addColumn<QString>("basis");
+        QTest::addColumn<bool>("sketch");
+        QTest::newRow("original") << "GBJ 10-89" << false;
+        QTest::newRow("current codes") << "GB 50010-2010" << false;
+        QTest::newRow("current codes with the sketch") << "GB 50010-2010" << true;
+    }
+    void everyControlCanBeReachedOnTheScreen() {
+        QFETCH(QString, basis);
+        QFETCH(bool, sketch);
+        chooseBasis(qPrintable(basis));
+        if (sketch) QTest::keyClick(&form(), Qt::Key_F3);
+        calculate();
+        const QRect screenArea = form().screen()->availableGeometry();
+        const auto describe = [](const QRect& r) {
+            return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        };
+        QTRY_VERIFY2(screenArea.contains(form().frameGeometry()),
+                     qPrintable(describe(form().frameGeometry()) + " in " + describe(screenArea)));
+        // What shows of the window on the screen.
+        const QRect shownWindow = QRect(form().mapToGlobal(QPoint()), form().size());
+        QVERIFY(screenArea.contains(shownWindow));
+        for (const char* name : {"computer", "Save", "help", "about", "exit", "zdl"}) {
+            QWidget* always = child(form(), name);
+            QVERIFY2(shownWindow.contains(QRect(always->mapToGlobal(QPoint()), always->size())),
+                     name);
+        }
+        auto* area = child<QScrollArea>(form(), "GroupsArea");
+        QVERIFY(shownWindow.contains(
+            QRect(area->viewport()->mapToGlobal(QPoint()), area->viewport()->size())));
+        int reached = 0;
+        for (QWidget* control : area->widget()->findChildren<QWidget*>()) {
+            const bool isControl = qobject_cast<QLineEdit*>(control) ||
+                                   qobject_cast<QComboBox*>(control) ||
+                                   qobject_cast<QPushButton*>(control);
+            // The line inside a list is reached with its list; hidden fields stand nowhere.
+            if (!isControl || qobject_cast<QComboBox*>(control->parentWidget()) ||
+                !control->isVisibleTo(&form())) {
+                continue;
+            }
+            control->setFocus(Qt::TabFocusReason);
+            QVERIFY2(control->hasFocus() || control->isAncestorOf(QApplication::focusWidget()),
+                     qPrintable(control->objectName()));
+            // The scroll bars come and go once the events of the scroll are handled.
+            const auto shownPart = [&] {
+                return QRect(area->viewport()->mapToGlobal(QPoint()), area->viewport()->size());
+            };
+            const auto at = [&] { return QRect(control->mapToGlobal(QPoint()), control->size()); };
+            QTRY_VERIFY2(shownPart().contains(at()),
+                         qPrintable(control->objectName() + " at " + describe(at()) + ", shown " +
+                                    describe(shownPart())));
+            ++reached;
+        }
+        QVERIFY(reached >= 20);
+        // The windows it opens fit as well.
+        for (const char* opener : {"Option", "Ptlpj"}) {
+            QRect opened;
+            QString title;
+            quendral::ui::test::whenModalOpens([&](QWidget& window) {
+                opened = window.frameGeometry();
+                title = window.objectName();
+                window.close();
+            });
+            QTest::mouseClick(child<QPushButton>(form(), opener), Qt::LeftButton);
+            QVERIFY2(screenArea.contains(opened),
+                     qPrintable(title + " " + describe(opened) + " in " + describe(screenArea)));
+        }
+    }
+
+    // Where the groups scroll, the wheel over a list that has not the focus scrolls them and
+    // leaves the list's choice alone (run on the small screens).
+    void wheelOverAListScrollsTheGroups() {
+        chooseBasis("GB 50010-2010");
+        auto* area = child<QScrollArea>(form(), "GroupsArea");
+        QScrollBar* down = area->verticalScrollBar();
+        if (!QTest::qWaitFor([&] { return down->isVisible(); }, 1000)) {
+            QSKIP("the screen holds the whole window");
+        }
+        down->setValue(0);
+        child(form(), "Edit1")->setFocus();
+        QComboBox* grade = combo("ComboBox1");
+        const QString before = grade->currentText();
+        const QPointF inside(grade->width() / 2.0, grade->height() / 2.0);
+        QWheelEvent wheel(inside, grade->mapToGlobal(inside), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(grade, &wheel);
+        QTRY_VERIFY(down->value() > 0);
+        QCOMPARE(grade->currentText(), before);
+    }
+
+    // A unit stands right after its field, whatever is wider in the column above it (the
+    // suggested thickness under the governing check said in words).
+    void unitsStandBesideTheirFields() {
+        chooseBasis("GB 50010-2010");
+        int units = 0;
+        for (const auto& row : quendral::sheet::fields()) {
+            QWidget* field = child(form(), QString::fromUtf8(row.name.data(), row.name.size()));
+            if (row.unit.empty() || !field->isVisibleTo(&form()) ||
+                QString::fromUtf8(row.caption.data(), row.caption.size()).contains('(')) {
+                continue;
+            }
+            const QString unit = QString::fromUtf8(row.unit.data(), row.unit.size());
+            QLabel* label = nullptr;
+            for (QLabel* candidate : field->parentWidget()->findChildren<QLabel*>()) {
+                const QRect at = candidate->geometry();
+                if (candidate->text() == unit && at.left() > field->geometry().right() &&
+                    qAbs(at.center().y() - field->geometry().center().y()) <= 1 &&
+                    (!label || at.left() < label->geometry().left())) {
+                    label = candidate;
+                }
+            }
+            QVERIFY2(label, row.name.data());
+            QVERIFY2(label->geometry().left() - field->geometry().right() <= 12,
+                     qPrintable(QString("%1: %2 px")
+                                    .arg(row.name.data())
+                                    .arg(label->geometry().left() - field->geometry().right())));
+            ++units;
+        }
+        QVERIFY(units >= 8);
     }
 
     // Enter walks through the new inputs in their places, and each has a hint.

@@ -155,13 +155,13 @@ private slots:
     }
     void cleanup() { program_.reset(); }
 
-    // The 文件 menu comes before 视图; neither title takes an access key of the buttons; each
+    // The 文件 menu comes before 视图 and 帮助; no title takes an access key of the buttons; each
     // command has its keys and a hint the status panel shows while the pointer is on it.
     void menuHasItsCommandsAndHints() {
         auto* bar = form().findChild<QMenuBar*>("MainMenu");
         QStringList titles;
         for (QAction* menu : bar->actions()) titles << menu->text();
-        QCOMPARE(titles, (QStringList{"文件(&F)", "视图(&V)"}));
+        QCOMPARE(titles, (QStringList{"文件(&F)", "视图(&V)", "帮助(&B)"}));
         auto* menu = form().findChild<QMenu*>("FileMenu");
         QStringList commands;
         for (QAction* entry : menu->actions()) {

@@ -1,5 +1,6 @@
 #include "ui/landing_beam_window.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
@@ -9,6 +10,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <functional>
 
 #include "modal_driver.h"
@@ -18,6 +20,8 @@
 #include "scratch_settings.h"
 #include "sheet/beam_fields.h"
 #include "sheet/fields.h"
+#include "ui/files/design_files.h"
+#include "ui/help_window.h"
 
 using quendral::sheet::Field;
 using quendral::ui::LandingBeamWindow;
@@ -111,6 +115,15 @@ private slots:
     void designFilesFollowTheTabOrder();
     void bookHoldsTheDesignedBeam();
     void flightDesignedAgainClearsTheBeam();
+    void aPickWorksAgainWhatDependsOnTheBars();
+    void currentCodeShowsUnitsAndItsCaption();
+    void landingLoadsStartAsTheCodesInForceMeanThem_data();
+    void landingLoadsStartAsTheCodesInForceMeanThem();
+
+    // Help, on either basis.
+    void helpButtonAndF1OpenTheBeamsHelp_data();
+    void helpButtonAndF1OpenTheBeamsHelp();
+    void everyFieldHasItsHelpEntry();
 };
 
 void LandingBeamWindowTest::noticeThenWindowThenButtonDisabled_data() {
@@ -252,17 +265,27 @@ void LandingBeamWindowTest::everyTextShowsWhole_data() {
     QTest::addColumn<QStringList>("beam");  // NAME=TEXT, designed when not empty
     QTest::addColumn<QString>("steel");
     QTest::addColumn<QString>("stirrups");  // as designed
+    QTest::addColumn<bool>("currentCode");  // with the units and checks of GB 50010-2010
     QTest::newRow("start") << QStringList{} << ""
-                           << "";
+                           << "" << false;
+    QTest::newRow("start, current codes") << QStringList{} << ""
+                                          << "" << true;
     QTest::newRow("worked beam") << QStringList{"Edit1=250", "Edit2=400", "Edit5=3600",
                                                 "Edit6=23.46", "Edit3=35"}
                                  << "HRB400"
-                                 << "C8@200(2)";
+                                 << "C8@200(2)" << false;
+    QTest::newRow("worked beam, current codes")
+        << QStringList{"Edit1=250", "Edit2=400", "Edit5=3600", "Edit6=23.46", "Edit3=35"}
+        << "HRB400"
+        << "C8@200(2)" << true;
     // Moment 1112.62, steel 5685.28 (too much for one layer), shear 618.12, A10@100(2).
     QTest::newRow("deep beam") << QStringList{"Edit1=400", "Edit2=900", "Edit5=7200", "Edit6=60",
                                               "Edit3=100"}
                                << "HPB300"
-                               << "A10@100(2)";
+                               << "A10@100(2)" << false;
+    QTest::newRow("deep beam, current codes")
+        << QStringList{"Edit1=400", "Edit2=900", "Edit5=7200", "Edit6=60", "Edit3=100"} << "HPB300"
+        << "A10@100(2)" << true;
 }
 
 // Every caption and text shows whole in the font at hand, at any scale (this test also runs
@@ -273,9 +296,11 @@ void LandingBeamWindowTest::everyTextShowsWhole() {
     QFETCH(QStringList, beam);
     QFETCH(QString, steel);
     QFETCH(QString, stirrups);
+    QFETCH(bool, currentCode);
     LandingBeamWindow window;
     RecordingPrompts prompts;
     window.setPrompts([&prompts]() -> quendral::ui::Prompts& { return prompts; });
+    window.showChecks(currentCode);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     if (!beam.isEmpty()) {
@@ -642,13 +667,248 @@ void LandingBeamWindowTest::flightDesignedAgainClearsTheBeam() {
     program.prompts->savePath = path;
     QTest::mouseClick(&child<QPushButton>(program.form(), "Save"), Qt::LeftButton);
     const QString book = quendral::ui::test::pdfText(path);
-    {
-        QFile dump("/tmp/dump.txt");
-        dump.open(QIODevice::WriteOnly);
-        dump.write(book.toUtf8());
-    }
     QVERIFY2(!book.contains("、平台梁计算"), qPrintable(book));
     QVERIFY2(book.contains("平台梁未按当前梯板计算结果重新计算"), qPrintable(book));
+}
+
+// A pick of other bars works again what depends on them, as on the main window: the worked
+// beam 490 deep carrying the flight's R = 23.45674 picks 4C16 instead of 2C22.
+// p = 23.45674 + 3.98125 + 35 = 62.43799, M = p·3.6²/8 = 101.14954, V = p·1.8 = 112.38838;
+// at the 22 mm bars' h0 449: αs = 101.14954e6/(14.3·250·449²) = 0.140344, ξ = 0.151877,
+// As = 14.3·250·ξ·449/360 = 677.20, Vc = 0.7·1.43·250·449 = 112.362 kN < V, the least Asv/s
+// 0.238; at the 16 mm bars' h0 452: αs = 0.138488, ξ = 0.149691, As = 671.91,
+// Vc = 113.113 ≥ V, no stirrups by calculation, smax 300, side bars 2 a side of 10 mm (G4C10).
+void LandingBeamWindowTest::aPickWorksAgainWhatDependsOnTheBars() {
+    Program program;
+    QVERIFY(QTest::qWaitForWindowActive(&program.form()));
+    chooseCurrentCode(program);
+    program.form().calculate();
+    QStringList before, after;
+    const auto look = [](QWidget& window, QStringList& seen) {
+        for (const char* name : {"Edit14", "Edit17", "SideBars"}) {
+            seen << child<QLineEdit>(window, name).text();
+        }
+        seen << child<QComboBox>(window, "ComboBox6").currentText();
+    };
+    workLandingBeamWindow(program, [&](QWidget& window) {
+        enterWorkedBeam(window);
+        typeInto(child<QLineEdit>(window, "Edit2"), "490");
+        compute(window);
+        look(window, before);
+        QComboBox& bars = child<QComboBox>(window, "ComboBox5");
+        bars.lineEdit()->selectAll();
+        QTest::keyClicks(bars.lineEdit(), "4C16");
+        look(window, after);
+    });
+    QCOMPARE(before,
+             QStringList({written(program, "677.20"), written(program, "0.238"), "", "C8@200(2)"}));
+    QCOMPARE(after, QStringList({written(program, "671.91"), written(program, "0.000"), "G4C10",
+                                 "C8@300(2)"}));
+    QVERIFY(program.prompts->errors.isEmpty());
+}
+
+// On a GB 50010-2010 sheet the results show their units, each right after its field, and the
+// span is called 计算跨度; back on the original basis every control is where it was, the
+// units gone and the caption the original one.
+void LandingBeamWindowTest::currentCodeShowsUnitsAndItsCaption() {
+    LandingBeamWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto places = [&window] {
+        QStringList all;
+        for (QWidget* control : window.findChildren<QWidget*>()) {
+            // What does not show has no place to keep.
+            if (control->isWindow() || !control->isVisibleTo(&window)) continue;
+            const QRect r = control->geometry();
+            all << QString("%1 %2 %3,%4 %5x%6 %7")
+                       .arg(control->objectName(), control->metaObject()->className())
+                       .arg(r.x())
+                       .arg(r.y())
+                       .arg(r.width())
+                       .arg(r.height())
+                       .arg(control->isVisibleTo(&window));
+        }
+        return all << QString("window %1x%2").arg(window.width()).arg(window.height());
+    };
+    const auto spanCaption = [&window] {
+        for (QLabel* label : window.findChildren<QLabel*>()) {
+            if (label->buddy() == &child<QLineEdit>(window, "Edit5")) return label->text();
+        }
+        return QString();
+    };
+    const QStringList original = places();
+    QCOMPARE(spanCaption(), QString("平台梁计算宽度(mm)"));
+    const std::pair<const char*, const char*> units[] = {
+        {"Edit13", "kN-m"}, {"Edit14", "mm^2"}, {"Edit16", "kN"}, {"Edit17", "mm^2/mm"}};
+    for (const auto& [field, unit] : units) {
+        QVERIFY(!child<QLabel>(window, qPrintable(QString(field) + "Unit")).isVisibleTo(&window));
+    }
+
+    window.showChecks(true);
+    QCOMPARE(spanCaption(), QString("平台梁计算跨度(mm)"));
+    for (const auto& [field, unit] : units) {
+        const QLineEdit& result = child<QLineEdit>(window, field);
+        const QLabel& label = child<QLabel>(window, qPrintable(QString(field) + "Unit"));
+        QVERIFY2(label.isVisibleTo(&window), field);
+        QCOMPARE(label.text(), QString(unit));
+        const int gap = label.geometry().left() - result.geometry().right();
+        QVERIFY2(gap > 0 && gap <= 8, field);
+        QVERIFY(qAbs(label.geometry().center().y() - result.geometry().center().y()) <= 1);
+        QVERIFY2(result.parentWidget()->rect().contains(label.geometry()), field);
+    }
+    // The first column's units before the second column's captions.
+    for (const auto& [first, second] :
+         {std::pair{"Edit13", "Edit14"}, std::pair{"Edit16", "Edit17"}}) {
+        const QLabel& unit = child<QLabel>(window, qPrintable(QString(first) + "Unit"));
+        for (QLabel* caption : window.findChildren<QLabel*>()) {
+            if (caption->buddy() == &child<QLineEdit>(window, second)) {
+                QVERIFY(unit.geometry().right() < caption->geometry().left());
+            }
+        }
+    }
+    window.showChecks(false);
+    QCOMPARE(places(), original);
+    QCOMPARE(spanCaption(), QString("平台梁计算宽度(mm)"));
+}
+
+void LandingBeamWindowTest::landingLoadsStartAsTheCodesInForceMeanThem_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("slabLoad");
+    QTest::addColumn<QString>("riseLength");
+    QTest::newRow("untouched, current codes") << QStringList{"current code"} << "0"
+                                              << "800";
+    QTest::newRow("span given first") << QStringList{"span 3300", "current code"} << "0"
+                                      << "825";
+    QTest::newRow("original codes") << QStringList{"original code"} << "0.1"
+                                    << "0.1";
+    QTest::newRow("typed as they were") << QStringList{"type 0.1", "current code"} << "0.1"
+                                        << "0.1";
+    QTest::newRow("held by a design file") << QStringList{"open file", "current code"} << "0.1"
+                                           << "0.1";
+    QTest::newRow("a design file without them")
+        << QStringList{"open file without", "current code"} << "0"
+        << "800";
+    QTest::newRow("new design after typing")
+        << QStringList{"type 0.1", "new design", "current code"} << "0"
+        << "800";
+}
+
+// q and a start at 0.1 in the original window, which on GB 50010-2010 means no engineer's load
+// or length: there they take 0 and a quarter of the span when the window opens, while they
+// still hold the start texts neither typed nor read from a design file.
+void LandingBeamWindowTest::landingLoadsStartAsTheCodesInForceMeanThem() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, slabLoad);
+    QFETCH(QString, riseLength);
+    quendral::ui::test::ScratchSettings settings;
+    QTemporaryDir folder;
+    Program program;
+    QVERIFY(QTest::qWaitForWindowActive(&program.form()));
+    const auto openFile = [&](const QByteArray& beamLines) {
+        const QString path = folder.filePath("TB-1.qdsn");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("# Quendral design sheet 1\nDesignCode=GBJ 10-89\n" + beamLines);
+        file.close();
+        program.form().openDesign(path);
+    };
+    QString q, a;
+    for (const QString& step : steps) {
+        if (step == "type 0.1") {
+            program.form().calculate();
+            workLandingBeamWindow(program, [](QWidget& window) {
+                typeInto(child<QLineEdit>(window, "Edit3"), "0.1");
+                typeInto(child<QLineEdit>(window, "Edit4"), "0.1");
+            });
+        } else if (step == "span 3300") {
+            program.windows.landingBeamWindow().form().setText(quendral::sheet::BeamField::Span,
+                                                               "3300");
+        } else if (step == "open file") {
+            openFile("ptljs.Edit3=0.1\nptljs.Edit4=0.1\n");
+        } else if (step == "open file without") {
+            openFile("ptljs.Edit1=250\n");
+        } else if (step == "new design") {
+            QVERIFY(program.form().designFiles().newDesign());
+        } else {
+            if (step == "current code") chooseCurrentCode(program);
+            program.form().calculate();
+            workLandingBeamWindow(program, [&](QWidget& window) {
+                q = child<QLineEdit>(window, "Edit3").text();
+                a = child<QLineEdit>(window, "Edit4").text();
+            });
+        }
+    }
+    QCOMPARE(q, slabLoad);
+    QCOMPARE(a, riseLength);
+    QVERIFY(program.prompts->errors.isEmpty());
+}
+
+void LandingBeamWindowTest::helpButtonAndF1OpenTheBeamsHelp_data() {
+    QTest::addColumn<bool>("currentCode");
+    QTest::addColumn<QString>("focus");  // "" for the 帮助 button
+    QTest::addColumn<QString>("page");
+    QTest::newRow("button, original") << false << ""
+                                      << "landing_beam.html";
+    QTest::newRow("button, current codes") << true << ""
+                                           << "landing_beam.html";
+    QTest::newRow("span, original") << false << "Edit5"
+                                    << "landing_beam.html#Edit5";
+    QTest::newRow("landing load") << true << "Edit3"
+                                  << "landing_beam.html#Edit3";
+    QTest::newRow("inside the bars' list") << true << "ComboBox5"
+                                           << "landing_beam.html#ComboBox5";
+    QTest::newRow("a load shape's item") << true << "radPTHZLX"
+                                         << "landing_beam.html#radPTHZLX";
+    QTest::newRow("a result") << true << "Edit14"
+                              << "landing_beam.html#Edit14";
+    QTest::newRow("a button") << true << "exit"
+                              << "landing_beam.html";
+}
+
+// The 帮助 button opens the landing beam's page, F1 the entry of the field that has the focus,
+// in a help window that the modal landing-beam window does not block (its own).
+void LandingBeamWindowTest::helpButtonAndF1OpenTheBeamsHelp() {
+    QFETCH(bool, currentCode);
+    QFETCH(QString, focus);
+    QFETCH(QString, page);
+    Program program;
+    QVERIFY(QTest::qWaitForWindowActive(&program.form()));
+    if (currentCode) chooseCurrentCode(program);
+    program.form().calculate();
+    QUrl shown;
+    bool blocked = true;
+    workLandingBeamWindow(program, [&](QWidget& window) {
+        if (focus.isEmpty()) {
+            QTest::mouseClick(&child<QPushButton>(window, "help"), Qt::LeftButton);
+        } else {
+            QWidget* target = &child<QWidget>(window, qPrintable(focus));
+            if (auto* list = qobject_cast<QComboBox*>(target)) target = list->lineEdit();
+            if (focus == "radPTHZLX") target = target->findChildren<QRadioButton*>().at(1);
+            target->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        }
+        auto* help = window.findChild<quendral::ui::HelpWindow*>();
+        QVERIFY(help && help->isVisible());
+        shown = help->browser().source();
+        // A window of the modal window's own takes input beside it.
+        blocked = help->parentWidget() != &window;
+        help->close();
+    });
+    QCOMPARE(shown, QUrl("qrc:/help/" + page));
+    QVERIFY(!blocked);
+    QVERIFY(program.form().helpWindow() == nullptr);
+}
+
+// Every field of the window has its entry on the landing beam's page.
+void LandingBeamWindowTest::everyFieldHasItsHelpEntry() {
+    QFile file(":/help/landing_beam.html");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    for (const auto& row : quendral::sheet::beamFields()) {
+        const QUrl page = quendral::ui::beamHelpPageOf(row.field);
+        QCOMPARE(page.fileName(), QString("landing_beam.html"));
+        QVERIFY2(text.contains(QString("<a name=\"%1\">").arg(page.fragment())), row.name.data());
+    }
 }
 
 QTEST_MAIN(LandingBeamWindowTest)

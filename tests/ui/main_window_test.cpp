@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -641,9 +642,37 @@ private slots:
         QVERIFY(help->browser().toPlainText().contains("目录"));
         // Every page the contents lead to is there.
         for (const char* page : {"inputs", "results", "formulas", "bars", "report", "book",
-                                 "geometry", "warnings", "operation"}) {
+                                 "geometry", "warnings", "operation", "landing_beam"}) {
             QVERIFY2(QFile::exists(QString(":/help/%1.html").arg(page)), page);
         }
+    }
+
+    // The menu bar's 帮助 menu: 帮助主题 (naming F1) opens the contents, 关于 the About window;
+    // each shows its hint in the status panel.
+    void helpMenuOpensTheContentsAndTheAboutWindow() {
+        auto* menu = form().findChild<QMenu*>("HelpMenu");
+        QVERIFY(menu);
+        QCOMPARE(menu->menuAction()->text(), QString("帮助(&B)"));
+        QStringList entries;
+        for (QAction* entry : menu->actions()) {
+            entries << entry->text();
+            QVERIFY(!entry->statusTip().trimmed().isEmpty());
+        }
+        QCOMPARE(entries, (QStringList{"帮助主题(&H)\tF1", "关于(&A)..."}));
+        auto* topics = form().findChild<QAction*>("HelpTopics");
+        topics->trigger();
+        HelpWindow* help = form().helpWindow();
+        QVERIFY(help && help->isVisible());
+        QCOMPARE(help->browser().source(), QUrl("qrc:/help/index.html"));
+        help->close();
+
+        QString opened;
+        test::whenModalOpens([&](QWidget& window) {
+            opened = window.objectName();
+            window.close();
+        });
+        form().findChild<QAction*>("AboutProgram")->trigger();
+        QCOMPARE(opened, QString("AboutBox"));
     }
 
     // F1 opens the page of the field that has the focus, at the field's own entry; the grades
@@ -921,26 +950,34 @@ private slots:
         QCOMPARE(text("Edit11"), QString());
     }
 
-    // Inside a modal window of the program: its hints reach the status panel, F1 opens nothing.
-    void modalWindowHintsAndNoHelp() {
+    // Inside a modal window of the program: its hints reach the status panel; F1 in the
+    // landing-beam window opens that window's own help, not the main window's.
+    void modalWindowHintsAndItsOwnHelp() {
         calculate();
         // The offscreen platform knows no stacking: the pointer finds the first window that
         // contains it, so the main window steps aside.
         form().move(-5000, -5000);
         QString hintInside;
-        bool helpInside = true;
+        bool mainHelp = true;
+        QUrl ownHelp;
         test::whenModalOpens([&](QWidget& window) {
             auto* field = window.findChild<QLineEdit*>("Edit1");
             QVERIFY(field);
             QTest::mouseMove(field);
             hintInside = qobject_cast<QLabel*>(control("zdl"))->text();
-            QTest::keyClick(&window, Qt::Key_F1);
-            helpInside = form().helpWindow() != nullptr;
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_F1);
+            mainHelp = form().helpWindow() != nullptr;
+            if (auto* help = window.findChild<HelpWindow*>()) {
+                ownHelp = help->browser().source();
+                help->close();
+            }
             window.close();
         });
         QTest::mouseClick(button("Ptlpj"), Qt::LeftButton);
         QCOMPARE(hintInside, QString("   输入平台梁截面宽度b(单位为mm)"));
-        QVERIFY(!helpInside);
+        QVERIFY(!mainHelp);
+        QCOMPARE(ownHelp, QUrl("qrc:/help/landing_beam.html#Edit1"));
     }
 
     // The results are written with the locale's decimal separator (this test also runs

@@ -32,6 +32,7 @@
 #include "ui/support/enter_navigation.h"
 #include "ui/support/error_boundary.h"
 #include "ui/support/file_columns.h"
+#include "ui/support/fitted_scroll_area.h"
 #include "ui/support/hint_tracker.h"
 #include "ui/support/inside_screen.h"
 #include "ui/support/prompts.h"
@@ -415,6 +416,30 @@ private slots:
         QFETCH(QRect, area);
         QFETCH(QPoint, placed);
         QCOMPARE(keptInside(frame, area), placed);
+    }
+
+    // A scroll area takes its content's size where the room holds it, else the room in the
+    // direction it overflows and, the other way, room for the scroll bar it then needs.
+    void scrollAreaFitsTheRoom_data() {
+        QTest::addColumn<QSize>("content");
+        QTest::addColumn<QSize>("room");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("fits") << QSize(700, 690) << QSize(1366, 768) << QSize(700, 690);
+        QTest::newRow("fits exactly") << QSize(700, 690) << QSize(700, 690) << QSize(700, 690);
+        QTest::newRow("too tall") << QSize(700, 690) << QSize(1280, 600) << QSize(715, 600);
+        QTest::newRow("too tall, no room for the bar")
+            << QSize(700, 690) << QSize(710, 600) << QSize(710, 600);
+        QTest::newRow("too wide") << QSize(980, 400) << QSize(960, 540) << QSize(960, 415);
+        QTest::newRow("both") << QSize(980, 690) << QSize(960, 500) << QSize(960, 500);
+        // The bar across leaves too little height: a bar down as well.
+        QTest::newRow("too wide, then too tall")
+            << QSize(700, 590) << QSize(690, 600) << QSize(690, 600);
+    }
+    void scrollAreaFitsTheRoom() {
+        QFETCH(QSize, content);
+        QFETCH(QSize, room);
+        QFETCH(QSize, size);
+        QCOMPARE(fittedScrollSize(content, room, 15), size);
     }
 
     // The colour reaches the text as drawn, whichever palette role the control draws it with.

@@ -54,6 +54,8 @@ void designBeam(quendral::ui::LandingBeamWindow& window) {
           std::pair{"Edit6", "23.46"}, std::pair{"Edit3", "35"}}) {
         window.findChild<QLineEdit*>(QString::fromUtf8(name))->setText(QString::fromUtf8(text));
     }
+    // q typed; a not, which the codes in force start at a quarter of the span.
+    window.offerCurrentCodeStarts();
     window.design();
 }
 

@@ -98,7 +98,8 @@ std::optional<gb2010::Service> checksOf(const BeamDesign& d, const BeamBars& bar
 
 // Steps 1 to 8, filling `d` as they go; returns when the design stops. Throws UserError for a
 // quantity that is not finite.
-void design(BeamDesign& d, const BeamInputs& in, char sep) {
+void design(BeamDesign& d, const BeamInputs& in, char sep,
+            const std::optional<std::string>& pickedBars) {
     // 1. The beam's inputs.
     for (std::size_t i = 0; i + 1 < kNumbers.size(); ++i) {
         if (!in.numbers[i]) {
@@ -237,15 +238,24 @@ void design(BeamDesign& d, const BeamInputs& in, char sep) {
         candidates.push_back({at.diameter, at.requiredArea});
     }
     const auto& bars = d.bars.emplace(longitudinalBars(candidates, b, cover + kStirrupAllowance));
-    if (!bars.empty()) {
+    if (pickedBars) {
+        BeamChosen& chosen = d.chosenBars.emplace(
+            BeamChosen{*pickedBars, parseBeamBarsText(*pickedBars), std::nullopt, std::nullopt});
+        if (chosen.bars) {
+            const DepthFit fit = sectionAt(d, chosen.bars->diameter);
+            if (fit.fit == Fit::Designed) chosen.at = fit.design;
+        }
+    } else if (!bars.empty()) {
         const BeamBars& first = bars.front();
         d.chosenBars = BeamChosen{beamBarsText(first.count, steel->letter, first.diameter), first,
                                   sectionAt(d, first.diameter).design, std::nullopt};
     }
-    const int atDiameter = bars.empty() ? d.diameters.back().diameter : bars.front().diameter;
-    const BeamDiameterDesign& at =
-        *std::find_if(d.diameters.begin(), d.diameters.end(),
-                      [&](const BeamDiameterDesign& x) { return x.diameter == atDiameter; });
+    const int listed = bars.empty() ? d.diameters.back().diameter : bars.front().diameter;
+    const BeamDiameterDesign at =
+        d.chosenBars && d.chosenBars->at
+            ? *d.chosenBars->at
+            : *std::find_if(d.diameters.begin(), d.diameters.end(),
+                            [&](const BeamDiameterDesign& x) { return x.diameter == listed; });
     d.at = at;
     d.h0 = at.h0;
     d.alpha_s = at.alphaS;
@@ -293,7 +303,7 @@ void design(BeamDesign& d, const BeamInputs& in, char sep) {
     d.Mq = M / (kQuasiPermanentBound * *gamma0);
     d.deflectionDivisor = gb2010::deflectionDivisor(l0);
     d.f_limit = gb2010::deflectionLimit(l0);
-    if (d.chosenBars) {
+    if (d.chosenBars && d.chosenBars->bars) {
         d.chosenBars->service = checksOf(d, *d.chosenBars->bars);
         if (const auto& s = d.chosenBars->service) {
             if (s->w > *crackLimit) d.warnings.push_back("平台梁裂缝宽度不满足");
@@ -309,6 +319,54 @@ void design(BeamDesign& d, const BeamInputs& in, char sep) {
     d.completed = true;
 }
 
+// The required area of the chosen bars' own diameter, "#" before it where the least steel
+// governs; blank for chosen bars without a section of their own. Without chosen bars (none
+// fits in one layer), that of the diameter the design took. Nothing before the flexure.
+void showRequiredArea(sheet::BeamForm& form, const BeamDesign& d, char sep) {
+    if (!d.As) return;
+    const std::optional<BeamDiameterDesign> shown = d.chosenBars ? d.chosenBars->at : d.at;
+    if (!shown) {
+        form.setText(BeamField::RequiredArea, "");
+        return;
+    }
+    const std::string areaText = two(shown->requiredArea, sep);
+    form.setText(BeamField::RequiredArea,
+                 shown->strengthArea < *d.As_min ? "#" + areaText : areaText);
+}
+
+// The stirrup area and the stirrups' list with its first entry chosen and its area in the hint;
+// blanks where the design did not reach them.
+void showStirrups(sheet::BeamForm& form, const BeamDesign& d, char sep) {
+    form.setText(BeamField::StirrupArea, d.Asv_s ? numeric::fieldFixed(*d.Asv_s, 3, sep) : "");
+    form.setText(BeamField::Stirrups, "");
+    form.clearItems(BeamField::Stirrups);
+    form.setHint(BeamField::Stirrups, " ");
+    if (!d.stirrups) return;
+    for (const Stirrups& entry : *d.stirrups) {
+        form.addItem(BeamField::Stirrups,
+                     stirrupText(d.steel->letter, entry.diameter, entry.spacing));
+    }
+    if (!d.stirrups->empty()) {
+        form.setText(BeamField::Stirrups, stirrupText(d.steel->letter, d.stirrups->front().diameter,
+                                                      d.stirrups->front().spacing));
+        showStirrupsArea(form, d.stirrups->front().provided, sep);
+    }
+}
+
+// The two top bars and the side bars; blanks where the design did not reach them.
+void showDetailing(sheet::BeamForm& form, const BeamDesign& d) {
+    if (!d.topBarDiameter) {
+        form.setText(BeamField::TopBars, "");
+        form.setText(BeamField::SideBars, "");
+        return;
+    }
+    form.setText(BeamField::TopBars, beamBarsText(2, d.steel->letter, *d.topBarDiameter));
+    form.setText(BeamField::SideBars,
+                 d.sideBars ? "G" + beamBarsText(2 * d.sideBars->perSide, d.steel->letter,
+                                                 d.sideBars->diameter)
+                            : std::string());
+}
+
 // The crack width, deflection and their limit of the chosen bars, red over the limits; blanks
 // without checks.
 void showChecks(sheet::BeamForm& form, const BeamDesign& d, char sep) {
@@ -319,6 +377,8 @@ void showChecks(sheet::BeamForm& form, const BeamDesign& d, char sep) {
              {BeamField::CrackWidth, BeamField::Deflection, BeamField::DeflectionLimit}) {
             form.setText(field, "");
         }
+        form.setColour(BeamField::CrackWidth, Colour::Black);
+        form.setColour(BeamField::Deflection, Colour::Black);
         return;
     }
     form.setText(BeamField::CrackWidth, numeric::fieldFixed(s->w, 3, sep));
@@ -359,11 +419,13 @@ BeamInputs readBeamInputs(const sheet::BeamTexts& form, char sep) {
 namespace {
 
 // The design without naming the input an error comes from.
-BeamDesign designOnly(const BeamInputs& inputs, const SheetSide& sheet, char sep) {
+BeamDesign designOnly(const BeamInputs& inputs, const SheetSide& sheet, char sep,
+                      const std::optional<std::string>& pickedBars = std::nullopt) {
     BeamDesign d;
     d.sheet = sheet;
+    d.inputs = inputs;
     try {
-        design(d, inputs, sep);
+        design(d, inputs, sep, pickedBars);
     } catch (const UserError& error) {
         d.error = error;
     }
@@ -405,8 +467,9 @@ UserError namingTheInput(const BeamInputs& inputs, const SheetSide& sheet, char 
 
 }  // namespace
 
-BeamDesign designBeam(const BeamInputs& inputs, const SheetSide& sheet, char sep) {
-    BeamDesign d = designOnly(inputs, sheet, sep);
+BeamDesign designBeam(const BeamInputs& inputs, const SheetSide& sheet, char sep,
+                      const std::optional<std::string>& pickedBars) {
+    BeamDesign d = designOnly(inputs, sheet, sep, pickedBars);
     if (d.error && leftTheRange(*d.error)) d.error = namingTheInput(inputs, sheet, sep, *d.error);
     return d;
 }
@@ -419,11 +482,7 @@ BeamOutcome showBeam(sheet::BeamForm& form, const BeamDesign& d, char sep) {
                                             two(*d.p_sw, sep) + "(kN/m)");
         form.setText(BeamField::Shear, two(*d.V, sep));
     }
-    if (d.As) {
-        const std::string areaText = two(*d.As, sep);
-        form.setText(BeamField::RequiredArea,
-                     d.at->strengthArea < *d.As_min ? "#" + areaText : areaText);
-    }
+    showRequiredArea(form, d, sep);
     if (d.bars) {
         for (const BeamBars& entry : *d.bars) {
             form.addItem(BeamField::Bars,
@@ -435,26 +494,8 @@ BeamOutcome showBeam(sheet::BeamForm& form, const BeamDesign& d, char sep) {
             showBarsArea(form, d.bars->front().area, sep);
         }
     }
-    if (d.Asv_s) form.setText(BeamField::StirrupArea, numeric::fieldFixed(*d.Asv_s, 3, sep));
-    if (d.stirrups) {
-        for (const Stirrups& entry : *d.stirrups) {
-            form.addItem(BeamField::Stirrups,
-                         stirrupText(d.steel->letter, entry.diameter, entry.spacing));
-        }
-        if (!d.stirrups->empty()) {
-            form.setText(BeamField::Stirrups,
-                         stirrupText(d.steel->letter, d.stirrups->front().diameter,
-                                     d.stirrups->front().spacing));
-            showStirrupsArea(form, d.stirrups->front().provided, sep);
-        }
-    }
-    if (d.topBarDiameter) {
-        form.setText(BeamField::TopBars, beamBarsText(2, d.steel->letter, *d.topBarDiameter));
-        form.setText(BeamField::SideBars,
-                     d.sideBars ? "G" + beamBarsText(2 * d.sideBars->perSide, d.steel->letter,
-                                                     d.sideBars->diameter)
-                                : std::string());
-    }
+    showStirrups(form, d, sep);
+    showDetailing(form, d);
     if (d.Mq) showChecks(form, d, sep);
     for (const std::string_view warning : d.warnings) form.warn(warning);
     if (d.stop) {
@@ -537,14 +578,16 @@ void reevaluateLandingBeamList(sheet::BeamForm& form, BeamField list, char sep,
             form.setHint(list, " ");
         }
         if (design && design->bars) {
-            BeamChosen chosen{text, bars, std::nullopt, std::nullopt};
-            if (bars) {
-                const DepthFit fit = sectionAt(*design, bars->diameter);
-                if (fit.fit == Fit::Designed) chosen.at = fit.design;
-                if (design->Mq) chosen.service = checksOf(*design, *bars);
-            }
-            design->chosenBars = chosen;
-            if (design->Mq) showChecks(form, *design, sep);
+            // Designed again with the pick, as the main window's pick of the flight's bars
+            // works again what depends on them.
+            BeamDesign again = designBeam(design->inputs, design->sheet, sep, text);
+            again.inputTexts = std::move(design->inputTexts);
+            *design = std::move(again);
+            showRequiredArea(form, *design, sep);
+            if (!design->As) form.setText(BeamField::RequiredArea, "");
+            showStirrups(form, *design, sep);
+            showDetailing(form, *design);
+            showChecks(form, *design, sep);
         }
         return;
     }

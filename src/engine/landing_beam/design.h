@@ -114,7 +114,8 @@ struct BeamChosen {
 // Every quantity of one design of the beam, each set once the design reached it; a stop or an
 // error leaves the later ones unset.
 struct BeamDesign {
-    SheetSide sheet;  // what it was designed with
+    SheetSide sheet;      // what it was designed with
+    BeamInputs inputs{};  // the window's inputs as read
     // The window's inputs as they stood, in the order of the field table.
     std::vector<std::pair<sheet::BeamField, std::string>> inputTexts;
     std::optional<double> b, h, l0, pf, q, a;  // the inputs as read (a for the trapezoid)
@@ -134,8 +135,9 @@ struct BeamDesign {
     // Those it does (αs over αs,max), with their h0 and αs only.
     std::vector<BeamDiameterDesign> overReinforced;
     std::optional<std::vector<BeamBars>> bars;  // longitudinal bars in one layer
-    // The diameter the values below are of: the first listed arrangement's, or the largest
-    // remaining when none fits.
+    // The diameter the values below (and the shear, the stirrups, the top and side bars) are
+    // of: the chosen bars' where they were picked and their section designs at their own depth,
+    // else the first listed arrangement's, or the largest remaining when none fits.
     std::optional<BeamDiameterDesign> at;
     std::optional<double> h0, alpha_s, xi, As;  // of `at`
     std::optional<double> sectionLimit;         // the most shear the section takes, kN
@@ -197,7 +199,15 @@ void forEachReportedValue(const BeamDesign& d, Visit&& visit);
 //      cs = c_b + 10, θ = 2): over the limits "平台梁裂缝宽度不满足", "平台梁挠度不满足"
 //   8. p_f below the flight's R: "平台梁荷载小于梯板传来荷载"
 // With sheet.carriesFlightLoad and the flight's R, p_f is R, whatever the field's rounded text.
-BeamDesign designBeam(const BeamInputs& inputs, const SheetSide& sheet, char decimalSeparator);
+// With pickedBars, the longitudinal bars are those (as the user typed them) in place of the
+// first listed: where their diameter designs at its own depth, steps 5 to 7 are worked at that
+// depth (the required area shown is theirs); a text that gives no bars, or a diameter that
+// leaves no depth or over-reinforces the section, has no required area and no checks of its
+// own, and the rest stays at the listed bars' depth.
+//   worked beam, picked "2C20" -> at.diameter 20, its h0 and As; the stirrups, top and side
+//   bars of that h0
+BeamDesign designBeam(const BeamInputs& inputs, const SheetSide& sheet, char decimalSeparator,
+                      const std::optional<std::string>& pickedBars = std::nullopt);
 
 enum class BeamOutcome {
     Completed,  // ran to its end (warnings that go on included)
@@ -234,10 +244,13 @@ void clearLandingBeamResults(sheet::BeamForm& form);
 
 // The change handler of a list of the landing-beam window (bars or stirrups): the provided
 // area of the displayed text in the list's hint, or " " when the text has no such form
-// (parseBeamBarsText, stirrupProvided). With a design that reached its bars, the design takes
-// the text as its chosen bars (with the section at their own depth) or stirrups, and the crack
-// width and deflection follow a pick of longitudinal bars (blanked for a text that gives
-// none). Shows no warning: it runs at every keystroke.
+// (parseBeamBarsText, stirrupProvided). With a design that reached its bars, a pick of
+// longitudinal bars designs the beam again with them (designBeam's pickedBars), as the main
+// window's pick of the flight's bars does: the required area (that of the bars' own diameter,
+// blank for a text that gives no bars or a diameter the section cannot take), the stirrup area
+// and the stirrups' list (from its first entry), the top and side bars and the crack width and
+// deflection follow it; a pick of stirrups is the design's chosen stirrups. Shows no warning:
+// it runs at every keystroke.
 //   "3C18" in the bars list -> hint "   平台梁跨中实配钢筋面积As= 763.41(mm^2)"
 //   "C8@150(2)" in the stirrups list -> hint "   平台梁实配箍筋Asv/s= 0.670(mm^2/mm)"
 void reevaluateLandingBeamList(sheet::BeamForm& form, sheet::BeamField list, char decimalSeparator,

@@ -1,7 +1,10 @@
 #include "engine/landing_beam/flight_load.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 
+#include "engine/gb50010_2010/flight.h"
 #include "numeric/held_decimal.h"
 #include "sheet/beam_fields.h"
 
@@ -29,6 +32,24 @@ std::optional<std::string> currentCodeSection(sheet::BeamField field, std::strin
     if (field == sheet::BeamField::Width) return "250";
     if (field == sheet::BeamField::Depth) return "400";
     return std::nullopt;
+}
+
+}  // namespace quendral::engine::beam
+
+namespace quendral::engine::beam {
+
+std::optional<std::string> currentCodeLandingLoad(sheet::BeamField field, std::string_view span,
+                                                  char decimalSeparator) {
+    if (field == sheet::BeamField::SlabLoad) return "0";
+    if (field != sheet::BeamField::RiseLength) return std::nullopt;
+    const std::optional<double> l0 = gb2010::inputNumber(span, decimalSeparator);
+    if (!l0 || !(*l0 > 0.0) || !std::isfinite(*l0)) return std::nullopt;
+    // The shortest text that reads back as the quarter, never in exponent form.
+    char text[400];
+    const auto written =
+        std::to_chars(text, text + sizeof text, *l0 / 4.0, std::chars_format::fixed);
+    if (written.ec != std::errc()) return std::nullopt;
+    return std::string(text, written.ptr);
 }
 
 }  // namespace quendral::engine::beam

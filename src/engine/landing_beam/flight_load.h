@@ -42,4 +42,18 @@ bool showsFlightLoad(std::string_view shown, double flightLoad, char decimalSepa
 //   (Span, "3200") -> nullopt
 std::optional<std::string> currentCodeSection(sheet::BeamField field, std::string_view shown);
 
+// The start texts of the landing slab's load q and of the trapezoid's rise a on the codes in
+// force: no load (the window's start texts, 0.1, are no load or length an engineer means) and a
+// quarter of the span l0, the span's text read as the beam reads it (gb2010::inputNumber) and
+// written with "."; nullopt for any other field, and for a rise whose span is no number above
+// zero. An input takes it when the window opens on a GB 50010-2010 sheet while it still holds
+// its start text as the window was built or a new design left it: a text the user typed or a
+// design file holds is never replaced.
+//   (SlabLoad, "3200", '.') -> "0"        (RiseLength, "3200", '.') -> "800"
+//   (RiseLength, "3250", '.') -> "812.5"  (RiseLength, "3300,4", ',') -> "825.1"
+//   (RiseLength, "abc", '.') -> nullopt    (RiseLength, "0", '.') -> nullopt
+//   (Width, "3200", '.') -> nullopt        (see currentCodeSection)
+std::optional<std::string> currentCodeLandingLoad(sheet::BeamField field, std::string_view span,
+                                                  char decimalSeparator);
+
 }  // namespace quendral::engine::beam

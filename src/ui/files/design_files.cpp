@@ -244,6 +244,8 @@ void DesignFiles::apply(const sheet::OpenedTexts& texts) {
     if (!landingBeam_) return;
     sheet::BeamForm& beam = landingBeam_->form();
     for (const sheet::GivenBeamText& text : texts.beam) beam.setText(text.field, text.text);
+    // What the file gives counts as the user's; what it leaves out is at its start again.
+    landingBeam_->markUntouched(texts.beamAtStart);
 }
 
 bool DesignFiles::save() { return path_.isEmpty() ? saveAs() : saveTo(path_); }

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <string_view>
 
 #include "sheet/beam_fields.h"
@@ -141,6 +142,9 @@ void makeRoomForWidestResults(QDialog& window, LandingBeamControls& controls) {
         show(widest.field, QString::fromUtf8(widest.text));
     }
     makeRoomForTexts(window);
+    // The checks of GB 50010-2010 stand hidden on the original window, which makes no room for
+    // them: their frame makes its own.
+    makeRoomForTexts(*controls.checks);
     for (const WidestResult& widest : kWidestResults) show(widest.field, QString());
 }
 
@@ -161,6 +165,7 @@ std::vector<QWidget*> tabOrderOf(const LandingBeamControls& controls) {
     }
     order.push_back(controls.exit);
     order.push_back(controls.compute);
+    order.push_back(controls.help);
     return order;
 }
 
@@ -188,9 +193,127 @@ LandingBeamControls buildLandingBeamControls(QDialog& window) {
         button->setGeometry(entry.left, kButtonTop, kButtonWidth, kButtonHeight);
         controls.*entry.slot = button;
     }
+    controls.help->setStatusTip(QStringLiteral("   平台梁计算的帮助:各输入项、结果及计算方法(F1)"));
     controls.tabOrder = tabOrderOf(controls);
     makeRoomForWidestResults(window, controls);
     return controls;
+}
+
+}  // namespace quendral::ui
+
+namespace quendral::ui {
+
+namespace {
+
+// The caption whose buddy the field is.
+QLabel* captionOf(const QWidget& field) {
+    for (QLabel* label : field.parentWidget()->findChildren<QLabel*>()) {
+        if (label->buddy() == &field) return label;
+    }
+    return nullptr;
+}
+
+// Where a unit stands: right after its field, on the field's middle.
+QPoint besideField(const QWidget& field, const QWidget& unit) {
+    return {field.geometry().right() + 1 + beam_layout::kUnitGap,
+            field.geometry().center().y() - unit.height() / 2};
+}
+
+}  // namespace
+
+CurrentCodeLook::CurrentCodeLook(QDialog& window, const LandingBeamControls& controls)
+    : window_(window), controls_(controls) {
+    for (const beam_layout::ResultRow& row : beam_layout::kResultRows) {
+        for (const BeamField field : {row.first, row.second}) {
+            QWidget* control = controls_.fields[static_cast<std::size_t>(field)];
+            auto* unit = new QLabel(toQString(sheet::info(field).unit), control->parentWidget());
+            unit->setObjectName(toQString(sheet::name(field)) + QStringLiteral("Unit"));
+            unit->setFont(songti(16));
+            unit->adjustSize();
+            unit->hide();
+            units_.emplace_back(control, unit);
+        }
+    }
+}
+
+void CurrentCodeLook::show(bool currentCode) {
+    if (currentCode == shown_) return;
+    shown_ = currentCode;
+    if (!currentCode) {
+        for (const Place& place : original_) place.widget->setGeometry(place.geometry);
+        for (const auto& [caption, text] : captions_) caption->setText(text);
+        for (const auto& unit : units_) unit.second->hide();
+        controls_.checks->hide();
+        window_.resize(originalSize_);
+        return;
+    }
+    // Where everything that moves stands on the original window.
+    QWidget* results =
+        controls_.fields[static_cast<std::size_t>(BeamField::Moment)]->parentWidget();
+    QWidget* parameters =
+        controls_.fields[static_cast<std::size_t>(BeamField::Width)]->parentWidget();
+    original_.clear();
+    const auto keep = [this](QWidget* widget) {
+        if (widget) original_.push_back({widget, widget->geometry()});
+    };
+    for (QWidget* moving :
+         {results, parameters, controls_.checks, static_cast<QWidget*>(controls_.compute),
+          static_cast<QWidget*>(controls_.help), static_cast<QWidget*>(controls_.exit)}) {
+        keep(moving);
+    }
+    originalSize_ = window_.size();
+
+    // A row's second result, with its caption, moves right as far as the first one's unit
+    // needs; all rows alike, so the second column stays one column.
+    int shift = 0;
+    for (const beam_layout::ResultRow& row : beam_layout::kResultRows) {
+        QWidget* first = controls_.fields[static_cast<std::size_t>(row.first)];
+        QWidget* second = controls_.fields[static_cast<std::size_t>(row.second)];
+        const QWidget* unit = nullptr;
+        for (const auto& [field, label] : units_) {
+            if (field == first) unit = label;
+        }
+        const QLabel* caption = captionOf(*second);
+        const int left = caption ? caption->geometry().left() : second->geometry().left();
+        const int unitRight = besideField(*first, *unit).x() + unit->width();
+        shift = std::max(shift, unitRight + beam_layout::kAfterUnit - left);
+    }
+    for (const beam_layout::ResultRow& row : beam_layout::kResultRows) {
+        QWidget* second = controls_.fields[static_cast<std::size_t>(row.second)];
+        QLabel* caption = captionOf(*second);
+        keep(second);
+        keep(caption);
+        second->move(second->pos() + QPoint(shift, 0));
+        if (caption) caption->move(caption->pos() + QPoint(shift, 0));
+    }
+    int unitsRight = 0;
+    for (const auto& [field, unit] : units_) {
+        unit->move(besideField(*field, *unit));
+        unit->show();
+        unitsRight = std::max(unitsRight, unit->geometry().right() + 1);
+    }
+    // The results' frame, and the frames above and below it with it, grow to hold the units;
+    // the window with them, its buttons beneath the checks, centred again.
+    const int grow = std::max(0, unitsRight + beam_layout::kAfterUnit - results->width());
+    for (QWidget* frame : {results, parameters, controls_.checks}) {
+        frame->resize(frame->width() + grow, frame->height());
+    }
+    for (QPushButton* button : {controls_.compute, controls_.help, controls_.exit}) {
+        button->move(button->x() + grow / 2, beam_layout::kCheckedButtonTop);
+    }
+    captions_.clear();
+    for (const beam_layout::CurrentCodeCaption& entry : beam_layout::kCurrentCodeCaptions) {
+        if (QLabel* caption = captionOf(*controls_.fields[static_cast<std::size_t>(entry.field)])) {
+            captions_.emplace_back(caption, caption->text());
+            caption->setText(QString::fromUtf8(entry.caption));
+        }
+    }
+    controls_.checks->show();
+    // As wide as the frames with the margin the results' frame keeps on the right.
+    const int margin = originalSize_.width() - (results->geometry().right() + 1 - grow);
+    window_.resize(
+        std::max(originalSize_.width() + grow, controls_.checks->geometry().right() + 1 + margin),
+        originalSize_.height() + beam_layout::kCheckedClientHeight - beam_layout::kClientHeight);
 }
 
 }  // namespace quendral::ui

@@ -69,13 +69,39 @@ struct Button {
     QPushButton* LandingBeamControls::*slot;
 };
 
-constexpr std::array<Button, 2> kButtons{{
-    {"computer", "计算(&C)", ButtonPicture::Calculate, 136, &LandingBeamControls::compute},
-    {"exit", "返回(&X)", ButtonPicture::Exit, 289, &LandingBeamControls::exit},
+// 帮助 between 计算 and 返回, the three with the gap the two had, centred.
+constexpr std::array<Button, 3> kButtons{{
+    {"computer", "计算(&C)", ButtonPicture::Calculate, 63, &LandingBeamControls::compute},
+    {"help", "帮助(&H)", ButtonPicture::Help, 216, &LandingBeamControls::help},
+    {"exit", "返回(&X)", ButtonPicture::Exit, 369, &LandingBeamControls::exit},
 }};
 constexpr int kButtonTop = 271;
 constexpr int kButtonWidth = 89;
 constexpr int kButtonHeight = 33;
+
+// On a GB 50010-2010 sheet the results show their units, a row's second result moving right
+// to make room for the first one's; the captions that name an input by the codes' own words.
+struct ResultRow {
+    BeamField first;
+    BeamField second;
+};
+
+constexpr std::array<ResultRow, 2> kResultRows{{
+    {BeamField::Moment, BeamField::RequiredArea},
+    {BeamField::Shear, BeamField::StirrupArea},
+}};
+// The gap between a field and its unit, and between a unit and the next caption.
+constexpr int kUnitGap = 4;
+constexpr int kAfterUnit = 8;
+
+struct CurrentCodeCaption {
+    BeamField field;
+    const char* caption;
+};
+
+constexpr std::array<CurrentCodeCaption, 1> kCurrentCodeCaptions{{
+    {BeamField::Span, "平台梁计算跨度(mm)"},
+}};
 
 // The widest texts the results are expected to show; the room made for the texts holds them.
 struct WidestResult {

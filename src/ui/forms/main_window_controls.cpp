@@ -17,6 +17,7 @@
 #include "sheet/fields.h"
 #include "ui/forms/main_window_layout.h"
 #include "ui/support/button_icons.h"
+#include "ui/support/fitted_scroll_area.h"
 #include "ui/support/typing_limit.h"
 #include "ui/support/utf8_text.h"
 
@@ -257,14 +258,26 @@ MainWindowControls buildMainWindowControls(QWidget& form) {
     auto* layout = new QVBoxLayout(&form);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    GroupBuilder groups(form, controls);
-    // The groups stand in a column; a panel may stand beside it.
+    // The groups stand in a column; a panel may stand beside it. They take their own size in
+    // an area that scrolls only where the window's room is short of it.
+    controls.groupsArea = new FittedScrollArea(&form);
+    controls.groupsArea->setObjectName("GroupsArea");
+    // Tab goes from control to control; the area itself takes no turn.
+    controls.groupsArea->setFocusPolicy(Qt::NoFocus);
+    auto* groupsPage = new QWidget(&form);
+    groupsPage->setObjectName("GroupsPage");
+    auto* pageLayout = new QVBoxLayout(groupsPage);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->setSizeConstraint(QLayout::SetFixedSize);
+    GroupBuilder groups(*groupsPage, controls);
     auto* column = new QVBoxLayout;
     for (const GroupFrame& frame : kGroupFrames) column->addWidget(&groups.build(frame));
     groups.alignFirstColumns();
     controls.besideGroups = new QHBoxLayout;
     controls.besideGroups->addLayout(column);
-    layout->addLayout(controls.besideGroups);
+    pageLayout->addLayout(controls.besideGroups);
+    controls.groupsArea->setWidget(groupsPage);
+    layout->addWidget(controls.groupsArea);
 
     auto* commandRow = new QHBoxLayout;
     for (const CommandButton& entry : kCommandRow) {

@@ -11,6 +11,8 @@ class QWidget;
 
 namespace quendral::ui {
 
+class FittedScrollArea;
+
 // The controls of the main window, built from the design sheet's field table: four framed
 // groups with each field at its place in the table, the command row and the status panel,
 // each control named by its component name.
@@ -30,6 +32,10 @@ struct MainWindowControls {
     std::vector<QWidget*> currentCodeOnly;
     // The row that holds the column of groups; a panel added to it stands on their right.
     QHBoxLayout* besideGroups = nullptr;
+    // The area the groups stand in, as large as they are but no larger than the room the
+    // window gives it: on a screen too small for them it scrolls, the command row and the
+    // status panel staying in view beneath it.
+    FittedScrollArea* groupsArea = nullptr;
 };
 
 // Lays the controls out on form with their start texts, typing limits, hints and fonts.

@@ -43,7 +43,7 @@ struct GroupGrid {
     int spacerWidth;
 };
 
-constexpr std::array<GroupGrid, 7> kGrids{{
+constexpr std::array<GroupGrid, 8> kGrids{{
     {Group::FlightGeometry, 0, -1, 9, 8},  // the dialog buttons stand in column 10
     {Group::AppliedLoads, 0, 5, -1, 0},    // the design basis keeps to the right edge
     {Group::Others, 0, 8, -1, 0},
@@ -51,6 +51,8 @@ constexpr std::array<GroupGrid, 7> kGrids{{
     {Group::Results, 2, 5, 2, 24},         // the design load and the landing-beam load
     {Group::Serviceability, 0, 6, -1, 0},  // the checks and their limits
     {Group::Serviceability, 3, 2, -1, 0},  // the governing check, said in words
+    // The suggested thickness with its unit beside it, not past the governing check's width.
+    {Group::Serviceability, 4, 3, -1, 0},
 }};
 
 using ButtonSlot = QPushButton*& (*)(MainWindowControls&);
