@@ -8,7 +8,7 @@
 #include <QLocale>
 #include <QTemporaryDir>
 
-#include "engine/calculate.h"
+#include "engine/present/calculate.h"
 #include "report/book.h"
 #include "sheet/memory_sheet.h"
 

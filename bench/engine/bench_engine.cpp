@@ -2,8 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "engine/arrangement.h"
-#include "engine/calculate.h"
+#include "engine/present/calculate.h"
+#include "engine/present/pick.h"
 #include "sheet/memory_sheet.h"
 
 namespace {

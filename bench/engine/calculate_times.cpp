@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "engine/calculate.h"
+#include "engine/present/calculate.h"
 #include "sheet/memory_sheet.h"
 
 int main(int argc, char** argv) {

@@ -5,8 +5,8 @@
 #include "cli/field_lines.h"
 #include "cli/input_error.h"
 #include "cli/sheet_input.h"
-#include "engine/calculate.h"
 #include "engine/landing_beam/flight_load.h"
+#include "engine/present/calculate.h"
 #include "numeric/error.h"
 #include "sheet/design_file.h"
 #include "sheet/memory_sheet.h"
@@ -63,7 +63,7 @@ engine::beam::SheetSide sheetSideOfFile(const GivenSheet& given, char decimalSep
     std::optional<double> flightLoad;
     try {
         const engine::FlightRecord record = engine::designFlight(flight, decimalSeparator);
-        if (const auto* design = std::get_if<engine::gb2010::FlightDesign>(&record)) {
+        if (const auto* design = std::get_if<engine::flight::FlightDesign>(&record)) {
             flightLoad = design->R;
         }
     } catch (const UserError&) {

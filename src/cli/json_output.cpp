@@ -75,9 +75,9 @@ void appendJson(std::string& out, const SheetRun& run, std::optional<std::string
     if (currentCode) {
         JsonObject values(result.key("values"));
         const auto* design =
-            run.record ? std::get_if<engine::gb2010::FlightDesign>(&*run.record) : nullptr;
+            run.record ? std::get_if<engine::flight::FlightDesign>(&*run.record) : nullptr;
         if (design) {
-            engine::gb2010::forEachReportedValue(*design, [&](std::string_view name, double value) {
+            engine::flight::forEachReportedValue(*design, [&](std::string_view name, double value) {
                 appendJsonNumber(values.key(name), value);
             });
         }

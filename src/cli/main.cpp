@@ -85,7 +85,7 @@ int runOne(const Options& options, const std::string& bytes, char separator) {
         std::optional<BeamRun> beam;
         if (!file.beam.empty()) {
             const auto* design =
-                run.record ? std::get_if<quendral::engine::gb2010::FlightDesign>(&*run.record)
+                run.record ? std::get_if<quendral::engine::flight::FlightDesign>(&*run.record)
                            : nullptr;
             beam = runBeamOfSheet(file.beam, run.sheet,
                                   design ? design->R : std::optional<double>(), separator);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cli/report_output.h"
-#include "engine/arrangement.h"
+#include "engine/present/pick.h"
 
 namespace quendral::cli {
 

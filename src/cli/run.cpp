@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/calculate.h"
 #include "engine/gb50010_2010/environment.h"
-#include "engine/section_fields.h"
+#include "engine/present/calculate.h"
+#include "engine/present/section_fields.h"
 #include "numeric/error.h"
 
 namespace quendral::cli {

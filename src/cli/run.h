@@ -6,7 +6,7 @@
 
 #include "cli/options.h"
 #include "cli/sheet_input.h"
-#include "engine/calculate.h"
+#include "engine/present/calculate.h"
 #include "sheet/memory_sheet.h"
 
 namespace quendral::cli {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/common/dead_loads.h"
-#include "engine/gb50010_2010/flight.h"
+#include "engine/flight/inputs.h"
 #include "engine/landing_beam/flight_load.h"
 #include "sheet/beam_fields.h"
 #include "sheet/fields.h"

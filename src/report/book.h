@@ -8,8 +8,8 @@
 #include <variant>
 #include <vector>
 
-#include "engine/calculate.h"
 #include "engine/landing_beam/design.h"
+#include "engine/present/calculate.h"
 #include "report/flight_sketch.h"
 #include "report/report.h"
 #include "sheet/beam_texts.h"

@@ -3,12 +3,13 @@
 #include <string>
 
 #include "engine/common/dead_loads.h"
+#include "engine/flight/detailing.h"
+#include "engine/flight/inputs.h"
 #include "engine/gb50010_2010/clauses.h"
-#include "engine/gb50010_2010/detailing.h"
-#include "engine/gb50010_2010/flight.h"
 #include "engine/gb50010_2010/materials.h"
 #include "engine/landing_beam/bars.h"
 #include "engine/landing_beam/design.h"
+#include "engine/landing_beam/detailing.h"
 #include "engine/landing_beam/loads.h"
 #include "report/book_chapters.h"
 #include "report/book_text.h"
@@ -398,8 +399,8 @@ private:
         check({"平台梁上部钢筋", topClause, bars + "，" + area(topArea) + " mm²",
                "≥ " + area(quarter) + " mm²", utilisation(quarter, topArea), verdictOf(!enough),
                "加大上部钢筋直径"});
-        note("上部钢筋自支座边缘伸入跨内的长度不小于 l_{0}/5 = " + p(*v_.l0) +
-             "/5 = " + n(gb::beamTopBarReach(*v_.l0)) + " mm(22G101-1，端支座按铰接设计)");
+        note("上部钢筋自支座边缘伸入跨内的长度不小于 l_{0}/5 = " + p(*v_.l0) + "/5 = " +
+             n(engine::beam::beamTopBarReach(*v_.l0)) + " mm(22G101-1，端支座按铰接设计)");
     }
 
     // The section against the shear, then the stirrups it needs; false when the section is

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/gb50010_2010/flight_design.h"
+#include "engine/flight/design.h"
 #include "engine/gbj10_89/flight_design.h"
 #include "engine/landing_beam/design.h"
 #include "report/book.h"
@@ -86,7 +86,7 @@ protected:
 };
 
 // A GB 50010-2010 design.
-Chapters gb2010Chapters(const sheet::SheetTexts& sheet, const engine::gb2010::FlightDesign& design,
+Chapters gb2010Chapters(const sheet::SheetTexts& sheet, const engine::flight::FlightDesign& design,
                         char decimalSeparator);
 
 // A GBJ 10-89 design: its 48-bit quantities, shown as the sheet shows them.

@@ -2,9 +2,9 @@
 #include <array>
 #include <optional>
 
+#include "engine/flight/inputs.h"
 #include "engine/gb50010_2010/clauses.h"
 #include "engine/gb50010_2010/environment.h"
-#include "engine/gb50010_2010/flight.h"
 #include "engine/gbj10_89/materials.h"
 #include "numeric/error.h"
 #include "report/book.h"
@@ -74,7 +74,7 @@ Setting settingOf(const sheet::SheetTexts& sheet, const engine::FlightRecord* re
                                                       sheet.text(Field::ImportanceFactor), sep,
                                                       DesignBasis::Gb50010_2010)),
                     book::printedText(sheet.text(Field::EnvironmentClass)), std::nullopt};
-    if (const auto* design = record ? std::get_if<engine::gb2010::FlightDesign>(record) : nullptr) {
+    if (const auto* design = record ? std::get_if<engine::flight::FlightDesign>(record) : nullptr) {
         if (design->inputs) {
             setting.gamma0 = book::factor(design->inputs->gamma0);
             setting.safetyClass = engine::gb2010::safetyClassOf(design->inputs->gamma0);
@@ -183,7 +183,7 @@ BookSection inputSection(const sheet::SheetTexts& sheet, const std::optional<Des
 book::Chapters designChapters(const sheet::SheetTexts& sheet, const engine::FlightRecord* record,
                               DesignBasis basis, char sep) {
     if (record) {
-        if (const auto* design = std::get_if<engine::gb2010::FlightDesign>(record);
+        if (const auto* design = std::get_if<engine::flight::FlightDesign>(record);
             design && basis == DesignBasis::Gb50010_2010) {
             return book::gb2010Chapters(sheet, *design, sep);
         }
@@ -370,7 +370,7 @@ BookContent bookContent(const BookSource& source) {
         for (BookSection& section : chapters.sections) book.sections.push_back(std::move(section));
         if (source.beam && *basis == DesignBasis::Gb50010_2010) {
             const auto* flight =
-                source.record ? std::get_if<engine::gb2010::FlightDesign>(source.record) : nullptr;
+                source.record ? std::get_if<engine::flight::FlightDesign>(source.record) : nullptr;
             book::Chapters beam;
             if (source.beam->design) {
                 beam = book::landingBeamChapter(sheet, source.beam->form, *source.beam->design,

@@ -4,14 +4,14 @@
 #include <optional>
 #include <string>
 
+#include "engine/flight/design.h"
+#include "engine/flight/detailing.h"
+#include "engine/flight/inputs.h"
 #include "engine/flight_steps.h"
 #include "engine/gb50010_2010/anchorage.h"
 #include "engine/gb50010_2010/bars.h"
 #include "engine/gb50010_2010/clauses.h"
-#include "engine/gb50010_2010/detailing.h"
 #include "engine/gb50010_2010/environment.h"
-#include "engine/gb50010_2010/flight.h"
-#include "engine/gb50010_2010/flight_design.h"
 #include "engine/gb50010_2010/materials.h"
 #include "engine/gb50010_2010/serviceability.h"
 #include "report/book_chapters.h"
@@ -21,14 +21,15 @@ namespace quendral::report::book {
 
 namespace {
 
-using engine::gb2010::ChosenBars;
+using engine::flight::ChosenBars;
+using engine::flight::DiameterDesign;
+using engine::flight::FlightDesign;
+using engine::flight::FlightInputs;
 using engine::gb2010::Concrete;
-using engine::gb2010::DiameterDesign;
-using engine::gb2010::FlightDesign;
-using engine::gb2010::FlightInputs;
 using engine::gb2010::Steel;
 using sheet::Field;
 namespace gb = engine::gb2010;
+namespace fl = engine::flight;
 namespace clause = engine::gb2010::clause;
 
 // Two clauses cited together: "第7.1.2条、表3.4.5".
@@ -246,7 +247,7 @@ private:
                         {}};
         for (const DiameterDesign& x : designs) {
             const bool moment =
-                !support || x.rule != gb::SupportRule::ThirdOfMidSpan || x.alphaS > 0.0;
+                !support || x.rule != fl::SupportRule::ThirdOfMidSpan || x.alphaS > 0.0;
             table.rows.push_back({{d(x.diameter)},
                                   {p(x.h0)},
                                   {moment ? ratio(x.alphaS) : "/"},
@@ -294,13 +295,13 @@ private:
             const std::string text = printedText(chosen.text);
             const std::string provided = area(chosen.area);
             const std::string required = area(at.requiredArea);
-            const char* rule = at.rule == gb::SupportRule::Moment ? "受弯承载力控制"
-                               : at.rule == gb::SupportRule::MinimumSteel
+            const char* rule = at.rule == fl::SupportRule::Moment ? "受弯承载力控制"
+                               : at.rule == fl::SupportRule::MinimumSteel
                                    ? "最小配筋率控制"
                                    : "跨中实配钢筋的 1/3 控制";
             const std::string cited =
-                at.rule == gb::SupportRule::Moment         ? std::string(clause::kFlexure)
-                : at.rule == gb::SupportRule::MinimumSteel ? std::string(clause::kLeastSteel)
+                at.rule == fl::SupportRule::Moment         ? std::string(clause::kFlexure)
+                : at.rule == fl::SupportRule::MinimumSteel ? std::string(clause::kLeastSteel)
                                                            : std::string(clause::kSupportBars);
             note("支座上部钢筋(上部纵筋)：" + text + "，A_{s} = " + provided + " mm² " +
                      (verdict == Verdict::Met ? "≥" : "<") + " A_{s2,req} = " + required + " mm²(" +
@@ -328,7 +329,7 @@ private:
     // "挠度", "裂缝宽度" or "挠度和裂缝宽度" when that moved the default pick the book goes on
     // with off the lightest bars that carry the moment; nothing otherwise.
     std::optional<std::string> heavierFor() const {
-        using engine::gb2010::Governing;
+        using engine::flight::Governing;
         if (v_.governing != Governing::Serviceability || !v_.lightest || !v_.chosen ||
             !v_.midSpanBars || v_.midSpanBars->empty()) {
             return std::nullopt;
@@ -350,7 +351,7 @@ private:
     // fail) and by how much, and what the book goes on with: the default pick, the lightest
     // bars themselves when the user chose them, or another pick of the user's.
     void governingNote() {
-        using engine::gb2010::Governing;
+        using engine::flight::Governing;
         if (!v_.governing) return;
         if (*v_.governing == Governing::MinimumSteel) {
             note("跨中钢筋由最小配筋率控制");
@@ -419,7 +420,7 @@ private:
             const Concrete& c = *v_.concrete;
             const double Vc = *v_.chosen->Vc;
             const Verdict verdict = *v_.V <= Vc ? Verdict::Met : Verdict::NotMet;
-            const std::string shearFactor = p(gb::kSlabShearFactor);
+            const std::string shearFactor = p(fl::kSlabShearFactor);
             add(BookStep{
                 "受剪承载力(不配箍筋，β_{h} = 1)", "V_{c} = " + shearFactor + "·f_{t}·b·h_{0}",
                 shearFactor + "×" + p(c.ft) + "×1000×" + p(v_.chosen->design->h0) + "/1000",
@@ -432,12 +433,12 @@ private:
         const FlightInputs& in = *v_.inputs;
         const double ratioLt = in.L / in.t;
         const Verdict slender = v_.slender ? Verdict::NotMet : Verdict::Met;
-        const std::string most = p(gb::kMostSpanOverThickness);
+        const std::string most = p(fl::kMostSpanOverThickness);
         add(BookStep{"跨厚比", "L/t", p(in.L) + "/" + p(in.t),
                      f(ratioLt, 1) + (v_.slender ? " > " : " ≤ ") + most, slender,
                      std::string(clause::kSpanOverThickness)});
         check({"跨厚比 L/t", std::string(clause::kSpanOverThickness), f(ratioLt, 1), "≤ " + most,
-               utilisation(ratioLt, gb::kMostSpanOverThickness), slender, thicker()});
+               utilisation(ratioLt, fl::kMostSpanOverThickness), slender, thicker()});
     }
 
     void serviceability() {
@@ -452,7 +453,7 @@ private:
         const Steel& st = *v_.steel;
         const ChosenBars& bars = *v_.chosen;
         const gb::Service& s = *bars.service;
-        const gb::ServiceSetting& setting = *v_.setting;
+        const fl::ServiceSetting& setting = *v_.setting;
         const double h0 = bars.design->h0;
         const std::string A = area(bars.area);
         const std::string w = fixed(s.w, kCrackDecimals);
@@ -554,7 +555,7 @@ private:
         const Steel& st = *v_.steel;
         const auto& top = *v_.supportChosen;
         const auto& bottom = *v_.chosen;
-        const gb::FlightDetailing x = gb::flightDetailing(
+        const fl::FlightDetailing x = fl::flightDetailing(
             *steps, in.L, in.k1, in.k2, st, *v_.concrete, top.diameter, bottom.diameter);
         section("构造要求(22G101-2 AT 型梯板)");
         note(
@@ -581,18 +582,18 @@ private:
              std::to_string(x.spanReach) + ") = " + std::to_string(x.topBarReach) +
              " mm(l_{n}/4：22G101-2；l_{0}/4：l_{0} = L，" + std::string(clause::kSupportBars) +
              ")");
-        const double share = x.hinged ? gb::kHingedTopBarAnchorage : gb::kFixedTopBarAnchorage;
+        const double share = x.hinged ? fl::kHingedTopBarAnchorage : fl::kFixedTopBarAnchorage;
         note("上部纵筋伸入梯梁：直段不小于 " + p(share) + "l_{ab} = " + p(share) + "×" +
              std::to_string(x.topAnchorage) + " = " + std::to_string(x.topStraight) + " mm" +
              (x.hinged ? "(k_{1} = 1/8、k_{2} = 0，按铰接设计)"
                        : "(按充分利用钢筋的抗拉强度；按铰接设计即 k_{1} = 1/8、k_{2} = 0 时为 " +
-                             p(gb::kHingedTopBarAnchorage) + "l_{ab})") +
-             "，末端弯折 " + std::to_string(gb::kTopBarBendDiameters) +
-             "d = " + std::to_string(gb::kTopBarBendDiameters) + "×" + d(top.diameter) + " = " +
+                             p(fl::kHingedTopBarAnchorage) + "l_{ab})") +
+             "，末端弯折 " + std::to_string(fl::kTopBarBendDiameters) +
+             "d = " + std::to_string(fl::kTopBarBendDiameters) + "×" + d(top.diameter) + " = " +
              std::to_string(x.topBend) + " mm");
         note("下部纵筋(" + printedText(bottom.text) + ")伸入支座不小于 " +
-             std::to_string(gb::kBottomBarEmbedDiameters) +
-             "d = " + std::to_string(gb::kBottomBarEmbedDiameters) + "×" + d(bottom.diameter) +
+             std::to_string(fl::kBottomBarEmbedDiameters) +
+             "d = " + std::to_string(fl::kBottomBarEmbedDiameters) + "×" + d(bottom.diameter) +
              " = " + std::to_string(x.bottomEmbed) + " mm，且至少伸过支座中线");
         notation(*steps, top.text, bottom.text);
     }

@@ -4,7 +4,7 @@
 #include <QLocale>
 #include <QString>
 
-#include "engine/calculate.h"
+#include "engine/present/calculate.h"
 #include "report/book.h"
 #include "sheet/sheet_texts.h"
 

@@ -22,9 +22,9 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "engine/arrangement.h"
-#include "engine/calculate.h"
-#include "engine/input_change.h"
+#include "engine/present/calculate.h"
+#include "engine/present/input_change.h"
+#include "engine/present/pick.h"
 #include "report/book.h"
 #include "report/report.h"
 #include "report/save_calculation.h"
@@ -270,7 +270,7 @@ void MainWindow::calculate() {
 }
 
 std::optional<double> MainWindow::flightLoad() const {
-    const auto* design = record_ ? std::get_if<engine::gb2010::FlightDesign>(&*record_) : nullptr;
+    const auto* design = record_ ? std::get_if<engine::flight::FlightDesign>(&*record_) : nullptr;
     return design ? design->R : std::nullopt;
 }
 

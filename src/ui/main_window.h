@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "engine/calculate.h"
+#include "engine/present/calculate.h"
 #include "sheet/fields.h"
 #include "ui/forms/main_window_controls.h"
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/gbj10_89/flight_design.h"
+#include "engine/present/original_flight.h"
 #include "numeric/error.h"
 #include "numeric/real48.h"
 #include "sheet/memory_sheet.h"
@@ -22,10 +23,10 @@ void fillArrangements(sheet::Sheet& sheet, Section section, numeric::Ext require
     try {
         searchBars(requiredArea, list);
     } catch (const UserError&) {
-        showBarList(sheet, section, list, barLetter, sep);
+        present::original::showBarList(sheet, section, list, barLetter, sep);
         throw;
     }
-    showBarList(sheet, section, list, barLetter, sep);
+    present::original::showBarList(sheet, section, list, barLetter, sep);
 }
 
 using numeric::Ext;

@@ -1,4 +1,4 @@
-#include "engine/calculate.h"
+#include "engine/present/calculate.h"
 
 #include <gtest/gtest.h>
 

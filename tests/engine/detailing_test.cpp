@@ -1,7 +1,7 @@
 // The facts the drawing of the flight needs beside its design: the steps the sheet implies,
 // the basic anchorage length and the detailing lengths of a plate flight and its landing beam;
 // on the original basis, the spacing that does provide the area a rounded list misses.
-#include "engine/gb50010_2010/detailing.h"
+#include "engine/flight/detailing.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "engine/gb50010_2010/materials.h"
 #include "engine/gbj10_89/arrangement_search.h"
 #include "engine/gbj10_89/materials.h"
+#include "engine/landing_beam/detailing.h"
 
 namespace quendral::engine {
 namespace {
@@ -83,15 +84,15 @@ TEST(Detailing, LengthsOnTheDrawingAreWholeMillimetresUp) {
         {281.958, 282}, {750.0, 750}, {0.2 * 3600.0, 720}, {640.2, 641}, {0.35 * 300.0, 105},
         {98.685, 99},   {0.0, 0},
     };
-    for (const auto& [length, drawn] : lengths) EXPECT_EQ(gb2010::drawnLength(length), drawn);
-    EXPECT_EQ(gb2010::beamTopBarReach(3600), 720);
-    EXPECT_EQ(gb2010::beamTopBarReach(3201), 641);
+    for (const auto& [length, drawn] : lengths) EXPECT_EQ(drawnLength(length), drawn);
+    EXPECT_EQ(beam::beamTopBarReach(3600), 720);
+    EXPECT_EQ(beam::beamTopBarReach(3201), 641);
 
-    EXPECT_TRUE(gb2010::designedHinged(1.0 / 8.0, 0.0));
-    EXPECT_TRUE(gb2010::designedHinged(0.125, 0.0));  // typed as a number
-    EXPECT_FALSE(gb2010::designedHinged(1.0 / 10.0, 0.0));
-    EXPECT_FALSE(gb2010::designedHinged(1.0 / 8.0, 1.0 / 24.0));
-    EXPECT_FALSE(gb2010::designedHinged(0.13, 0.0));
+    EXPECT_TRUE(flight::designedHinged(1.0 / 8.0, 0.0));
+    EXPECT_TRUE(flight::designedHinged(0.125, 0.0));  // typed as a number
+    EXPECT_FALSE(flight::designedHinged(1.0 / 10.0, 0.0));
+    EXPECT_FALSE(flight::designedHinged(1.0 / 8.0, 1.0 / 24.0));
+    EXPECT_FALSE(flight::designedHinged(0.13, 0.0));
 }
 
 // The default flight: L 3200, ten treads of 300 (ln 3000), C30, HRB400, top bars C8, bottom
@@ -136,7 +137,7 @@ TEST(Detailing, PlateFlightTopAndBottomBars) {
     };
     for (const Case& c : cases) {
         const auto d =
-            gb2010::flightDetailing(c.steps, c.span, c.k1, c.k2, *gb2010::steelOf(c.steel),
+            flight::flightDetailing(c.steps, c.span, c.k1, c.k2, *gb2010::steelOf(c.steel),
                                     *gb2010::concreteOf(c.concrete), c.top, c.bottom);
         SCOPED_TRACE(testing::Message()
                      << c.steel << " L " << c.span << " k1 " << c.k1 << " k2 " << c.k2);

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/arrangement.h"
-#include "engine/calculate.h"
-#include "engine/input_change.h"
+#include "engine/present/calculate.h"
+#include "engine/present/input_change.h"
+#include "engine/present/pick.h"
 #include "numeric/error.h"
 #include "sheet_fixture.h"
 
@@ -34,8 +34,8 @@ MemorySheet currentSheet(const FieldTexts& more = {}) {
     return sheet;
 }
 
-const gb2010::FlightDesign& designOf(const std::optional<FlightRecord>& record) {
-    return std::get<gb2010::FlightDesign>(*record);
+const flight::FlightDesign& designOf(const std::optional<FlightRecord>& record) {
+    return std::get<flight::FlightDesign>(*record);
 }
 
 void expectClose(double found, double expected, const char* name) {
@@ -77,7 +77,7 @@ TEST(CurrentCode, WorkedExampleOfTheStartSheet) {
     MemorySheet sheet = currentSheet();
     std::optional<FlightRecord> record;
     ASSERT_EQ(calculate(sheet, '.', record), Outcome::Completed);
-    const gb2010::FlightDesign& v = designOf(record);
+    const flight::FlightDesign& v = designOf(record);
 
     const std::vector<std::pair<Field, std::string>> shown{
         {Field::DesignLoad, "14.66"},        {Field::LandingBeamLoad, "23.46"},
@@ -114,7 +114,7 @@ TEST(CurrentCode, WorkedExampleOfTheStartSheet) {
     expectClose(v.chosen->service->w, 0.060961444797855216, "w");
     expectClose(*v.chosen->Vc, 99.099, "Vc");
     expectClose(v.supportChosen->design->requiredArea, 904.7786842338604 / 3.0, "As2");
-    EXPECT_EQ(v.governing, gb2010::Governing::Serviceability);
+    EXPECT_EQ(v.governing, flight::Governing::Serviceability);
 }
 
 // A 14 mm bar sits 2 mm higher than a 10 mm one: at its own h0 = 98, C14@170 (905.52 mm²)
@@ -448,7 +448,7 @@ TEST(CurrentCode, RecordFollowsThePicks) {
     MemorySheet sheet = currentSheet();
     std::optional<FlightRecord> record;
     calculate(sheet, '.', record);
-    const gb2010::FlightDesign& design = designOf(record);
+    const flight::FlightDesign& design = designOf(record);
     expectClose(design.chosen->area, 904.7786842338604, "As1_provided");
 
     sheet.setText(Field::MidSpanBars, "C12@200");

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/arrangement.h"
-#include "engine/calculate.h"
+#include "engine/flight/inputs.h"
 #include "engine/gb50010_2010/bars.h"
 #include "engine/gb50010_2010/environment.h"
-#include "engine/gb50010_2010/flight.h"
 #include "engine/gb50010_2010/serviceability.h"
+#include "engine/present/calculate.h"
+#include "engine/present/pick.h"
 #include "numeric/format.h"
 #include "sheet/memory_sheet.h"
 

@@ -1,4 +1,4 @@
-#include "engine/input_change.h"
+#include "engine/present/input_change.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/calculate.h"
+#include "engine/present/calculate.h"
 #include "numeric/error.h"
 #include "sheet_fixture.h"
 

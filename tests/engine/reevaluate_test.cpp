@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/arrangement.h"
-#include "engine/calculate.h"
+#include "engine/present/calculate.h"
+#include "engine/present/pick.h"
 #include "numeric/error.h"
 #include "sheet/memory_sheet.h"
 

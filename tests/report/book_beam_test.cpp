@@ -44,7 +44,7 @@ DesignedBeam designedBeam(const Designed& d, const BeamInputs& more = {}, char s
         // The flight's R as the window hands it over.
         std::optional<double> R;
         if (const auto* flight =
-                d.record ? std::get_if<engine::gb2010::FlightDesign>(&*d.record) : nullptr) {
+                d.record ? std::get_if<engine::flight::FlightDesign>(&*d.record) : nullptr) {
             R = flight->R;
         }
         engine::beam::designLandingBeam(beam, engine::beam::sheetSideOf(d.sheet, R), sep,

@@ -5,7 +5,7 @@
 #include <regex>
 
 #include "book_reading.h"
-#include "engine/arrangement.h"
+#include "engine/present/pick.h"
 #include "report/book.h"
 #include "report/book_text.h"
 #include "sheet/memory_sheet.h"

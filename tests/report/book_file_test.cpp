@@ -16,8 +16,8 @@
 #include <map>
 #include <random>
 
-#include "engine/calculate.h"
 #include "engine/landing_beam/design.h"
+#include "engine/present/calculate.h"
 #include "numeric/error.h"
 #include "qt_messages.h"
 #include "report/book.h"
@@ -446,7 +446,7 @@ TEST_F(BookFile, EveryPartOnAPageOnceWhateverTheProjectTexts) {
                 beam.first.setText(field, text);
             }
             engine::beam::SheetSide side;
-            if (const auto* flight = std::get_if<engine::gb2010::FlightDesign>(&*d.record)) {
+            if (const auto* flight = std::get_if<engine::flight::FlightDesign>(&*d.record)) {
                 side.flightLoad = flight->R;
             }
             engine::beam::designLandingBeam(beam.first, side, '.', beam.second);

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/calculate.h"
 #include "engine/landing_beam/design.h"
+#include "engine/present/calculate.h"
 #include "numeric/error.h"
 #include "report/book.h"
 #include "sheet/memory_beam_form.h"

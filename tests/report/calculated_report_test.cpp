@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/calculate.h"
+#include "engine/present/calculate.h"
 #include "report/report.h"
 #include "sheet/memory_sheet.h"
 #include "text_sheet.h"

@@ -75,20 +75,6 @@ FlightDesign designFlight(const FlightInputs& inputs);
 // The same into a fresh record, which Calculate keeps without copying it.
 void designFlight(const FlightInputs& inputs, FlightDesign& design);
 
-// Writes a design into the sheet as Calculate shows it: the results it reached (texts,
-// colours, lists and hints), then a warning for each input read otherwise than typed
-// (misreadWarning), its warnings in order, the stop's warning and focus, and
-// the command states of a completed design. Throws the design's error last, after everything
-// it reached is written.
-void showFlight(sheet::Sheet& sheet, const FlightDesign& design, char decimalSeparator);
-
-// Writes a section's bar list: the list emptied (text, items, hint " "), then its first
-// arrangement as the list's text with its area in the hint and the hidden area, and the items.
-//   the list of 555.42… with letter "d" -> text "d10@140", items {"d10@140", "d12@200"},
-//   hidden provided area "561.00"
-void showBarList(sheet::Sheet& sheet, Section section, const BarList& list,
-                 std::string_view barLetter, char decimalSeparator);
-
 // The provided area of an arrangement text as the list's change handler reads it; nullopt
 // for a text that gives no area (the hint and the hidden area are then blanked).
 // A text of 6 or 7 GBK bytes (d6@190, d10@140) has its diameter at byte 2 (2..3) and its
@@ -98,11 +84,5 @@ void showBarList(sheet::Sheet& sheet, Section section, const BarList& list,
 //   "Φ10@150" -> 523.60…;  "d10@" -> nullopt;  zero pieces or an area out of range -> nullopt
 //   "d12@200" -> 565.49…
 std::optional<numeric::Ext> pickedArea(std::string_view text, char decimalSeparator);
-
-// Writes the chosen arrangement's area into the section's list hint and hidden area:
-//   565.49… at mid-span -> hint "   梯板跨中实配钢筋面积As= 565.49(mm^2/m)", hidden "565.49";
-//   nullopt -> hint " ", hidden "".
-void showPickedArea(sheet::Sheet& sheet, Section section, const std::optional<numeric::Ext>& area,
-                    char decimalSeparator);
 
 }  // namespace quendral::engine::gbj

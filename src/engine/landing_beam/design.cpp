@@ -8,7 +8,7 @@
 
 #include "engine/common/beyond_range.h"
 #include "engine/common/warnings.h"
-#include "engine/gb50010_2010/flight.h"
+#include "engine/flight/inputs.h"
 #include "engine/gb50010_2010/section.h"
 #include "numeric/error.h"
 #include "numeric/format.h"
@@ -17,7 +17,7 @@
 
 namespace quendral::engine::beam {
 
-using gb2010::finite;
+using engine::finite;
 using sheet::BeamField;
 using sheet::Colour;
 
@@ -150,12 +150,12 @@ void design(BeamDesign& d, const BeamInputs& in, char sep,
 
     // 2. The main sheet's side.
     const SheetSide& sheet = d.sheet;
-    const auto gamma0 = gb2010::inputNumber(sheet.importanceFactor, sep);
+    const auto gamma0 = model::inputNumber(sheet.importanceFactor, sep);
     if (!gamma0) {
         d.stop = BeamStop{"结构重要性系数输入有错", std::nullopt};
         return;
     }
-    const auto crackLimit = gb2010::inputNumber(sheet.crackLimit, sep);
+    const auto crackLimit = model::inputNumber(sheet.crackLimit, sep);
     if (!crackLimit) {
         d.stop = BeamStop{"裂缝宽度限值输入有错", std::nullopt};
         return;
@@ -411,7 +411,7 @@ BeamInputs readBeamInputs(const sheet::BeamTexts& form, char sep) {
     BeamInputs in{{}, *shape, {}};
     for (std::size_t i = 0; i < kNumbers.size(); ++i) {
         in.texts[i] = form.text(kNumbers[i].field);
-        in.numbers[i] = gb2010::inputNumber(in.texts[i], sep);
+        in.numbers[i] = model::inputNumber(in.texts[i], sep);
     }
     return in;
 }
@@ -442,11 +442,10 @@ UserError namingTheInput(const BeamInputs& inputs, const SheetSide& sheet, char 
     std::array<double, kNumbers.size() + 1> starts{};
     for (std::size_t i = 0; i < kNumbers.size(); ++i) {
         numbers[i] = inputs.numbers[i];
-        starts[i] =
-            gb2010::inputNumber(sheet::info(kNumbers[i].field).startText, '.').value_or(0.0);
+        starts[i] = model::inputNumber(sheet::info(kNumbers[i].field).startText, '.').value_or(0.0);
     }
-    numbers[kGamma0] = gb2010::inputNumber(sheet.importanceFactor, sep);
-    starts[kGamma0] = gb2010::inputNumber(SheetSide().importanceFactor, '.').value_or(1.0);
+    numbers[kGamma0] = model::inputNumber(sheet.importanceFactor, sep);
+    starts[kGamma0] = model::inputNumber(SheetSide().importanceFactor, '.').value_or(1.0);
     const std::optional<std::size_t> input =
         inputBeyondRange(numbers, starts, [&](const auto& tried) {
             BeamInputs beam = inputs;

@@ -21,7 +21,7 @@
 namespace quendral::engine::beam {
 
 // The beam's own inputs as its design reads them, each number by the rule of the codes in
-// force (gb2010::inputNumber: "." or the locale's separator; nullopt for a text that is no
+// force (model::inputNumber: "." or the locale's separator; nullopt for a text that is no
 // number): width b, depth h and span l0 (mm), the flight's load p_f and the landing slab's
 // load q (kN/m), the shape of the slab's load and its rise length a (mm, read for the
 // trapezoid only).

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "engine/gb50010_2010/flight.h"
+#include "engine/flight/inputs.h"
 #include "numeric/held_decimal.h"
 #include "sheet/beam_fields.h"
 
@@ -42,7 +42,7 @@ std::optional<std::string> currentCodeLandingLoad(sheet::BeamField field, std::s
                                                   char decimalSeparator) {
     if (field == sheet::BeamField::SlabLoad) return "0";
     if (field != sheet::BeamField::RiseLength) return std::nullopt;
-    const std::optional<double> l0 = gb2010::inputNumber(span, decimalSeparator);
+    const std::optional<double> l0 = model::inputNumber(span, decimalSeparator);
     if (!l0 || !(*l0 > 0.0) || !std::isfinite(*l0)) return std::nullopt;
     // The shortest text that reads back as the quarter, never in exponent form.
     char text[400];

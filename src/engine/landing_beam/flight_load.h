@@ -44,7 +44,7 @@ std::optional<std::string> currentCodeSection(sheet::BeamField field, std::strin
 
 // The start texts of the landing slab's load q and of the trapezoid's rise a on the codes in
 // force: no load (the window's start texts, 0.1, are no load or length an engineer means) and a
-// quarter of the span l0, the span's text read as the beam reads it (gb2010::inputNumber) and
+// quarter of the span l0, the span's text read as the beam reads it (model::inputNumber) and
 // written with "."; nullopt for any other field, and for a rise whose span is no number above
 // zero. An input takes it when the window opens on a GB 50010-2010 sheet while it still holds
 // its start text as the window was built or a new design left it: a text the user typed or a

@@ -1,6 +1,6 @@
 #include "engine/landing_beam/loads.h"
 
-#include "engine/gb50010_2010/flight.h"
+#include "engine/flight/inputs.h"
 
 namespace quendral::engine::beam {
 

@@ -15,9 +15,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/arrangement.h"
-#include "engine/calculate.h"
-#include "engine/input_change.h"
+#include "engine/present/calculate.h"
+#include "engine/present/input_change.h"
+#include "engine/present/pick.h"
 #include "numeric/error.h"
 #include "sheet/memory_sheet.h"
 

@@ -1,16 +1,18 @@
-#include "engine/arrangement.h"
+#include "engine/present/pick.h"
 
 #include <string>
 
 #include "engine/design_basis.h"
-#include "engine/section_fields.h"
+#include "engine/present/flight.h"
+#include "engine/present/original_flight.h"
+#include "engine/present/section_fields.h"
 
 namespace quendral::engine {
 
 void reevaluate(sheet::Sheet& sheet, Section section, char sep, FlightRecord* record) {
     if (designBasis(sheet) == sheet::DesignBasis::Gb50010_2010) {
-        gb2010::pickBars(sheet, section,
-                         record ? std::get_if<gb2010::FlightDesign>(record) : nullptr, sep);
+        present::pickBars(sheet, section,
+                          record ? std::get_if<flight::FlightDesign>(record) : nullptr, sep);
         return;
     }
     const std::string text = sheet.text(sectionFields(section).list);
@@ -18,7 +20,7 @@ void reevaluate(sheet::Sheet& sheet, Section section, char sep, FlightRecord* re
     auto* chosen = design ? &design->section(section) : nullptr;
     if (chosen && *chosen) (*chosen)->picked = text;
     const std::optional<numeric::Ext> area = gbj::pickedArea(text, sep);
-    gbj::showPickedArea(sheet, section, area, sep);
+    present::original::showPickedArea(sheet, section, area, sep);
     if (chosen && *chosen) (*chosen)->providedArea = area;
 }
 

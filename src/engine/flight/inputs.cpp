@@ -1,4 +1,4 @@
-#include "engine/gb50010_2010/flight.h"
+#include "engine/flight/inputs.h"
 
 #include <array>
 #include <cmath>
@@ -7,23 +7,14 @@
 #include "numeric/error.h"
 #include "numeric/parse.h"
 
-namespace quendral::engine::gb2010 {
+namespace quendral::engine::flight {
+
+// The code's rules are what this member is designed by.
+using namespace gb2010;
+
+using model::inputNumber;
 
 using sheet::Field;
-
-double finite(double x) {
-    if (std::isnan(x)) throw UserError(std::string(kInvalidOperation));
-    if (std::isinf(x)) throw UserError(std::string(kFloatOverflow));
-    return x;
-}
-
-std::optional<double> inputNumber(std::string_view text, char sep) {
-    const std::optional<long double> read = numeric::decimalNumber(text, sep);
-    if (!read) return std::nullopt;
-    const auto value = static_cast<double>(*read);
-    if (!std::isfinite(value)) return std::nullopt;
-    return value;
-}
 
 std::optional<double> coefficientOf(std::string_view text, Section section, char sep) {
     struct Listed {
@@ -147,11 +138,4 @@ ServiceContext serviceContext(const ServiceSetting& s, double h0) {
             s.concrete.ftk, s.concrete.Ec, s.steel.Es, s.steel.bond};
 }
 
-std::optional<std::string_view> safetyClassOf(double gamma0) {
-    if (gamma0 == 1.1) return "一级";
-    if (gamma0 == 1.0) return "二级";
-    if (gamma0 == 0.9) return "三级";
-    return std::nullopt;
-}
-
-}  // namespace quendral::engine::gb2010
+}  // namespace quendral::engine::flight

@@ -1,21 +1,14 @@
-#include "engine/gb50010_2010/detailing.h"
+#include "engine/flight/detailing.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/gb50010_2010/anchorage.h"
 
-namespace quendral::engine::gb2010 {
+namespace quendral::engine::flight {
 
-int drawnLength(double millimetres) {
-    // A length computed as a whole number may carry a last-bit error upward: 0.2·3600 is
-    // 720.0000000000001, which the drawing gives as 720.
-    const double whole = std::round(millimetres);
-    if (std::fabs(millimetres - whole) <= 1e-9 * std::max(1.0, whole)) {
-        return static_cast<int>(whole);
-    }
-    return static_cast<int>(std::ceil(millimetres));
-}
+// The code's rules are what this member is designed by.
+using namespace gb2010;
 
 bool designedHinged(double k1, double k2) { return k1 == 1.0 / 8.0 && k2 == 0.0; }
 
@@ -40,6 +33,4 @@ FlightDetailing flightDetailing(const FlightSteps& steps, double span, double k1
             drawnLength(kBottomBarEmbedDiameters * bottomDiameter)};
 }
 
-int beamTopBarReach(double span) { return drawnLength(kBeamTopBarReachShare * span); }
-
-}  // namespace quendral::engine::gb2010
+}  // namespace quendral::engine::flight

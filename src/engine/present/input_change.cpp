@@ -1,4 +1,4 @@
-#include "engine/input_change.h"
+#include "engine/present/input_change.h"
 
 #include <algorithm>
 #include <array>

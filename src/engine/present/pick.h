@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/calculate.h"
+#include "engine/present/calculate.h"
 #include "engine/section.h"
 #include "sheet/sheet.h"
 

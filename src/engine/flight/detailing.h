@@ -1,13 +1,16 @@
 #pragma once
 
+#include "engine/common/drawn_length.h"
 #include "engine/flight_steps.h"
 #include "engine/gb50010_2010/materials.h"
 
 // How the drawing details the bars of a plate flight that spans between two landing beams
-// (type AT of 22G101-2, the standard drawings of stairs), and the landing beam's top bars
-// (22G101-1, a beam whose end supports are taken as hinged). Lengths the drawing gives are
-// whole millimetres, rounded up.
-namespace quendral::engine::gb2010 {
+// (type AT of 22G101-2, the standard drawings of stairs). Lengths the drawing gives are whole
+// millimetres, rounded up (drawnLength).
+namespace quendral::engine::flight {
+
+using gb2010::Concrete;
+using gb2010::Steel;
 
 // The top bars at each end reach into the span, measured horizontally from the support edge,
 // at least this share of the run ln (ln/4, the drawing's rule), and at least this share of
@@ -25,13 +28,6 @@ inline constexpr int kTopBarBendDiameters = 15;
 // The bottom bars go into the support at least this many diameters (5d), and past the
 // support's centre line.
 inline constexpr int kBottomBarEmbedDiameters = 5;
-// The landing beam's top bars reach from the support face into the span at least this share
-// of its span (l0/5).
-inline constexpr double kBeamTopBarReachShare = 0.2;
-
-// A length on the drawing: whole millimetres, rounded up.   drawnLength(281.96) -> 282
-//   drawnLength(750) -> 750
-int drawnLength(double millimetres);
 
 // Whether the slab was designed as hinged at its ends: the mid-span moment of a simply
 // supported span (k1 = 1/8) and no support moment (k2 = 0).
@@ -67,8 +63,4 @@ FlightDetailing flightDetailing(const FlightSteps& steps, double span, double k1
                                 const Steel& steel, const Concrete& concrete, int topDiameter,
                                 int bottomDiameter);
 
-// How far the landing beam's top bars reach from the support face, ⌈l0/5⌉ mm.
-//   beamTopBarReach(3600) -> 720   beamTopBarReach(3201) -> 641
-int beamTopBarReach(double span);
-
-}  // namespace quendral::engine::gb2010
+}  // namespace quendral::engine::flight

@@ -7,13 +7,24 @@
 #include <variant>
 
 #include "engine/common/dead_loads.h"
+#include "engine/common/finite.h"
 #include "engine/common/warnings.h"
+#include "engine/gb50010_2010/actions.h"
+#include "engine/gb50010_2010/environment.h"
 #include "engine/gb50010_2010/materials.h"
 #include "engine/gb50010_2010/serviceability.h"
 #include "engine/section.h"
+#include "model/number.h"
 #include "sheet/sheet.h"
 
-namespace quendral::engine::gb2010 {
+// The flight of the codes in force: the member that the code's rules (gb2010) are applied to.
+namespace quendral::engine::flight {
+
+using gb2010::Concrete;
+using gb2010::Environment;
+using gb2010::Service;
+using gb2010::ServiceContext;
+using gb2010::Steel;
 
 // The inputs of a GB 50010-2010 sheet as numbers (mm, kN/m, kN/m²).
 struct FlightInputs {
@@ -75,19 +86,6 @@ std::array<double, 15> startNumbers();
 // the loads.
 std::variant<FlightInputs, StopWarning> checkedInputs(const SheetInputs& inputs);
 
-// The partial factors of GB 55001-2021 for dead and live load.
-inline constexpr double kDeadLoadFactor = 1.3;
-inline constexpr double kLiveLoadFactor = 1.5;
-
-// The safety class an importance factor γ0 stands for (GB 55001-2021 3.1.12): 1.1 一级, 1.0
-// 二级, 0.9 三级; nothing for another γ0, such as one raised above its class's own.
-//   safetyClassOf(1.0) -> "二级"   safetyClassOf(0.9) -> "三级"   safetyClassOf(1.05) -> nullopt
-std::optional<std::string_view> safetyClassOf(double gamma0);
-
-// The least characteristic live load on a stair (kN/m²): 2.0 for multi-storey housing, 3.5
-// elsewhere (GB 55001-2021 Table 4.2.2). Below the lesser the design points it out and goes on.
-inline constexpr double kLeastStairLiveLoad = 2.0;
-
 // From the inner face of the cover to the centre of the bars: a 10 mm bar (mm).
 inline constexpr double kBarCentreOffset = 5.0;
 
@@ -109,10 +107,6 @@ FlightLoads flightLoads(const FlightInputs& in);
 //   coefficientOf("1/24", MidSpan, '.') -> nullopt (not in the mid-span's list, no number)
 std::optional<double> coefficientOf(std::string_view text, Section section, char decimalSeparator);
 
-// The number a numeric input of the codes in force reads as: numeric::decimalNumber, and
-// nullopt beyond a double.   inputNumber("3,5", ',') -> 3.5   inputNumber("", '.') -> nullopt
-std::optional<double> inputNumber(std::string_view text, char decimalSeparator);
-
 // What the crack width and deflection of the slab's bars depend on besides the bars.
 struct ServiceSetting {
     double Mq;               // the quasi-permanent moment (gk + ψq·qk)·L²/8, kN·m per metre
@@ -133,8 +127,4 @@ ServiceSetting serviceSetting(const FlightInputs& in, const Concrete& concrete, 
 // The checks' context for bars at the effective depth h0 (mm).
 ServiceContext serviceContext(const ServiceSetting& setting, double h0);
 
-// x when it is finite; otherwise throws UserError: "Floating point overflow" for an infinity,
-// "Invalid floating point operation" for a NaN. No field ever shows a non-finite number.
-double finite(double x);
-
-}  // namespace quendral::engine::gb2010
+}  // namespace quendral::engine::flight

@@ -1,6 +1,8 @@
-#include "engine/calculate.h"
+#include "engine/present/calculate.h"
 
 #include "engine/design_basis.h"
+#include "engine/present/flight.h"
+#include "engine/present/original_flight.h"
 
 namespace quendral::engine {
 
@@ -9,9 +11,9 @@ namespace {
 // Designs into `record`, made in place: a record is large, and Calculate keeps it.
 void designInto(const sheet::SheetTexts& sheet, char sep, std::optional<FlightRecord>& record) {
     if (designBasis(sheet) == sheet::DesignBasis::Gb50010_2010) {
-        const gb2010::SheetInputs inputs = gb2010::readSheetInputs(sheet, sep);
-        gb2010::designFlight(inputs, std::get<gb2010::FlightDesign>(
-                                         record.emplace(std::in_place_type<gb2010::FlightDesign>)));
+        const flight::SheetInputs inputs = flight::readSheetInputs(sheet, sep);
+        flight::designFlight(inputs, std::get<flight::FlightDesign>(
+                                         record.emplace(std::in_place_type<flight::FlightDesign>)));
         return;
     }
     const gbj::FlightInputs inputs = gbj::readFlightInputs(sheet, sep);
@@ -29,12 +31,14 @@ FlightRecord designFlight(const sheet::SheetTexts& sheet, char sep) {
 
 Outcome showFlight(sheet::Sheet& sheet, const FlightRecord& record, char sep) {
     bool completed = false;
-    std::visit(
-        [&](const auto& design) {
-            completed = design.completed;
-            showFlight(sheet, design, sep);
-        },
-        record);
+    if (const auto* original = std::get_if<gbj::FlightDesign>(&record)) {
+        completed = original->completed;
+        present::original::showFlight(sheet, *original, sep);
+    } else {
+        const auto& current = std::get<flight::FlightDesign>(record);
+        completed = current.completed;
+        present::showFlight(sheet, current, sep);
+    }
     return completed ? Outcome::Completed : Outcome::Stopped;
 }
 

@@ -1,4 +1,4 @@
-#include "engine/section_fields.h"
+#include "engine/present/section_fields.h"
 
 #include <algorithm>
 #include <string>

@@ -8,19 +8,22 @@
 
 #include "engine/common/dead_loads.h"
 #include "engine/common/warnings.h"
+#include "engine/flight/inputs.h"
 #include "engine/gb50010_2010/bars.h"
 #include "engine/gb50010_2010/environment.h"
-#include "engine/gb50010_2010/flight.h"
 #include "engine/gb50010_2010/materials.h"
 #include "engine/gb50010_2010/serviceability.h"
 #include "engine/section.h"
 #include "numeric/error.h"
-#include "sheet/sheet.h"
+#include "sheet/sheet_texts.h"
 
 // The flight designed to the codes in force: one Calculate as a record of every quantity it
 // reached, at full double precision. The fields show these values rounded; the command line's
 // "values" and the calculation book show them whole.
-namespace quendral::engine::gb2010 {
+namespace quendral::engine::flight {
+
+using gb2010::DistributionChoice;
+using gb2010::SlabBars;
 
 // The most span over thickness of the flight without a warning (9.1.2).
 inline constexpr double kMostSpanOverThickness = 30.0;
@@ -168,26 +171,16 @@ void designFlight(const SheetInputs& inputs, FlightDesign& design);
 // L/t' ≤ 30; nullopt when there is none.
 std::optional<int> suggestThickness(const SheetInputs& inputs);
 
-// Writes a design into the sheet as Calculate shows it: the results it reached (texts, colours,
-// lists and hints), then its warnings in order, the stop's warning and focus, and the command
-// states of a completed design. Throws the design's error last, after everything it reached is
-// written.
-void showFlight(sheet::Sheet& sheet, const FlightDesign& design, char decimalSeparator);
+// Whether bars with these checks pass crack width and deflection in this setting.
+bool servicePasses(const gb2010::Service& service, const ServiceSetting& setting);
 
-// The user's pick of a list's text, as the list's change handler takes it; shows no warning,
-// since it runs at every keystroke.
-// A text of the form letter, diameter, "@", spacing gets its provided area in the hint and the
-// hidden area. With a design: at mid-span the required area of its diameter, the crack width,
-// the deflection, the shear the slab carries and the distribution bars follow it, and the
-// support's list, its first bars and its required area are worked out again from the new
-// area; at the support its required area follows. Without a design (no Calculate of these
-// inputs) only the area shows.
-// Any other text blanks the hint (" "), the hidden area and everything that depends on the
-// list: at mid-span the required area, the checks, the shear, the distribution bars, the
-// governing check and the support's list, area and hidden area; at the support its required
-// area. The design's chosen bars follow the pick.
-//   "C12@200" at mid-span of the default design -> hidden area "565.49", its checks
-void pickBars(sheet::Sheet& sheet, Section section, FlightDesign* design, char decimalSeparator);
+// The user's pick of a list's text taken into the design: at mid-span the bars' checks, the
+// shear the slab carries and the distribution bars at their own depth, and the support worked
+// out again from their area (its list and first bars); at the support the section at the
+// picked diameter. A text that is no arrangement (letter, diameter, "@", spacing) drops the
+// pick: at mid-span the chosen bars and the support they carried, at the support its bars.
+//   "C12@200" at mid-span of the default design -> chosen area 565.49, its checks
+void takePick(FlightDesign& design, Section section, const std::string& text);
 
 // -- implementation
 
@@ -237,4 +230,4 @@ void forEachReportedValue(const FlightDesign& d, Visit&& visit) {
     if (d.chosen && d.chosen->service && d.setting) report("f_limit", d.setting->deflectionLimit);
 }
 
-}  // namespace quendral::engine::gb2010
+}  // namespace quendral::engine::flight

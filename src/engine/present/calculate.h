@@ -3,7 +3,7 @@
 #include <optional>
 #include <variant>
 
-#include "engine/gb50010_2010/flight_design.h"
+#include "engine/flight/design.h"
 #include "engine/gbj10_89/flight_design.h"
 #include "sheet/sheet.h"
 
@@ -11,7 +11,7 @@ namespace quendral::engine {
 
 // One Calculate of the flight, on the basis its sheet named: the record every output of the
 // design formats (the sheet's results, the command line's values, the calculation book).
-using FlightRecord = std::variant<gbj::FlightDesign, gb2010::FlightDesign>;
+using FlightRecord = std::variant<gbj::FlightDesign, flight::FlightDesign>;
 
 enum class Outcome {
     Completed,  // ran to its end: Calculate disabled, Save and the landing beam enabled
@@ -23,8 +23,8 @@ enum class Outcome {
 // and for an input number beyond the range of its arithmetic, before anything is designed.
 FlightRecord designFlight(const sheet::SheetTexts& sheet, char decimalSeparator);
 
-// Writes a record into the sheet (gbj::showFlight, gb2010::showFlight) and tells how it
-// ended; throws the record's error after everything it reached is written.
+// Writes a record into the sheet (present::original::showFlight, present::showFlight) and tells how
+// it ended; throws the record's error after everything it reached is written.
 Outcome showFlight(sheet::Sheet& sheet, const FlightRecord& record, char decimalSeparator);
 
 // The Calculate command: designFlight, then showFlight. `record` receives the design (it is
