@@ -14,4 +14,8 @@ std::optional<double> inputNumber(std::string_view text, char sep) {
     return value;
 }
 
+Number numberOf(std::string_view text, char sep) {
+    return {inputNumber(text, sep), std::string(text)};
+}
+
 }  // namespace quendral::model

@@ -61,17 +61,6 @@ inline constexpr std::string_view kBelowDurabilityGrade = "混凝土强度等级
 inline constexpr std::string_view kShearFails = "梯板受剪承载力不足,请加大板厚";
 inline constexpr std::string_view kSlenderSlab = "跨厚比大于30,宜加大板厚";
 
-// The stop of a numeric input of the codes in force whose text is no number, naming the
-// field; nullopt for a field that is no such input.
-//   badNumber(Field::LiveLoad) -> {"活荷载输入有错", LiveLoad}
-std::optional<StopWarning> badNumber(sheet::Field field);
-
-// The name, in the user's words, of a numeric input of the codes in force, as its messages
-// give it; nullopt for a field that is no such input.
-//   numericInputName(Field::SlabThickness) -> "梯板厚度"
-//   numericInputName(Field::MidSpanCoefficient) -> "跨中弯矩系数"
-std::optional<std::string_view> numericInputName(sheet::Field field);
-
 // The stop of a cover below the least the environment class asks, naming that least cover:
 //   coverBelowLeast(20) -> {"保护层厚度小于最小值20mm", Cover}
 StopWarning coverBelowLeast(int leastCover);

@@ -148,7 +148,7 @@ bool designSupport(FlightDesign& d, double carried) {
 
 // Steps 2 to 9 on checked inputs, filling `d` as they go; returns when the design stops.
 // Throws UserError for a quantity that is not finite.
-void design(FlightDesign& d, const SheetInputs& read, const FlightInputs& in) {
+void design(FlightDesign& d, const model::FlightSheet& read, const FlightInputs& in) {
     // 2. Loads; the line load on each landing beam.
     const FlightLoads loads = flightLoads(in);
     d.deadLoads = loads.parts;
@@ -160,13 +160,13 @@ void design(FlightDesign& d, const SheetInputs& read, const FlightInputs& in) {
     if (in.qk < kLeastStairLiveLoad) d.warnings.push_back(kLowLiveLoad);
 
     // 3. Materials, the environment and what it asks, the coefficients.
-    const auto concrete = concreteOf(read.concreteGrade);
+    const auto concrete = concreteOf(read.setting.concreteGrade);
     if (!concrete) {
         d.stop = kBadConcreteGrade;
         return;
     }
     d.concrete = concrete;
-    const auto steel = steelOf(read.steelGrade);
+    const auto steel = steelOf(read.setting.steelGrade);
     if (!steel) {
         d.stop = kBadSteelGrade;
         return;
@@ -176,7 +176,7 @@ void design(FlightDesign& d, const SheetInputs& read, const FlightInputs& in) {
         d.stop = kConcreteBelowSteel;
         return;
     }
-    const auto environment = environmentOf(read.environment);
+    const auto environment = environmentOf(read.setting.environment);
     if (!environment) {
         d.stop = kBadEnvironment;
         return;
@@ -307,7 +307,7 @@ bool FlightDesign::wantsThickerSlab() const {
     return !servicePasses(*chosen->service, *setting) || *V > *chosen->Vc;
 }
 
-FlightDesign designFlight(const SheetInputs& read) {
+FlightDesign designFlight(const model::FlightSheet& read) {
     FlightDesign d;
     designFlight(read, d);
     return d;
@@ -316,7 +316,7 @@ FlightDesign designFlight(const SheetInputs& read) {
 namespace {
 
 // The design without the search for a thicker slab.
-void designOnly(const SheetInputs& read, FlightDesign& d) {
+void designOnly(const model::FlightSheet& read, FlightDesign& d) {
     try {
         const auto checked = checkedInputs(read);
         if (const StopWarning* stopped = std::get_if<StopWarning>(&checked)) {
@@ -331,38 +331,44 @@ void designOnly(const SheetInputs& read, FlightDesign& d) {
 
 // The error of a design that left the range of its numbers, naming the input that took it
 // there with its text (inputBeyondRange); `error` itself when no input differs from its start.
-UserError namingTheInput(const SheetInputs& read, const UserError& error) {
+UserError namingTheInput(const model::FlightSheet& read, const UserError& error) {
+    const auto rows = model::flightNumbers();
+    std::array<std::optional<double>, 15> numbers{};
+    std::array<double, 15> starts{};
+    for (std::size_t i = 0; i < rows.size() && i < numbers.size(); ++i) {
+        numbers[i] = model::numberIn(read, rows[i]).value;
+        starts[i] = model::numberIn(model::startFlightSheet(), rows[i]).value.value_or(0.0);
+    }
     const std::optional<std::size_t> input =
-        inputBeyondRange(read.numbers, startNumbers(), [&](const auto& numbers) {
-            SheetInputs tried = read;
-            tried.numbers = numbers;
+        inputBeyondRange(numbers, starts, [&](const auto& tried) {
+            model::FlightSheet sheet = read;
+            for (std::size_t i = 0; i < rows.size() && i < tried.size(); ++i) {
+                model::numberIn(sheet, rows[i]).value = tried[i];
+            }
             FlightDesign d;
-            designOnly(tried, d);
+            designOnly(sheet, d);
             return !d.error || !leftTheRange(*d.error);
         });
     if (!input) return error;
     return UserError(
-        beyondRangeMessage(*numericInputName(kNumericInputs[*input]), read.texts[*input]));
+        beyondRangeMessage(rows[*input].name, model::numberIn(read, rows[*input]).text));
 }
 
 }  // namespace
 
-void designFlight(const SheetInputs& read, FlightDesign& d) {
+void designFlight(const model::FlightSheet& read, FlightDesign& d) {
     designOnly(read, d);
     if (d.error && leftTheRange(*d.error)) d.error = namingTheInput(read, *d.error);
     if (!d.error && d.wantsThickerSlab()) d.suggestedThickness = suggestThickness(read);
 }
 
-std::optional<int> suggestThickness(const SheetInputs& read) {
-    const auto thickness =
-        std::find(kNumericInputs.begin(), kNumericInputs.end(), Field::SlabThickness) -
-        kNumericInputs.begin();
-    const std::optional<double> t = read.numbers[static_cast<std::size_t>(thickness)];
+std::optional<int> suggestThickness(const model::FlightSheet& read) {
+    const std::optional<double> t = read.thickness.value;
     if (!t || !(*t > 0.0) || !(*t < kThickestSuggestion)) return std::nullopt;
-    SheetInputs thicker = read;
+    model::FlightSheet thicker = read;
     for (int tried = static_cast<int>(std::floor(*t / 10.0)) * 10 + 10;
          tried <= kThickestSuggestion; tried += 10) {
-        thicker.numbers[static_cast<std::size_t>(thickness)] = tried;
+        thicker.thickness.value = tried;
         FlightDesign d;
         designOnly(thicker, d);
         if (!d.completed || !d.chosen || !d.chosen->service || !d.chosen->Vc) continue;

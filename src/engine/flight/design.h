@@ -13,7 +13,7 @@
 #include "engine/gb50010_2010/environment.h"
 #include "engine/gb50010_2010/materials.h"
 #include "engine/gb50010_2010/serviceability.h"
-#include "engine/section.h"
+#include "model/section.h"
 #include "numeric/error.h"
 #include "sheet/sheet_texts.h"
 
@@ -136,7 +136,7 @@ void forEachReportedValue(const FlightDesign& d, Visit&& visit);
 
 // Calculate on a GB 50010-2010 sheet. Never throws: a warning that stops it ends it with
 // `stop`; a quantity beyond a double ends it with `error`, which names the input that took the
-// design there and its text (inputBeyondRange over kNumericInputs and startNumbers):
+// design there and its text (inputBeyondRange over model::flightNumbers and startFlightSheet):
 //   thickness "1e308" -> UserError "梯板厚度 1e308 超出可计算范围"
 //   1. the inputs checked (checkedInputs)
 //   2. loads, q = 1.3·gk + 1.5·qk and the line load on each landing beam R = q·L/2000; a live
@@ -162,14 +162,14 @@ void forEachReportedValue(const FlightDesign& d, Visit&& visit);
 //   10. the suggested thickness when the flight wants a thicker slab (suggestThickness)
 //   default sheet, C30, HRB400, live load 3.5, class 一, γ0 1.0 -> see the worked example of
 //   the tests
-FlightDesign designFlight(const SheetInputs& inputs);
+FlightDesign designFlight(const model::FlightSheet& sheet);
 // The same into a fresh record, which Calculate keeps without copying it.
-void designFlight(const SheetInputs& inputs, FlightDesign& design);
+void designFlight(const model::FlightSheet& sheet, FlightDesign& design);
 
 // The least thickness t' = (t rounded down to 10) + 10, + 20, … up to 400 mm at which the same
 // sheet completes with a default pick that passes crack width, deflection and shear, and
 // L/t' ≤ 30; nullopt when there is none.
-std::optional<int> suggestThickness(const SheetInputs& inputs);
+std::optional<int> suggestThickness(const model::FlightSheet& sheet);
 
 // Whether bars with these checks pass crack width and deflection in this setting.
 bool servicePasses(const gb2010::Service& service, const ServiceSetting& setting);

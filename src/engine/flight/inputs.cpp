@@ -12,89 +12,30 @@ namespace quendral::engine::flight {
 // The code's rules are what this member is designed by.
 using namespace gb2010;
 
-using model::inputNumber;
-
 using sheet::Field;
 
-std::optional<double> coefficientOf(std::string_view text, Section section, char sep) {
-    struct Listed {
-        std::string_view text;
-        double value;
-    };
-    static constexpr std::array<Listed, 3> kMidSpan{
-        {{"1/12", 1.0 / 12.0}, {"1/10", 0.1}, {"1/8", 0.125}}};
-    static constexpr std::array<Listed, 4> kSupport{
-        {{"1/24", 1.0 / 24.0}, {"1/12", 1.0 / 12.0}, {"1/10", 0.1}, {"1/8", 0.125}}};
-    const std::span<const Listed> listed = section == Section::MidSpan
-                                               ? std::span<const Listed>(kMidSpan)
-                                               : std::span<const Listed>(kSupport);
-    for (const Listed& row : listed) {
-        if (row.text == text) return row.value;
-    }
-    return inputNumber(text, sep);
-}
-
-namespace {
-
-// The number of a numeric input's text: a moment coefficient as coefficientOf reads it, any
-// other input as inputNumber does.
-std::optional<double> numberOf(Field field, std::string_view text, char sep) {
-    if (field == Field::MidSpanCoefficient) return coefficientOf(text, Section::MidSpan, sep);
-    if (field == Field::SupportCoefficient) return coefficientOf(text, Section::Support, sep);
-    return inputNumber(text, sep);
-}
-
-}  // namespace
-
-SheetInputs readSheetInputs(const sheet::SheetTexts& sheet, char sep) {
-    SheetInputs in{{},
-                   sheet.text(Field::ConcreteGrade),
-                   sheet.text(Field::SteelGrade),
-                   sheet.text(Field::EnvironmentClass),
-                   {}};
-    for (std::size_t i = 0; i < kNumericInputs.size(); ++i) {
-        const Field field = kNumericInputs[i];
-        in.texts[i] = sheet.text(field);
-        in.numbers[i] = numberOf(field, in.texts[i], sep);
-    }
-    return in;
-}
-
-std::array<double, 15> startNumbers() {
-    std::array<double, 15> numbers{};
-    for (std::size_t i = 0; i < kNumericInputs.size(); ++i) {
-        const Field field = kNumericInputs[i];
-        numbers[i] = numberOf(field, sheet::startText(field, sheet::DesignBasis::Gb50010_2010), '.')
-                         .value_or(0.0);
-    }
-    return numbers;
-}
-
-std::variant<FlightInputs, StopWarning> checkedInputs(const SheetInputs& inputs) {
-    for (std::size_t i = 0; i < kNumericInputs.size(); ++i) {
-        if (!inputs.numbers[i]) return *badNumber(kNumericInputs[i]);
+std::variant<FlightInputs, StopWarning> checkedInputs(const model::FlightSheet& sheet) {
+    for (const model::FlightNumber& row : model::flightNumbers()) {
+        if (!model::numberIn(sheet, row).value) return StopWarning{row.badText, row.field};
     }
     const auto number = [&](Field field) {
-        for (std::size_t i = 0; i < kNumericInputs.size(); ++i) {
-            if (kNumericInputs[i] == field) return *inputs.numbers[i];
-        }
-        return 0.0;
+        return *model::numberIn(sheet, *model::flightNumber(field)).value;
     };
-    FlightInputs in{number(Field::TreadWidth),
-                    number(Field::RiserHeight),
-                    number(Field::SlabThickness),
-                    number(Field::SlabWidth),
-                    number(Field::Span),
-                    number(Field::RailingWeight),
-                    number(Field::FinishWeight),
-                    number(Field::PlasterWeight),
-                    number(Field::LiveLoad),
-                    number(Field::Cover),
-                    number(Field::QuasiPermanent),
-                    number(Field::CrackLimit),
-                    number(Field::ImportanceFactor),
-                    number(Field::MidSpanCoefficient),
-                    number(Field::SupportCoefficient)};
+    const FlightInputs in{*sheet.tread.value,
+                          *sheet.riser.value,
+                          *sheet.thickness.value,
+                          *sheet.width.value,
+                          *sheet.span.value,
+                          *sheet.railing.value,
+                          *sheet.finish.value,
+                          *sheet.plaster.value,
+                          *sheet.liveLoad.value,
+                          *sheet.cover.value,
+                          *sheet.quasiPermanent.value,
+                          *sheet.setting.crackLimit.value,
+                          *sheet.setting.importanceFactor.value,
+                          *sheet.midSpanCoefficient.value,
+                          *sheet.supportCoefficient.value};
     for (const Field field : {Field::TreadWidth, Field::RiserHeight, Field::SlabThickness,
                               Field::SlabWidth, Field::Span}) {
         if (!(number(field) > 0.0)) return StopWarning{kBadFlightGeometry, field};

@@ -12,7 +12,7 @@
 #include "engine/gbj10_89/materials.h"
 #include "engine/gbj10_89/misread.h"
 #include "engine/gbj10_89/section_design.h"
-#include "engine/section.h"
+#include "model/section.h"
 #include "numeric/error.h"
 #include "numeric/extended.h"
 #include "sheet/sheet.h"

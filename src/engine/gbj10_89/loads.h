@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/common/dead_loads.h"
-#include "engine/section.h"
+#include "model/section.h"
 #include "numeric/extended.h"
 #include "numeric/real48.h"
 #include "sheet/sheet.h"

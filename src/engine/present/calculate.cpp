@@ -11,7 +11,7 @@ namespace {
 // Designs into `record`, made in place: a record is large, and Calculate keeps it.
 void designInto(const sheet::SheetTexts& sheet, char sep, std::optional<FlightRecord>& record) {
     if (designBasis(sheet) == sheet::DesignBasis::Gb50010_2010) {
-        const flight::SheetInputs inputs = flight::readSheetInputs(sheet, sep);
+        const model::FlightSheet inputs = model::readFlightSheet(sheet, sep);
         flight::designFlight(inputs, std::get<flight::FlightDesign>(
                                          record.emplace(std::in_place_type<flight::FlightDesign>)));
         return;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/flight/design.h"
-#include "engine/section.h"
+#include "model/section.h"
 #include "sheet/sheet.h"
 
 // The flight of the codes in force on the window's sheet: its design's record written into the

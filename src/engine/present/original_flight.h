@@ -5,7 +5,7 @@
 
 #include "engine/gbj10_89/arrangement_search.h"
 #include "engine/gbj10_89/flight_design.h"
-#include "engine/section.h"
+#include "model/section.h"
 #include "numeric/extended.h"
 #include "sheet/sheet.h"
 

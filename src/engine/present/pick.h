@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/present/calculate.h"
-#include "engine/section.h"
+#include "model/section.h"
 #include "sheet/sheet.h"
 
 namespace quendral::engine {

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/common/warnings.h"
-#include "engine/section.h"
+#include "model/section.h"
 #include "numeric/extended.h"
 #include "sheet/sheet.h"
 
