@@ -1,13 +1,13 @@
-# Installation layout and the Debian package: the two programs, the desktop entry, the
-# AppStream metadata, the design files' MIME type, the icon in the hicolor theme and the
-# command line's man page.
-include(GNUInstallDirs)
-
+# Installation layout and the Debian package: the two programs, quendral-calc's modules,
+# the desktop entry, the AppStream metadata, the design files' MIME type, the icon in the
+# hicolor theme and the command line's man page.
 foreach(program quendral quendral-calc)
     if(TARGET ${program})
         install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     endif()
 endforeach()
+# The writer modules of quendral-calc, which finds them from its own folder.
+install(TARGETS quendral_calc_report quendral_calc_book LIBRARY DESTINATION ${QUENDRAL_MODULE_DIR})
 
 set(QUENDRAL_DATA ${PROJECT_SOURCE_DIR}/data)
 

@@ -3,7 +3,10 @@
 function(quendral_defaults target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic
         # Results must not depend on contraction or reassociation of floating-point operations.
-        -ffp-contract=off -fno-fast-math)
+        -ffp-contract=off -fno-fast-math
+        # Position-independent code (CMAKE_POSITION_INDEPENDENT_CODE) still inlines and calls
+        # the project's own functions directly: none of them is meant to be replaced at run time.
+        -fno-semantic-interposition)
     if(QUENDRAL_WERROR)
         target_compile_options(${target} PRIVATE -Werror)
     endif()

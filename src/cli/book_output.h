@@ -4,7 +4,7 @@
 #include <string>
 
 #include "cli/beam_run.h"
-#include "cli/report_output.h"
+#include "cli/report_time.h"
 #include "cli/run.h"
 #include "sheet/project_fields.h"
 

@@ -13,7 +13,6 @@
 
 #include "cli/beam_output.h"
 #include "cli/beam_run.h"
-#include "cli/book_output.h"
 #include "cli/decimal_separator.h"
 #include "cli/geometry_output.h"
 #include "cli/geometry_run.h"
@@ -23,11 +22,11 @@
 #include "cli/json_output.h"
 #include "cli/line_reader.h"
 #include "cli/options.h"
-#include "cli/report_output.h"
 #include "cli/run.h"
 #include "cli/sheet_input.h"
 #include "cli/standard_output.h"
 #include "cli/usage.h"
+#include "cli/writer_modules.h"
 #include "numeric/error.h"
 #include "sheet/design_file.h"
 
@@ -72,7 +71,7 @@ int runOne(const Options& options, const std::string& bytes, char separator) {
     int status = run.succeeded() ? kSucceeded : kStopped;
     if (options.report) {
         try {
-            writeReport(run.sheet, *options.report, options.at, separator);
+            writeReportWithModule(run.sheet, *options.report, options.at, separator);
         } catch (const quendral::UserError& error) {
             complain(quendral::errorBoxText(error));
             status = kStopped;
@@ -91,8 +90,8 @@ int runOne(const Options& options, const std::string& bytes, char separator) {
                                   design ? design->R : std::optional<double>(), separator);
         }
         try {
-            writeBook(run, *options.book, options.at, separator, beam ? &*beam : nullptr,
-                      file.project);
+            writeBookWithModule(run, *options.book, options.at, separator, beam ? &*beam : nullptr,
+                                file.project);
         } catch (const quendral::UserError& error) {
             complain(quendral::errorBoxText(error.message()));
             status = kStopped;

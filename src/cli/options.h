@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/report_output.h"
+#include "cli/report_time.h"
 #include "engine/present/pick.h"
 
 namespace quendral::cli {

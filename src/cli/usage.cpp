@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <filesystem>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -470,12 +471,24 @@ or batch line longer than 64 MiB, a radPTHZLX other than 0, 1, 2, a design file 
 would not open; the message names the line; with --jsonl --files, a file refused, whose
 output line says why) or when standard output cannot be written; no report or book is then
 written.
+
+Files: the report and the book are written by two modules, quendral-calc-report.so and
+quendral-calc-book.so, which quendral-calc loads only for --report and --book, from its own
+folder or from @MODULE_FOLDER@ relative to it (@MODULE_EXAMPLE@ for /usr/bin/quendral-calc).
+Without them it loads neither Qt nor ICU. A module that is missing, cannot be loaded or
+belongs to another build fails its file as above (exit status 1): "无法生成计算书“TB-1.pdf”：
+找不到计算书模块“…/quendral-calc-book.so”或“…”.".
 )";
 
 }  // namespace
 
 std::string usageText() {
     std::string usage(kUsage);
+    fill(usage, "@MODULE_FOLDER@", QUENDRAL_MODULE_FROM_PROGRAMS);
+    fill(usage, "@MODULE_EXAMPLE@",
+         (std::filesystem::path("/usr/bin") / QUENDRAL_MODULE_FROM_PROGRAMS)
+             .lexically_normal()
+             .string());
     fill(usage, "@SHEET_FIELDS@", sheetFields());
     fill(usage, "@PROJECT_FIELDS@", projectFields());
     fill(usage, "@CURRENT_CODE_INPUTS@", currentCodeInputs());

@@ -3,7 +3,7 @@
 #include <QDateTime>
 #include <optional>
 
-#include "cli/report_output.h"
+#include "cli/report_time.h"
 
 namespace quendral::cli {
 

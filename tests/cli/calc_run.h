@@ -49,15 +49,16 @@ inline std::string readBytes(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Runs quendral-calc with `arguments` (shell words), `input` on standard input and the
-// locale variables (and time zone) of `environment`.
-inline Result calc(const std::string& arguments, const std::string& input = "",
-                   const std::string& environment = "LC_ALL=C") {
+// Runs the quendral-calc program at `program` with `arguments` (shell words), `input` on
+// standard input and the locale variables (and time zone) of `environment`.
+inline Result calcProgram(const std::filesystem::path& program, const std::string& arguments,
+                          const std::string& input = "",
+                          const std::string& environment = "LC_ALL=C") {
     const auto in = scratch("in");
     const auto err = scratch("err");
     std::ofstream(in, std::ios::binary) << input;
     const std::string command = "env -u LC_ALL -u LC_NUMERIC -u LC_TIME -u LANG -u TZ " +
-                                environment + " '" + QUENDRAL_CALC "' " + arguments + " < '" +
+                                environment + " '" + program.string() + "' " + arguments + " < '" +
                                 in.string() + "' 2> '" + err.string() + "'";
     Result result;
     FILE* pipe = popen(command.c_str(), "r");
@@ -69,6 +70,12 @@ inline Result calc(const std::string& arguments, const std::string& input = "",
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     result.err = readBytes(err);
     return result;
+}
+
+// Runs the built quendral-calc (see calcProgram).
+inline Result calc(const std::string& arguments, const std::string& input = "",
+                   const std::string& environment = "LC_ALL=C") {
+    return calcProgram(QUENDRAL_CALC, arguments, input, environment);
 }
 
 // The environment of a locale whose decimal separator is the comma, "LOCPATH=... LC_ALL=
